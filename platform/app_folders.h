@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The folder that holds the control file, the parameter file, the default document and
+// the guides: the running executable's folder, or $VELTORINE_APP_FOLDER when set (an
+// installed program's own folder is read-only). Tests point it elsewhere.
+QString applicationFolder();
+void setApplicationFolder(const QString &posixPath); // empty: back to the default
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/binary_stream.h"
+
+namespace platform {
+
+namespace {
+unsigned g_faults = 0;
+
+bool faulty(StreamFault f)
+{
+    return (g_faults & static_cast<unsigned>(f)) != 0;
+}
+} // namespace
+
+StreamFaultScope::StreamFaultScope(StreamFault faults) : m_previous(g_faults)
+{
+    g_faults |= static_cast<unsigned>(faults);
+}
+
+StreamFaultScope::~StreamFaultScope() { g_faults = m_previous; }
+
+BinaryStream::BinaryStream(const QString &posixPath, Mode mode) : m_file(posixPath), m_mode(mode) {}
+
+std::unique_ptr<BinaryStream> BinaryStream::open(const FolderItem &item, Mode mode)
+{
+    if (item.isNull() || !item.exists() || item.isFolder() || faulty(StreamFault::Open))
+        return nullptr;
+    std::unique_ptr<BinaryStream> s(new BinaryStream(item.posixPath(), mode));
+    const QIODevice::OpenMode qtMode = mode == Mode::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    if (!s->m_file.open(qtMode))
+        return nullptr;
+    return s;
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::create(const FolderItem &item)
+{
+    if (item.isNull() || item.isFolder() || faulty(StreamFault::Open))
+        return nullptr;
+    std::unique_ptr<BinaryStream> s(new BinaryStream(item.posixPath(), Mode::ReadWrite));
+    if (!s->m_file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return nullptr;
+    return s;
+}
+
+qint64 BinaryStream::length() const { return m_file.size(); }
+qint64 BinaryStream::position() const { return m_file.pos(); }
+void BinaryStream::setPosition(qint64 position) { m_file.seek(position); }
+bool BinaryStream::atEnd() const { return m_file.atEnd(); }
+
+QByteArray BinaryStream::read(qint64 count)
+{
+    if (faulty(StreamFault::Read) || count <= 0)
+        return {};
+    return m_file.read(count);
+}
+
+QByteArray BinaryStream::readAll()
+{
+    if (faulty(StreamFault::Read))
+        return {};
+    return m_file.readAll();
+}
+
+bool BinaryStream::write(const QByteArray &bytes)
+{
+    if (m_mode != Mode::ReadWrite || faulty(StreamFault::Write))
+        return false;
+    return m_file.write(bytes) == bytes.size();
+}
+
+bool BinaryStream::flush()
+{
+    return m_mode == Mode::ReadWrite && !faulty(StreamFault::Write) && m_file.flush();
+}
+
+bool BinaryStream::setLength(qint64 length)
+{
+    return m_mode == Mode::ReadWrite && !faulty(StreamFault::Write) && m_file.resize(length);
+}
+
+void BinaryStream::close() { m_file.close(); }
+
+} // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/folder_item.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <memory>
+
+namespace platform {
+
+// Faults tests can switch on: CI runs as root, so a read-only file does not fail there.
+enum class StreamFault : unsigned {
+    None = 0,
+    Open = 1u << 0,   // every open and create fails
+    Read = 1u << 1,   // every read gives nothing
+    Write = 1u << 2,  // every write fails
+};
+
+class StreamFaultScope
+{
+public:
+    explicit StreamFaultScope(StreamFault faults);
+    ~StreamFaultScope();
+    StreamFaultScope(const StreamFaultScope &) = delete;
+    StreamFaultScope &operator=(const StreamFaultScope &) = delete;
+
+private:
+    unsigned m_previous;
+};
+
+// A byte stream on one file, positioned from 0.
+class BinaryStream
+{
+public:
+    enum class Mode { Read, ReadWrite };
+
+    // None when the item is not an existing file or cannot be opened in that mode.
+    static std::unique_ptr<BinaryStream> open(const FolderItem &item, Mode mode);
+    // Creates the file, or empties an existing one, for reading and writing.
+    static std::unique_ptr<BinaryStream> create(const FolderItem &item);
+
+    qint64 length() const;
+    qint64 position() const;
+    void setPosition(qint64 position);
+    bool atEnd() const;
+
+    QByteArray read(qint64 count);
+    QByteArray readAll();
+    bool write(const QByteArray &bytes); // false when not every byte was written
+    bool flush();
+    void close();
+
+    // Cuts or extends the file, e.g. after writing back less than it held.
+    bool setLength(qint64 length);
+
+    bool isReadWrite() const { return m_mode == Mode::ReadWrite; }
+
+private:
+    BinaryStream(const QString &posixPath, Mode mode);
+    QFile m_file;
+    Mode m_mode;
+};
+
+} // namespace platform

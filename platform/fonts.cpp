@@ -1,0 +1,23 @@
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+namespace platform {
+
+QFont systemFont(int size)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(size > 0 ? size : 12);
+    return font;
+}
+
+QFont fontFor(const QString &family, int size)
+{
+    if (family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
+        return systemFont(size);
+    QFont font(family);
+    font.setPixelSize(size > 0 ? size : 12);
+    return font;
+}
+
+} // namespace platform

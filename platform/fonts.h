@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+// A size in points is set as that many pixels, so layout arithmetic holds one point = one pixel.
+QFont systemFont(int size);
+
+// "System" (or an empty name) is the system font; any other name is a family.
+QFont fontFor(const QString &family, int size);
+
+} // namespace platform

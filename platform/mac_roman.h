@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The help document file is MacRoman text: our own table (the current one, with the euro
+// sign at 0xDB), so that every byte round-trips and nothing depends on the host's codecs.
+namespace platform {
+
+QString fromMacRoman(const QByteArray &bytes);
+
+// Characters MacRoman cannot hold become '?'; their number is stored in *unmappable.
+QByteArray toMacRoman(const QString &text, qsizetype *unmappable = nullptr);
+
+// True when every character of the text has a MacRoman byte.
+bool fitsMacRoman(const QString &text);
+
+} // namespace platform

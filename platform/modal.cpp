@@ -1,0 +1,88 @@
+#include "platform/modal.h"
+
+#include "platform/push_button.h"
+#include "platform/static_text.h"
+#include "platform/window.h"
+
+#include <QEventLoop>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+Responder &currentResponder()
+{
+    static Responder responder;
+    return responder;
+}
+} // namespace
+
+QString ModalRun::title() const { return m_window.title(); }
+
+QString ModalRun::text() const
+{
+    QStringList texts;
+    for (const auto &c : m_window.controls()) {
+        if (auto *t = dynamic_cast<StaticText *>(c.get()); t && t->isVisible())
+            texts << t->text();
+    }
+    return texts.join(u'\r');
+}
+
+bool ModalRun::press(const QString &nameOrCaption)
+{
+    PushButton *target = m_window.find<PushButton>(nameOrCaption);
+    if (!target) {
+        for (const auto &c : m_window.controls()) {
+            auto *b = dynamic_cast<PushButton *>(c.get());
+            if (b && b->isVisible() && b->caption() == nameOrCaption) {
+                target = b;
+                break;
+            }
+        }
+    }
+    if (!target || !target->isVisible() || !target->isEnabled())
+        return false;
+    target->push();
+    return true;
+}
+
+void ModalRun::cancel()
+{
+    if (PushButton *b = m_window.cancelButton())
+        b->push();
+    if (m_window.isVisible())
+        m_window.hide();
+}
+
+ResponderScope::ResponderScope(Responder responder) : m_previous(std::move(currentResponder()))
+{
+    currentResponder() = std::move(responder);
+}
+
+ResponderScope::~ResponderScope() { currentResponder() = std::move(m_previous); }
+
+void runModal(Window &window)
+{
+    if (window.isClosed() || !window.contentWidget())
+        return;
+    QWidget *widget = window.contentWidget();
+    widget->setWindowModality(Qt::ApplicationModal);
+    window.show();
+    if (currentResponder()) {
+        ModalRun run(window);
+        // A copy: the responder may install another for a nested run.
+        Responder responder = currentResponder();
+        responder(run);
+    }
+    if (window.isVisible()) {
+        QEventLoop loop;
+        window.m_modalLoops.push_back(&loop);
+        loop.exec(QEventLoop::DialogExec);
+        window.m_modalLoops.pop_back();
+    }
+    if (QWidget *still = window.contentWidget())
+        still->setWindowModality(Qt::NonModal);
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/static_text.h"
+
+#include <QLabel>
+
+namespace platform {
+
+StaticText::StaticText(Window &window, const QString &name) : Control(window, name, new QLabel)
+{
+    label()->setTextFormat(Qt::PlainText);
+    label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QLabel *StaticText::label() const { return static_cast<QLabel *>(widget()); }
+
+void StaticText::setText(const QString &text)
+{
+    m_text = text;
+    if (widget()) {
+        QString shown = text;
+        shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+        label()->setText(shown);
+    }
+}
+
+bool StaticText::isMultiline() const { return widget() && label()->wordWrap(); }
+
+void StaticText::setMultiline(bool multiline)
+{
+    if (widget())
+        label()->setWordWrap(multiline);
+}
+
+void StaticText::setAlignment(Qt::Alignment alignment)
+{
+    if (widget())
+        label()->setAlignment(alignment | Qt::AlignTop);
+}
+
+void StaticText::setTextColor(const QColor &color)
+{
+    if (!widget())
+        return;
+    QPalette palette = label()->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label()->setPalette(palette);
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QColor>
+
+class QLabel;
+
+namespace platform {
+
+// A label. Its text breaks lines with CR, as every text inside the program does.
+class StaticText : public Control
+{
+public:
+    StaticText(Window &window, const QString &name);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+    bool isMultiline() const;
+    void setMultiline(bool multiline);
+    void setAlignment(Qt::Alignment alignment);
+    void setTextColor(const QColor &color);
+
+private:
+    QLabel *label() const;
+    QString m_text;
+};
+
+} // namespace platform

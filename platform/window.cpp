@@ -1,0 +1,206 @@
+#include "platform/window.h"
+
+#include "platform/push_button.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace platform {
+
+class WindowWidget : public QWidget
+{
+public:
+    explicit WindowWidget(Window &owner) : m_owner(owner) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        PushButton *target = nullptr;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            target = m_owner.defaultButton();
+        else if (event->key() == Qt::Key_Escape)
+            target = m_owner.cancelButton();
+        if (target) {
+            target->push();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        // Only a window with a close box can be closed by the user.
+        event->ignore();
+        if (m_owner.hasCloseBox())
+            m_owner.userClose();
+    }
+
+    void hideEvent(QHideEvent *event) override
+    {
+        QWidget::hideEvent(event);
+        if (!event->spontaneous())
+            m_owner.endModalRuns();
+    }
+
+private:
+    Window &m_owner;
+};
+
+Window::Window(Frame frame, const QString &title, int width, int height)
+    : m_frame(frame), m_widget(new WindowWidget(*this))
+{
+    Qt::WindowFlags flags;
+    switch (frame) {
+    case Frame::Document:
+        flags = Qt::Window;
+        break;
+    case Frame::MovableModal:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        break;
+    case Frame::PlainBox:
+        flags = Qt::Dialog | Qt::FramelessWindowHint;
+        break;
+    }
+    m_widget->setWindowFlags(flags);
+    m_widget->setWindowTitle(title);
+    m_widget->resize(width, height);
+    if (frame != Frame::Document)
+        m_widget->setFixedSize(width, height);
+}
+
+Window::~Window()
+{
+    m_controls.clear();
+    delete m_widget.data();
+}
+
+Control *Window::control(const QString &name) const
+{
+    for (const auto &c : m_controls) {
+        if (c->name() == name)
+            return c.get();
+    }
+    return nullptr;
+}
+
+QWidget *Window::contentWidget() const { return m_widget; }
+
+QString Window::title() const { return m_widget ? m_widget->windowTitle() : QString(); }
+
+void Window::setTitle(const QString &title)
+{
+    if (m_widget)
+        m_widget->setWindowTitle(title);
+}
+
+int Window::left() const { return m_widget ? m_widget->x() : 0; }
+int Window::top() const { return m_widget ? m_widget->y() : 0; }
+int Window::width() const { return m_widget ? m_widget->width() : 0; }
+int Window::height() const { return m_widget ? m_widget->height() : 0; }
+
+void Window::setLeft(int left)
+{
+    if (m_widget)
+        m_widget->move(left, top());
+}
+
+void Window::setTop(int top)
+{
+    if (m_widget)
+        m_widget->move(left(), top);
+}
+
+void Window::setWidth(int width)
+{
+    if (!m_widget)
+        return;
+    if (m_frame != Frame::Document)
+        m_widget->setFixedWidth(width);
+    m_widget->resize(width, height());
+}
+
+void Window::setHeight(int height)
+{
+    if (!m_widget)
+        return;
+    if (m_frame != Frame::Document)
+        m_widget->setFixedHeight(height);
+    m_widget->resize(width(), height);
+}
+
+void Window::setMinimumSize(int width, int height)
+{
+    if (m_widget && m_frame == Frame::Document)
+        m_widget->setMinimumSize(width, height);
+}
+
+void Window::setMaximumSize(int width, int height)
+{
+    if (m_widget && m_frame == Frame::Document)
+        m_widget->setMaximumSize(std::min(width, QWIDGETSIZE_MAX), std::min(height, QWIDGETSIZE_MAX));
+}
+
+void Window::show()
+{
+    if (!m_widget || m_closed)
+        return;
+    m_widget->show();
+    m_widget->raise();
+    m_widget->activateWindow();
+}
+
+void Window::hide()
+{
+    if (m_widget)
+        m_widget->hide();
+    endModalRuns();
+}
+
+void Window::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (m_widget) {
+        m_widget->hide();
+        // Later: close() is often called from a handler of one of the window's own controls.
+        m_widget->deleteLater();
+    }
+    endModalRuns();
+    if (onClose)
+        onClose();
+}
+
+void Window::userClose() { close(); }
+
+bool Window::isVisible() const { return m_widget && !m_closed && m_widget->isVisible(); }
+
+PushButton *Window::defaultButton() const
+{
+    for (const auto &c : m_controls) {
+        auto *b = dynamic_cast<PushButton *>(c.get());
+        if (b && b->isDefault() && b->isVisible() && b->isEnabled())
+            return b;
+    }
+    return nullptr;
+}
+
+PushButton *Window::cancelButton() const
+{
+    for (const auto &c : m_controls) {
+        auto *b = dynamic_cast<PushButton *>(c.get());
+        if (b && b->isCancel() && b->isVisible() && b->isEnabled())
+            return b;
+    }
+    return nullptr;
+}
+
+void Window::endModalRuns()
+{
+    for (QEventLoop *loop : m_modalLoops)
+        loop->quit();
+}
+
+} // namespace platform

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+
+namespace platform {
+
+class PushButton;
+class WindowWidget;
+
+// A top-level window of the program. Its controls are members found by name; geometry is in
+// pixels of the content area. Closing destroys the window's widgets for good: a closed
+// window is never shown again (its owner builds a new one).
+class Window
+{
+public:
+    enum class Frame {
+        Document,      // title bar with close, minimise and maximise controls
+        MovableModal,  // title bar, no close, minimise or maximise control, not resizable
+        PlainBox,      // no title bar
+    };
+
+    Window(Frame frame, const QString &title, int width, int height);
+    virtual ~Window();
+    Window(const Window &) = delete;
+    Window &operator=(const Window &) = delete;
+
+    // Creates a control owned by this window at the given geometry.
+    template <class T, class... Args>
+    T &add(const QString &name, int left, int top, int width, int height, Args &&...args)
+    {
+        auto control = std::make_unique<T>(*this, name, std::forward<Args>(args)...);
+        control->setBounds(left, top, width, height);
+        T &ref = *control;
+        m_controls.push_back(std::move(control));
+        return ref;
+    }
+
+    Control *control(const QString &name) const;
+    template <class T>
+    T *find(const QString &name) const
+    {
+        return dynamic_cast<T *>(control(name));
+    }
+    const std::vector<std::unique_ptr<Control>> &controls() const { return m_controls; }
+
+    QWidget *contentWidget() const;
+    Frame frame() const { return m_frame; }
+    bool hasCloseBox() const { return m_frame == Frame::Document; }
+
+    QString title() const;
+    void setTitle(const QString &title);
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void setLeft(int left);
+    void setTop(int top);
+    void setWidth(int width);
+    void setHeight(int height);
+    void setMinimumSize(int width, int height);
+    void setMaximumSize(int width, int height);
+
+    // The menu bar shown while this window is in front (kept as a property: there is no
+    // global menu bar here).
+    bool menuBarVisible() const { return m_menuBarVisible; }
+    void setMenuBarVisible(bool visible) { m_menuBarVisible = visible; }
+
+    void show();
+    void hide();   // ends a modal run of this window
+    void close();  // ends a modal run and destroys the window's widgets
+    bool isVisible() const;
+    bool isClosed() const { return m_closed; }
+    bool isInModalRun() const { return !m_modalLoops.empty(); }
+
+    // The first visible, enabled button marked default (Return) or cancel (Escape).
+    PushButton *defaultButton() const;
+    PushButton *cancelButton() const;
+
+    // Runs once, when the window closes.
+    std::function<void()> onClose;
+
+private:
+    friend class WindowWidget;
+    friend void runModal(Window &window);
+    void userClose();
+    void endModalRuns();
+
+    Frame m_frame;
+    QPointer<WindowWidget> m_widget;
+    std::vector<std::unique_ptr<Control>> m_controls;
+    std::vector<QEventLoop *> m_modalLoops;
+    bool m_menuBarVisible = false;
+    bool m_closed = false;
+};
+
+} // namespace platform

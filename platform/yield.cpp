@@ -1,0 +1,44 @@
+#include "platform/yield.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace platform {
+
+namespace {
+int g_noYieldDepth = 0;
+std::uint64_t g_turns = 0;
+bool g_inTurn = false;
+
+QElapsedTimer &sinceLastTurn()
+{
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer;
+}
+} // namespace
+
+void detail::yieldSlow()
+{
+    constexpr qint64 kTurnIntervalMs = 15;
+    auto *app = QCoreApplication::instance();
+    if (!app || g_noYieldDepth > 0 || g_inTurn || QThread::currentThread() != app->thread())
+        return;
+    QElapsedTimer &timer = sinceLastTurn();
+    if (timer.elapsed() < kTurnIntervalMs)
+        return;
+    g_inTurn = true;
+    ++g_turns;
+    QCoreApplication::processEvents();
+    timer.restart();
+    g_inTurn = false;
+}
+
+NoYieldScope::NoYieldScope() { ++g_noYieldDepth; }
+NoYieldScope::~NoYieldScope() { --g_noYieldDepth; }
+
+std::uint64_t yieldTurns() { return g_turns; }
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+namespace detail {
+inline thread_local std::uint32_t yieldCounter = 0;
+void yieldSlow();
+}
+
+// The framework's background-task yield: long loops call it once per step so the
+// interface stays alive. The common path is one increment; only every few hundred
+// calls is the clock read, and events run only after ~15 ms have passed.
+inline void yield()
+{
+    if ((++detail::yieldCounter & 0xFFu) != 0)
+        return;
+    detail::yieldSlow();
+}
+
+// The same as `steps` calls of yield(): for a tight per-unit loop that counts its yields a
+// block at a time, so the counter stays out of the inner loop.
+inline void yieldSteps(std::uint32_t steps)
+{
+    const std::uint32_t before = detail::yieldCounter;
+    detail::yieldCounter = before + steps;
+    if ((before >> 8) != ((before + steps) >> 8))
+        detail::yieldSlow();
+}
+
+// While alive, yield() does nothing: for code that must not be re-entered from an event.
+class NoYieldScope
+{
+public:
+    NoYieldScope();
+    ~NoYieldScope();
+    NoYieldScope(const NoYieldScope &) = delete;
+    NoYieldScope &operator=(const NoYieldScope &) = delete;
+};
+
+// How often yield() actually ran the event loop; for benchmarks and tests.
+std::uint64_t yieldTurns();
+
+} // namespace platform

@@ -1,0 +1,32 @@
+// Shared main of every test executable: an offscreen application, test-mode standard
+// paths, an application folder of its own so no test touches the real one, and a responder
+// that fails any modal run a test did not answer.
+#include "platform/app_folders.h"
+#include "platform/modal.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+
+    QTemporaryDir appFolder;
+    if (!appFolder.isValid())
+        return 2;
+    platform::setApplicationFolder(appFolder.path());
+
+    // A test that forgets to answer a box fails with the box's title instead of hanging.
+    platform::ResponderScope unanswered([](platform::ModalRun &run) {
+        ADD_FAILURE() << "Unanswered modal window \"" << run.title().toStdString() << "\": "
+                      << run.text().toStdString();
+        run.cancel();
+    });
+    return RUN_ALL_TESTS();
+}
