@@ -17,12 +17,18 @@ Responder &currentResponder()
 }
 } // namespace
 
-QString ModalRun::title() const { return m_window.title(); }
+ModalRun::ModalRun(Window &window) : m_kind(Kind::Window), m_window(&window) {}
+
+ModalRun::ModalRun(Kind kind, const QString &title) : m_kind(kind), m_title(title) {}
+
+QString ModalRun::title() const { return m_window ? m_window->title() : m_title; }
 
 QString ModalRun::text() const
 {
+    if (!m_window)
+        return {};
     QStringList texts;
-    for (const auto &c : m_window.controls()) {
+    for (const auto &c : m_window->controls()) {
         if (auto *t = dynamic_cast<StaticText *>(c.get()); t && t->isVisible())
             texts << t->text();
     }
@@ -31,9 +37,11 @@ QString ModalRun::text() const
 
 bool ModalRun::press(const QString &nameOrCaption)
 {
-    PushButton *target = m_window.find<PushButton>(nameOrCaption);
+    if (!m_window)
+        return false;
+    PushButton *target = m_window->find<PushButton>(nameOrCaption);
     if (!target) {
-        for (const auto &c : m_window.controls()) {
+        for (const auto &c : m_window->controls()) {
             auto *b = dynamic_cast<PushButton *>(c.get());
             if (b && b->isVisible() && b->caption() == nameOrCaption) {
                 target = b;
@@ -47,12 +55,21 @@ bool ModalRun::press(const QString &nameOrCaption)
     return true;
 }
 
+void ModalRun::answer(const QString &posixPath)
+{
+    m_path = posixPath;
+    m_accepted = true;
+}
+
 void ModalRun::cancel()
 {
-    if (PushButton *b = m_window.cancelButton())
+    m_accepted = false;
+    if (!m_window)
+        return;
+    if (PushButton *b = m_window->cancelButton())
         b->push();
-    if (m_window.isVisible())
-        m_window.hide();
+    if (m_window->isVisible())
+        m_window->hide();
 }
 
 ResponderScope::ResponderScope(Responder responder) : m_previous(std::move(currentResponder()))
@@ -83,6 +100,17 @@ void runModal(Window &window)
     }
     if (QWidget *still = window.contentWidget())
         still->setWindowModality(Qt::NonModal);
+}
+
+bool runPlatformDialog(ModalRun &run, const std::function<void(ModalRun &)> &showReal)
+{
+    if (currentResponder()) {
+        Responder responder = currentResponder();
+        responder(run);
+    } else {
+        showReal(run);
+    }
+    return run.isAccepted();
 }
 
 } // namespace platform

@@ -7,30 +7,52 @@ namespace platform {
 
 class Window;
 
-// What a responder sees of one modal run: the window shown (its title, texts and buttons)
-// and the means to answer it. Every modal run, message box and question passes through the
-// current responder before it waits for the user; tests answer them here.
+// What a responder sees of one modal run, and the means to answer it. Every modal window,
+// message box, question and platform dialog (file chooser, page setup, printer) passes
+// through the current responder before it waits for the user; tests answer them here.
 class ModalRun
 {
 public:
-    explicit ModalRun(Window &window) : m_window(window) {}
+    enum class Kind {
+        Window,      // one of our windows, shown modally
+        ChooseFile,  // the platform's open-file (or application) chooser
+        SaveFile,    // the platform's save-file chooser
+        PageSetup,   // the platform's page-setup dialog
+        Print,       // the platform's printer dialog
+    };
 
-    Window &window() const { return m_window; }
+    explicit ModalRun(Window &window);
+    ModalRun(Kind kind, const QString &title);
+
+    Kind kind() const { return m_kind; }
     QString title() const;
 
-    // The texts of the window's static texts, in control order, joined by CR.
+    // The window of a Kind::Window run.
+    Window &window() const { return *m_window; }
+
+    // The texts of the window's visible static texts, in control order, joined by CR.
     QString text() const;
 
     // Presses the button with this control name, else the first with this caption.
     // False when there is no such visible, enabled button.
     bool press(const QString &nameOrCaption);
 
-    // Ends the run as the user's way out would: the cancel button when there is one,
-    // else the window is hidden.
+    // A platform dialog: the POSIX path chosen (a file, or the PDF to print into) and the
+    // confirmation. answer() sets both.
+    void answer(const QString &posixPath = QString());
+    QString path() const { return m_path; }
+    bool isAccepted() const { return m_accepted; }
+
+    // The user's way out: a window's cancel button, else the window is hidden; a platform
+    // dialog is dismissed unconfirmed.
     void cancel();
 
 private:
-    Window &m_window;
+    Kind m_kind;
+    Window *m_window = nullptr;
+    QString m_title;
+    QString m_path;
+    bool m_accepted = false;
 };
 
 using Responder = std::function<void(ModalRun &)>;
@@ -50,5 +72,9 @@ private:
 
 // Shows the window modally and returns when it has been hidden or closed.
 void runModal(Window &window);
+
+// Runs a platform dialog: the responder answers `run` when there is one; otherwise
+// `showReal` shows the real dialog and fills `run` in. True when the user confirmed.
+bool runPlatformDialog(ModalRun &run, const std::function<void(ModalRun &)> &showReal);
 
 } // namespace platform
