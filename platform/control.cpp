@@ -31,8 +31,10 @@ void Control::setHeight(int height) { setBounds(left(), top(), width(), height);
 
 void Control::setBounds(int left, int top, int width, int height)
 {
-    if (m_widget)
-        m_widget->setGeometry(left, top, width, height);
+    if (!m_widget)
+        return;
+    m_widget->setGeometry(left, top, width, height);
+    geometryChanged();
 }
 
 bool Control::isVisible() const { return m_widget && !m_widget->isHidden(); }

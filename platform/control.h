@@ -41,6 +41,8 @@ public:
 
 protected:
     Control(Window &window, const QString &name, QWidget *widget);
+    // After every change of the control's geometry.
+    virtual void geometryChanged() {}
 
 private:
     Window &m_window;

@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 namespace platform {
 
@@ -18,6 +19,11 @@ QFont fontFor(const QString &family, int size)
     QFont font(family);
     font.setPixelSize(size > 0 ? size : 12);
     return font;
+}
+
+QStringList installedFontFamilies()
+{
+    return QFontDatabase::families(QFontDatabase::Latin);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -10,5 +11,8 @@ QFont systemFont(int size);
 
 // "System" (or an empty name) is the system font; any other name is a family.
 QFont fontFor(const QString &family, int size);
+
+// The installed font families that can write Western text, in the system's order.
+QStringList installedFontFamilies();
 
 } // namespace platform

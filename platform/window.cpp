@@ -63,6 +63,9 @@ Window::Window(Frame frame, const QString &title, int width, int height)
         flags = Qt::Dialog | Qt::FramelessWindowHint;
         break;
     }
+    if (frame == Frame::Document)
+        flags |= Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    m_growBox = frame == Frame::Document;
     m_widget->setWindowFlags(flags);
     m_widget->setWindowTitle(title);
     m_widget->resize(width, height);
@@ -132,14 +135,56 @@ void Window::setHeight(int height)
 
 void Window::setMinimumSize(int width, int height)
 {
-    if (m_widget && m_frame == Frame::Document)
-        m_widget->setMinimumSize(width, height);
+    m_minimumSize = QSize(width, height);
+    if (m_widget && m_frame == Frame::Document && m_growBox)
+        m_widget->setMinimumSize(m_minimumSize);
 }
 
 void Window::setMaximumSize(int width, int height)
 {
-    if (m_widget && m_frame == Frame::Document)
-        m_widget->setMaximumSize(std::min(width, QWIDGETSIZE_MAX), std::min(height, QWIDGETSIZE_MAX));
+    m_maximumSize = QSize(std::min(width, QWIDGETSIZE_MAX), std::min(height, QWIDGETSIZE_MAX));
+    if (m_widget && m_frame == Frame::Document && m_growBox)
+        m_widget->setMaximumSize(m_maximumSize);
+}
+
+bool Window::hasGrowBox() const { return m_growBox; }
+
+void Window::setGrowBox(bool on)
+{
+    if (!m_widget || m_frame != Frame::Document)
+        return;
+    m_growBox = on;
+    if (on) {
+        m_widget->setMinimumSize(m_minimumSize);
+        m_widget->setMaximumSize(m_maximumSize);
+    } else {
+        m_widget->setFixedSize(m_widget->size());
+    }
+}
+
+bool Window::hasZoomBox() const
+{
+    return m_widget && m_widget->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+}
+
+void Window::setZoomBox(bool on) { setFrameFlag(Qt::WindowMaximizeButtonHint, on); }
+
+bool Window::hasCollapseBox() const
+{
+    return m_widget && m_widget->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+}
+
+void Window::setCollapseBox(bool on) { setFrameFlag(Qt::WindowMinimizeButtonHint, on); }
+
+void Window::setFrameFlag(Qt::WindowType flag, bool on)
+{
+    if (!m_widget || m_frame != Frame::Document)
+        return;
+    const bool shown = m_widget->isVisible();
+    m_widget->setWindowFlag(flag, on);
+    // Changing a frame flag takes the window off screen; put it back.
+    if (shown)
+        m_widget->show();
 }
 
 void Window::show()

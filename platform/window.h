@@ -3,6 +3,8 @@
 #include "platform/control.h"
 
 #include <QPointer>
+#include <QSize>
+#include <QWidget>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -68,6 +70,15 @@ public:
     void setMinimumSize(int width, int height);
     void setMaximumSize(int width, int height);
 
+    // The frame's grow box (the user can resize), zoom box (maximise) and collapse box
+    // (minimise). Only a document window has them.
+    bool hasGrowBox() const;
+    void setGrowBox(bool on);
+    bool hasZoomBox() const;
+    void setZoomBox(bool on);
+    bool hasCollapseBox() const;
+    void setCollapseBox(bool on);
+
     // The menu bar shown while this window is in front (kept as a property: there is no
     // global menu bar here).
     bool menuBarVisible() const { return m_menuBarVisible; }
@@ -92,12 +103,16 @@ private:
     friend void runModal(Window &window);
     void userClose();
     void endModalRuns();
+    void setFrameFlag(Qt::WindowType flag, bool on);
 
     Frame m_frame;
     QPointer<WindowWidget> m_widget;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<QEventLoop *> m_modalLoops;
     bool m_menuBarVisible = false;
+    bool m_growBox = true;
+    QSize m_minimumSize{0, 0};
+    QSize m_maximumSize{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     bool m_closed = false;
 };
 

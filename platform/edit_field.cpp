@@ -1,0 +1,331 @@
+#include "platform/edit_field.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+namespace platform {
+
+namespace {
+
+QString toWidget(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+
+QString fromWidget(QString text)
+{
+    return text.replace(u'\n', u'\r').replace(QChar::ParagraphSeparator, u'\r');
+}
+
+// Lays out one block on demand; the document's layout is lazy.
+QTextLayout *laidOut(QTextDocument *doc, const QTextBlock &block)
+{
+    doc->documentLayout()->blockBoundingRect(block);
+    return block.layout();
+}
+
+int linesOf(QTextDocument *doc, const QTextBlock &block)
+{
+    return std::max(1, laidOut(doc, block)->lineCount());
+}
+
+// Refuses typed characters past the field's limit; text set by code is not filtered.
+class TypingLimit : public QObject
+{
+public:
+    TypingLimit(QObject *parent, EditField &field) : QObject(parent), m_field(field) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || m_field.maxLength() <= 0)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString typed = key->text();
+        if (typed.isEmpty() || !typed.at(0).isPrint())
+            return false;
+        return m_field.text().size() - m_field.selLength() + typed.size() > m_field.maxLength();
+    }
+
+private:
+    EditField &m_field;
+};
+
+} // namespace
+
+EditField::EditField(Window &window, const QString &name, bool multiline)
+    : Control(window, name, multiline ? static_cast<QWidget *>(new QTextEdit) : new QLineEdit),
+      m_multiline(multiline)
+{
+    if (m_multiline) {
+        memo()->setAcceptRichText(false);
+        memo()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo()->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        memo()->document()->setDocumentMargin(2);
+        QObject::connect(memo(), &QTextEdit::textChanged, [this] {
+            if (onTextChange)
+                onTextChange();
+        });
+        QObject::connect(memo(), &QTextEdit::cursorPositionChanged, [this] {
+            if (onSelChange)
+                onSelChange();
+        });
+        memo()->installEventFilter(new TypingLimit(memo(), *this));
+    } else {
+        QObject::connect(line(), &QLineEdit::textChanged, [this] {
+            if (onTextChange)
+                onTextChange();
+        });
+        QObject::connect(line(), &QLineEdit::selectionChanged, [this] {
+            if (onSelChange)
+                onSelChange();
+        });
+        line()->installEventFilter(new TypingLimit(line(), *this));
+    }
+}
+
+QTextEdit *EditField::memo() const { return static_cast<QTextEdit *>(widget()); }
+QLineEdit *EditField::line() const { return static_cast<QLineEdit *>(widget()); }
+
+QString EditField::text() const
+{
+    if (!widget())
+        return {};
+    return m_multiline ? fromWidget(memo()->toPlainText()) : line()->text();
+}
+
+void EditField::setText(const QString &text)
+{
+    if (!widget())
+        return;
+    if (m_multiline)
+        memo()->setPlainText(toWidget(text));
+    else
+        line()->setText(QString(text).replace(u'\r', u' ').replace(u'\n', u' '));
+}
+
+bool EditField::isReadOnly() const
+{
+    return widget() && (m_multiline ? memo()->isReadOnly() : line()->isReadOnly());
+}
+
+void EditField::setReadOnly(bool readOnly)
+{
+    if (!widget())
+        return;
+    m_multiline ? memo()->setReadOnly(readOnly) : line()->setReadOnly(readOnly);
+}
+
+void EditField::setMaxLength(int maxLength) { m_maxLength = std::max(0, maxLength); }
+
+int EditField::selStart() const
+{
+    if (!widget())
+        return 0;
+    if (m_multiline)
+        return memo()->textCursor().selectionStart();
+    return line()->hasSelectedText() ? line()->selectionStart() : line()->cursorPosition();
+}
+
+void EditField::setSelStart(int start)
+{
+    if (!widget())
+        return;
+    start = std::clamp(start, 0, int(text().size()));
+    if (m_multiline) {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(start);
+        memo()->setTextCursor(cursor);
+    } else {
+        line()->setCursorPosition(start);
+    }
+}
+
+int EditField::selLength() const
+{
+    if (!widget())
+        return 0;
+    if (m_multiline) {
+        const QTextCursor cursor = memo()->textCursor();
+        return cursor.selectionEnd() - cursor.selectionStart();
+    }
+    return line()->selectedText().size();
+}
+
+void EditField::setSelLength(int length)
+{
+    if (!widget())
+        return;
+    const int start = selStart();
+    const int end = std::clamp(start + std::max(0, length), start, int(text().size()));
+    if (m_multiline) {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        memo()->setTextCursor(cursor);
+    } else {
+        line()->setSelection(start, end - start);
+    }
+}
+
+QString EditField::selText() const
+{
+    if (!widget())
+        return {};
+    return m_multiline ? fromWidget(memo()->textCursor().selectedText()) : line()->selectedText();
+}
+
+void EditField::setSelText(const QString &text)
+{
+    if (!widget())
+        return;
+    if (m_multiline)
+        memo()->textCursor().insertText(toWidget(text));
+    else
+        line()->insert(text);
+}
+
+int EditField::lineNumAtCharPos(int position) const
+{
+    if (!widget() || !m_multiline)
+        return 0;
+    QTextDocument *doc = memo()->document();
+    position = std::clamp(position, 0, doc->characterCount() - 1);
+    int lines = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        QTextLayout *layout = laidOut(doc, block);
+        if (position < block.position() + block.length()) {
+            const int inBlock = position - block.position();
+            for (int i = layout->lineCount() - 1; i > 0; --i) {
+                if (inBlock >= layout->lineAt(i).textStart())
+                    return lines + i;
+            }
+            return lines;
+        }
+        lines += std::max(1, layout->lineCount());
+    }
+    return std::max(0, lines - 1);
+}
+
+int EditField::charPosAtLineNum(int line) const
+{
+    if (!widget() || !m_multiline)
+        return line <= 0 ? 1 : int(text().size()) + 1;
+    QTextDocument *doc = memo()->document();
+    int lines = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const int n = linesOf(doc, block);
+        if (line < lines + n) {
+            const int inBlock = std::max(0, line - lines);
+            QTextLayout *layout = block.layout();
+            const int start = layout->lineCount() > 0 ? layout->lineAt(inBlock).textStart() : 0;
+            return block.position() + start + 1;
+        }
+        lines += n;
+    }
+    return doc->characterCount();
+}
+
+int EditField::lineCount() const
+{
+    if (!widget() || !m_multiline)
+        return 1;
+    QTextDocument *doc = memo()->document();
+    int lines = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        lines += linesOf(doc, block);
+    return lines;
+}
+
+int EditField::scrollPosition() const
+{
+    if (!widget() || !m_multiline)
+        return 0;
+    QTextDocument *doc = memo()->document();
+    const int y = memo()->verticalScrollBar()->value();
+    int lines = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QRectF box = doc->documentLayout()->blockBoundingRect(block);
+        QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine l = layout->lineAt(i);
+            if (box.top() + l.y() + l.height() > y)
+                return lines + i;
+        }
+        lines += std::max(1, layout->lineCount());
+    }
+    return std::max(0, lines - 1);
+}
+
+void EditField::setScrollPosition(int line)
+{
+    if (!widget() || !m_multiline)
+        return;
+    QTextDocument *doc = memo()->document();
+    int lines = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QRectF box = doc->documentLayout()->blockBoundingRect(block);
+        const int n = std::max(1, block.layout()->lineCount());
+        if (line < lines + n || !block.next().isValid()) {
+            const int inBlock = std::clamp(line - lines, 0, block.layout()->lineCount() - 1);
+            const qreal y = box.top() + (block.layout()->lineCount() > 0 ? block.layout()->lineAt(inBlock).y() : 0);
+            memo()->verticalScrollBar()->setValue(int(y));
+            return;
+        }
+        lines += n;
+    }
+}
+
+void EditField::applyFont(const std::function<void(QFont &)> &change)
+{
+    if (!widget())
+        return;
+    QFont font = widget()->font();
+    change(font);
+    widget()->setFont(font);
+    if (m_multiline)
+        memo()->document()->setDefaultFont(font);
+}
+
+void EditField::setBold(bool bold) { applyFont([bold](QFont &f) { f.setBold(bold); }); }
+void EditField::setItalic(bool italic) { applyFont([italic](QFont &f) { f.setItalic(italic); }); }
+void EditField::setUnderline(bool underline) { applyFont([underline](QFont &f) { f.setUnderline(underline); }); }
+bool EditField::bold() const { return widget() && widget()->font().bold(); }
+bool EditField::italic() const { return widget() && widget()->font().italic(); }
+bool EditField::underline() const { return widget() && widget()->font().underline(); }
+QString EditField::textFont() const { return widget() ? widget()->font().family() : QString(); }
+int EditField::textSize() const { return widget() ? widget()->font().pixelSize() : 0; }
+
+void EditField::setTextColor(const QColor &color)
+{
+    if (!widget())
+        return;
+    QPalette palette = widget()->palette();
+    palette.setColor(QPalette::Text, color);
+    widget()->setPalette(palette);
+}
+
+QTextDocument *EditField::document() const
+{
+    return widget() && m_multiline ? memo()->document() : nullptr;
+}
+
+void EditField::geometryChanged()
+{
+    if (!widget() || !m_multiline)
+        return;
+    // Wrap where the field shows its text, whether or not it is on screen yet.
+    const int frame = memo()->frameWidth();
+    const int bar = memo()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo());
+    memo()->setLineWrapColumnOrWidth(std::max(1, width() - 2 * frame - bar));
+}
+
+} // namespace platform

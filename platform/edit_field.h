@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QColor>
+#include <functional>
+
+class QLineEdit;
+class QTextDocument;
+class QTextEdit;
+
+namespace platform {
+
+// A single- or multi-line text field. Its text breaks lines with CR; positions count
+// characters before them (selection start) or from 1 (first character of a line), and
+// line indices count display lines, the text as the field wraps it, from 0.
+class EditField : public Control
+{
+public:
+    EditField(Window &window, const QString &name, bool multiline = false);
+
+    bool isMultiline() const { return m_multiline; }
+
+    QString text() const;
+    void setText(const QString &text);
+
+    bool isReadOnly() const;
+    void setReadOnly(bool readOnly);
+
+    // Limits typing only; text set by code is kept whole. 0: no limit.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int maxLength);
+
+    int selStart() const;
+    void setSelStart(int start); // collapses the selection there
+    int selLength() const;
+    void setSelLength(int length);
+    QString selText() const;
+    void setSelText(const QString &text);
+
+    // Display lines: the line index holding the character position (characters before
+    // it), and the position counted from 1 of a line's first character.
+    int lineNumAtCharPos(int position) const;
+    int charPosAtLineNum(int line) const;
+    int lineCount() const;
+
+    // The index of the top visible line.
+    int scrollPosition() const;
+    void setScrollPosition(int line);
+
+    void setBold(bool bold);
+    void setItalic(bool italic);
+    void setUnderline(bool underline);
+    bool bold() const;
+    bool italic() const;
+    bool underline() const;
+    QString textFont() const;
+    int textSize() const;
+    void setTextColor(const QColor &color);
+
+    // The multi-line field's document, as it is laid out (printing draws from it).
+    QTextDocument *document() const;
+
+    std::function<void()> onTextChange;
+    std::function<void()> onSelChange;
+
+protected:
+    void geometryChanged() override;
+
+private:
+    QTextEdit *memo() const;
+    QLineEdit *line() const;
+    void applyFont(const std::function<void(QFont &)> &change);
+    bool m_multiline;
+    int m_maxLength = 0;
+    bool m_settingText = false;
+};
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QVariant>
+#include <functional>
+
+class QTreeWidget;
+
+namespace platform {
+
+// A list of rows counted from 0, each with one text cell per column. Filling it selects
+// nothing; listIndex() is -1 when no row is selected, and selecting by code fires onChange.
+class ListBox : public Control
+{
+public:
+    ListBox(Window &window, const QString &name, int columnCount = 1);
+
+    int columnCount() const;
+    void setColumnCount(int columns);
+    void setHeading(int column, const QString &text); // headings show once one is set
+
+    int listCount() const;
+    QString list(int row) const; // the first cell
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString &text);
+    void addRow(const QString &text);
+    void insertRow(int row, const QString &text);
+    void removeRow(int row);
+    void deleteAllRows();
+
+    QVariant rowTag(int row) const;
+    void setRowTag(int row, const QVariant &tag);
+
+    int listIndex() const;
+    void setListIndex(int row); // -1 selects nothing
+
+    std::function<void()> onChange;
+    std::function<void()> onDoubleClick;
+
+private:
+    QTreeWidget *tree() const;
+};
+
+} // namespace platform

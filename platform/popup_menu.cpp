@@ -1,0 +1,113 @@
+#include "platform/popup_menu.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace platform {
+
+PopupMenu::PopupMenu(Window &window, const QString &name) : Control(window, name, new QComboBox)
+{
+    combo()->setEditable(false);
+    combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    QObject::connect(combo(), &QComboBox::currentIndexChanged, [this] {
+        if (onChange)
+            onChange();
+    });
+}
+
+QComboBox *PopupMenu::combo() const { return static_cast<QComboBox *>(widget()); }
+
+int PopupMenu::listCount() const { return widget() ? combo()->count() : 0; }
+
+QString PopupMenu::list(int row) const
+{
+    return widget() && row >= 0 && row < combo()->count() ? combo()->itemText(row) : QString();
+}
+
+void PopupMenu::keepSelection(int row)
+{
+    if (combo()->currentIndex() != row) {
+        const QSignalBlocker quiet(combo());
+        combo()->setCurrentIndex(row);
+    }
+}
+
+void PopupMenu::addRow(const QString &text) { insertRow(listCount(), text); }
+
+void PopupMenu::insertRow(int row, const QString &text)
+{
+    if (!widget())
+        return;
+    row = std::clamp(row, 0, listCount());
+    const int selected = listIndex();
+    {
+        const QSignalBlocker quiet(combo());
+        combo()->insertItem(row, text);
+    }
+    keepSelection(selected >= row ? selected + 1 : selected);
+}
+
+void PopupMenu::removeRow(int row)
+{
+    if (!widget() || row < 0 || row >= listCount())
+        return;
+    const int selected = listIndex();
+    if (selected == row) {
+        {
+            const QSignalBlocker quiet(combo());
+            combo()->removeItem(row);
+            combo()->setCurrentIndex(-1);
+        }
+        if (onChange)
+            onChange();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(combo());
+        combo()->removeItem(row);
+    }
+    keepSelection(selected > row ? selected - 1 : selected);
+}
+
+void PopupMenu::deleteAllRows()
+{
+    if (!widget())
+        return;
+    const bool hadSelection = listIndex() >= 0;
+    {
+        const QSignalBlocker quiet(combo());
+        combo()->clear();
+    }
+    if (hadSelection && onChange)
+        onChange();
+}
+
+QVariant PopupMenu::rowTag(int row) const
+{
+    return widget() && row >= 0 && row < listCount() ? combo()->itemData(row) : QVariant();
+}
+
+void PopupMenu::setRowTag(int row, const QVariant &tag)
+{
+    if (widget() && row >= 0 && row < listCount())
+        combo()->setItemData(row, tag);
+}
+
+int PopupMenu::listIndex() const { return widget() ? combo()->currentIndex() : -1; }
+
+void PopupMenu::setListIndex(int row)
+{
+    if (!widget())
+        return;
+    const QSignalBlocker quiet(combo());
+    const int target = row >= 0 && row < listCount() ? row : -1;
+    if (combo()->currentIndex() == target)
+        return;
+    combo()->setCurrentIndex(target);
+    if (onChange)
+        onChange();
+}
+
+QString PopupMenu::text() const { return list(listIndex()); }
+
+} // namespace platform
