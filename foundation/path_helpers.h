@@ -3,8 +3,10 @@
 #include "platform/folder_item.h"
 
 #include <QString>
+#include <cstdint>
 
 // Path texts: volume and folder names joined by ':', a folder's path ending with ':'.
+// Names and paths compare ignoring letter case.
 namespace ViewConst {
 
 QString GetPathSeparator();
@@ -16,6 +18,40 @@ QString ExtractFileName(const QString &path);
 QString MyAbsolutePath(const platform::FolderItem &item);
 // True when the path resolves to an item that exists (a folder counts).
 bool FileExists(const QString &path);
+
+// The folder that holds the application, ending with the separator; empty when there is none.
+QString GetApplicationPath();
+// Everything up to and including the last separator; empty when there is none.
+QString ExtractFilePath(const QString &path);
+// The file name's last "." and what follows it; empty when the name has no ".".
+QString ExtractFileExt(const QString &path);
+// The path without its extension, then `ext` (which carries its own ".").
+QString ChangeFileExt(const QString &path, const QString &ext);
+// The text before the n-th separator; the whole path when it has n - 1 separators only;
+// empty when it has fewer, or n < 1.
+QString DirectoryPathExtract(const QString &path, std::int32_t n);
+// True when the path (one trailing separator allowed) names an existing folder.
+bool DirectoryExists(const QString &path);
+// Deletes the file (or empty folder) at the path, if any; nothing is reported.
+void DeleteFile(const QString &path);
+// Moves the item at `oldPath` to `newPath`, replacing what is there. False when the paths
+// are the same ignoring case, nothing is at `oldPath`, or the move failed; the item at
+// `newPath` is kept in every failure.
+bool RenameFile(const QString &oldPath, const QString &newPath);
+// Makes every missing folder along the path, from the top down. With `report` a failure is
+// shown in the stop box: message 335 (no such volume), 336 (a folder could not be made)
+// or 337 (a file stands in the way).
+void ForceDirectories(const QString &path, bool report);
+// The preferences file: "<short version>.ini" in the folder "Dellwyn Software" of the
+// user's preferences folder, which is made when missing; a file of that name left directly
+// in the preferences folder by an older version is moved in.
+QString GetOptionName();
+// The open-file dialog "Select a file" showing files of the file-type name `filter`,
+// starting at `folder` when it is not empty; the path text chosen, or empty on cancel.
+QString MySelectFile(const QString &folder, const QString &filter);
+// The same for an application, "Select an Application file"; the path text chosen without
+// a trailing separator, or empty on cancel.
+QString MySelectApplication(const QString &folder);
 
 } // namespace ViewConst
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -28,6 +29,21 @@ QString applicationFolder()
 void setApplicationFolder(const QString &posixPath)
 {
     overrideFolder() = posixPath.isEmpty() ? QString() : QDir::cleanPath(posixPath);
+}
+
+QString preferencesFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        return {};
+    QDir().mkpath(folder);
+    return QDir::cleanPath(folder);
+}
+
+QString applicationShortVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral("1.0") : version;
 }
 
 } // namespace platform

@@ -10,4 +10,12 @@ namespace platform {
 QString applicationFolder();
 void setApplicationFolder(const QString &posixPath); // empty: back to the default
 
+// The user's preferences folder (the generic configuration folder; Qt's test mode moves it
+// away from the user's own). It is made when missing, as the platform's special folder
+// always exists.
+QString preferencesFolder();
+
+// The application's short version text, as its application object reports it.
+QString applicationShortVersion();
+
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/edit_field.h"
 
+#include "platform/fonts.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTextOption>
 
 namespace platform {
 
@@ -303,6 +306,30 @@ bool EditField::italic() const { return widget() && widget()->font().italic(); }
 bool EditField::underline() const { return widget() && widget()->font().underline(); }
 QString EditField::textFont() const { return widget() ? widget()->font().family() : QString(); }
 int EditField::textSize() const { return widget() ? widget()->font().pixelSize() : 0; }
+
+void EditField::setTextFont(const QString &family)
+{
+    const QString shown = fontFor(family, 12).family();
+    applyFont([&shown](QFont &f) { f.setFamily(shown); });
+}
+
+void EditField::setTextSize(int size)
+{
+    applyFont([size](QFont &f) { f.setPixelSize(size > 0 ? size : 12); });
+}
+
+void EditField::setAlignment(Qt::Alignment alignment)
+{
+    if (!widget())
+        return;
+    if (m_multiline) {
+        QTextOption option = memo()->document()->defaultTextOption();
+        option.setAlignment(alignment);
+        memo()->document()->setDefaultTextOption(option);
+    } else {
+        line()->setAlignment(alignment);
+    }
+}
 
 void EditField::setTextColor(const QColor &color)
 {

@@ -56,6 +56,11 @@ public:
     bool underline() const;
     QString textFont() const;
     int textSize() const;
+    // The family ("System" or empty: the system font) or the size alone; the style stays.
+    using Control::setTextFont;
+    void setTextFont(const QString &family);
+    void setTextSize(int size);
+    void setAlignment(Qt::Alignment alignment);
     void setTextColor(const QColor &color);
 
     // The multi-line field's document, as it is laid out (printing draws from it).

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace platform {
@@ -27,6 +28,14 @@ protected:
             return;
         }
         QWidget::keyPressEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const QPoint at = event->position().toPoint();
+        if (!childAt(at) && m_owner.onMouseDown && m_owner.onMouseDown(at.x(), at.y()))
+            return;
+        QWidget::mousePressEvent(event);
     }
 
     void closeEvent(QCloseEvent *event) override

@@ -97,6 +97,9 @@ public:
 
     // Runs once, when the window closes.
     std::function<void()> onClose;
+    // A click on the window's background (not on a control), in content coordinates.
+    // True: handled, the click goes no further.
+    std::function<bool(int x, int y)> onMouseDown;
 
 private:
     friend class WindowWidget;

@@ -1,11 +1,13 @@
 #include "platform/check_box.h"
 #include "platform/edit_field.h"
+#include "platform/fonts.h"
 #include "platform/list_box.h"
 #include "platform/popup_menu.h"
 #include "platform/window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +180,45 @@ TEST_F(ControlsTest, FrameBoxesOfADocumentWindow)
     Window box(Window::Frame::MovableModal, "Box", 100, 100);
     EXPECT_FALSE(box.hasGrowBox());
     EXPECT_FALSE(box.hasZoomBox());
+}
+
+TEST_F(ControlsTest, EditFieldFontAndSizeKeepTheStyle)
+{
+    auto &field = m_window.add<platform::EditField>("Sample", 10, 10, 200, 30);
+    field.setBold(true);
+    field.setUnderline(true);
+    field.setTextFont("Liberation Serif");
+    field.setTextSize(20);
+    EXPECT_EQ(field.textFont(), "Liberation Serif");
+    EXPECT_EQ(field.textSize(), 20);
+    EXPECT_TRUE(field.bold());
+    EXPECT_TRUE(field.underline());
+    EXPECT_FALSE(field.italic());
+    field.setTextFont("System");
+    EXPECT_EQ(field.textFont(), platform::systemFont(12).family());
+    EXPECT_EQ(field.textSize(), 20);
+    field.setTextSize(0); // no size: the default
+    EXPECT_EQ(field.textSize(), 12);
+    EXPECT_TRUE(field.bold());
+}
+
+TEST_F(ControlsTest, BackgroundClickGoesToTheWindow)
+{
+    auto &box = m_window.add<platform::CheckBox>("Box", 10, 10, 100, 20);
+    std::vector<QPoint> clicks;
+    m_window.onMouseDown = [&clicks](int x, int y) {
+        clicks.emplace_back(x, y);
+        return false;
+    };
+    auto click = [this](QPoint at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, m_window.contentWidget()->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.contentWidget(), &press);
+    };
+    click(QPoint(200, 150));
+    click(QPoint(box.left() + 5, box.top() + 5)); // on a control: not the background
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0], QPoint(200, 150));
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#include "foundation/file_types.h"
+
+#include "platform/text_compare.h"
+
+#include <array>
+
+namespace FileTypes {
+
+namespace {
+const std::array<FileType, 4> &table()
+{
+    static const std::array<FileType, 4> entries{{
+        {QStringLiteral("veltorine"), QStringLiteral(".vtrn"), QStringLiteral("VTRN"), QStringLiteral("vtrn")},
+        {QStringLiteral("text"), QStringLiteral(".txt"), QStringLiteral("TEXT"), QStringLiteral("text")},
+        {QStringLiteral("anyfile"), QString(), QStringLiteral("????"), QStringLiteral("????")},
+        {QStringLiteral("application"), QString(), QStringLiteral("APPL"), QStringLiteral("????")},
+    }};
+    return entries;
+}
+} // namespace
+
+const FileType *find(const QString &name)
+{
+    for (const FileType &entry : table()) {
+        if (platform::equalsIgnoringCase(entry.name, name))
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace FileTypes

@@ -1,0 +1,3 @@
+#include "foundation/history_rec.h"
+
+THistoryRec::THistoryRec() = default;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/folder_item.h"
+
+// What the program does to files and folders as a whole. Every operation answers whether
+// it succeeded; none shows anything.
+namespace platform {
+
+// Deletes a file, or a folder that is empty.
+bool deleteItem(const FolderItem &item);
+
+// Makes the folder the item names; its parent folder must exist.
+bool createFolder(const FolderItem &item);
+
+// Moves the item to the place `to` names, under `to`'s name, replacing a file or an empty
+// folder there. What is at `to` is kept until the move has succeeded, so a failed move
+// loses nothing; a folder that is not empty is never replaced. Moving an item onto itself
+// succeeds without a change.
+bool moveItem(const FolderItem &from, const FolderItem &to);
+
+// A locked file is one nobody may write to: no write permission for its owner. Locking
+// takes every write permission away; unlocking gives the owner's back.
+bool isLocked(const FolderItem &item);
+bool setLocked(const FolderItem &item, bool locked);
+
+} // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+class QTextDocument;
+
+namespace platform {
+
+class EditField;
+
+// A printer setup: the page layout a job prints with, and its text form. Units are points,
+// which this program draws as pixels.
+class PrinterSetup
+{
+public:
+    PrinterSetup();
+
+    // The layout as one text; setting a text this class did not write keeps the layout.
+    QString setupString() const;
+    void setSetupString(const QString &setup);
+
+    const QPageLayout &pageLayout() const { return m_layout; }
+    void setPageLayout(const QPageLayout &layout) { m_layout = layout; }
+
+    // The printable area: the page inside its margins.
+    std::int32_t printableWidth() const;
+    std::int32_t printableHeight() const;
+
+    // The page-setup dialog, with no parent window. True when the user confirmed; the
+    // layout then holds the choice.
+    bool pageSetupDialog();
+
+private:
+    QPageLayout m_layout;
+};
+
+// An open print job. Drawing is in points from the top left of the printable area; the job
+// is complete when the object is destroyed.
+class PrinterGraphics
+{
+public:
+    ~PrinterGraphics();
+    PrinterGraphics(const PrinterGraphics &) = delete;
+    PrinterGraphics &operator=(const PrinterGraphics &) = delete;
+
+    QPainter &painter() { return *m_painter; }
+    void nextPage();
+
+private:
+    friend std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup);
+    PrinterGraphics(std::unique_ptr<QPrinter> printer);
+    bool begin();
+
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+};
+
+// The printer dialog, with no parent window. Null when the user cancels or the job cannot
+// start. A responder answers with the POSIX path of a PDF file to print into.
+std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup);
+
+// Prints an edit field's styled text block by block: each block takes the whole lines that
+// fit in its height, continuing where the last one ended, so no line is cut in two (a line
+// taller than a block is the exception: it is drawn clipped to that block).
+class StyledTextPrinter
+{
+public:
+    StyledTextPrinter(const EditField &field, PrinterGraphics &graphics, int blockWidth);
+    // The same on any painter (a picture, a widget).
+    StyledTextPrinter(const EditField &field, QPainter &painter, int blockWidth);
+    ~StyledTextPrinter();
+    StyledTextPrinter(const StyledTextPrinter &) = delete;
+    StyledTextPrinter &operator=(const StyledTextPrinter &) = delete;
+
+    void drawBlock(int left, int top, int height);
+    bool eof() const { return m_next >= m_lines.size(); }
+
+private:
+    struct LineBand
+    {
+        qreal top;
+        qreal bottom;
+    };
+
+    QPainter &m_painter;
+    std::unique_ptr<QTextDocument> m_document;
+    std::vector<LineBand> m_lines;
+    std::size_t m_next = 0;
+};
+
+} // namespace platform

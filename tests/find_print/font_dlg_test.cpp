@@ -1,0 +1,230 @@
+#include "find_print/font_dlg.h"
+#include "foundation/font_dialog_hook.h"
+#include "platform/fonts.h"
+#include "platform/modal.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ModalRun;
+
+QStringList rowsOf(const platform::PopupMenu &popup)
+{
+    QStringList rows;
+    for (int i = 0; i < popup.listCount(); ++i)
+        rows << popup.list(i);
+    return rows;
+}
+
+const QStringList kShortSizes{"8", "9", "10", "11", "12", "14"};
+const QStringList kLongSizes{"7", "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "28"};
+
+class FontDialog : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { registerFontDialog(); }
+};
+
+// What the dialog showed when it came up, then which button ended it.
+struct Shown
+{
+    int runs = 0;
+    QString title, font, sampleFont;
+    int sampleSize = 0;
+    QStringList sizeRows;
+    QString sizeRow;
+    bool styleBoxesVisible = true, menuBar = false, plain = false;
+};
+
+TEST_F(FontDialog, OpensOnTheRequestedFontAndSizeAndCancelHandsThemBack)
+{
+    struct Case
+    {
+        std::int32_t size;
+        QString font;
+        bool shortList;
+        std::int32_t size_out;
+        QString font_out;
+    };
+    const QString first = platform::installedFontFamilies().value(0);
+    ASSERT_FALSE(first.isEmpty());
+    const std::vector<Case> cases{
+        {12, "DejaVu Sans", true, 12, "DejaVu Sans"},
+        {14, "Liberation Serif", true, 14, "Liberation Serif"},
+        {16, "Liberation Mono", false, 16, "Liberation Mono"},
+        {10, "liberation SANS", true, 10, "Liberation Sans"}, // the list's spelling
+        {13, "DejaVu Sans", true, 8, "DejaVu Sans"},        // not a standard size
+        {16, "DejaVu Sans", true, 8, "DejaVu Sans"},
+        {6, "DejaVu Sans", false, 7, "DejaVu Sans"},
+        {0, "DejaVu Sans", false, 7, "DejaVu Sans"},
+        {12, "No Such Font", true, 12, first},               // not installed
+        {12, "", true, 12, first},
+        {12, first, true, 12, first},                        // the system's first font is offered
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.font.toStdString() + " " + std::to_string(c.size));
+        Shown shown;
+        platform::ResponderScope responder([&](ModalRun &run) {
+            auto &dlg = dynamic_cast<FontDlg &>(run.window());
+            ++shown.runs;
+            shown.title = run.title();
+            shown.font = dlg.FontNamePopup.text();
+            shown.sampleFont = dlg.SampleEditField.textFont();
+            shown.sampleSize = dlg.SampleEditField.textSize();
+            shown.sizeRows = rowsOf(dlg.FontSizePopup);
+            shown.sizeRow = dlg.FontSizePopup.text();
+            shown.styleBoxesVisible = dlg.BoldCheckBox.isVisible() || dlg.ItalicCheckBox.isVisible()
+                                      || dlg.UnderlineCheckBox.isVisible();
+            shown.menuBar = dlg.menuBarVisible();
+            shown.plain = !dlg.SampleEditField.bold() && !dlg.SampleEditField.italic()
+                          && !dlg.SampleEditField.underline();
+            EXPECT_TRUE(run.press("CancelBtn"));
+        });
+        std::int32_t size = c.size;
+        QString font = c.font;
+        GeneralLib::DoFontDlg(size, font, c.shortList);
+
+        EXPECT_EQ(shown.runs, 1);
+        EXPECT_EQ(shown.title, "Fonts");
+        EXPECT_EQ(shown.font, c.font_out);
+        EXPECT_EQ(shown.sampleFont, c.font_out);
+        EXPECT_EQ(shown.sampleSize, c.size_out);
+        EXPECT_EQ(shown.sizeRow, QString::number(c.size_out));
+        EXPECT_EQ(shown.sizeRows, c.shortList ? kShortSizes : kLongSizes);
+        EXPECT_FALSE(shown.styleBoxesVisible);
+        EXPECT_TRUE(shown.menuBar);
+        EXPECT_TRUE(shown.plain);
+        EXPECT_EQ(size, c.size_out);
+        EXPECT_EQ(font, c.font_out);
+    }
+}
+
+TEST_F(FontDialog, ListsEveryInstalledWesternFontInTheSystemsOrder)
+{
+    FontDlg dlg;
+    EXPECT_EQ(dlg.FontNamePopup.listCount(), 0);
+    EXPECT_EQ(rowsOf(dlg.FontSizePopup), kLongSizes);
+    EXPECT_EQ(dlg.FontSizePopup.listIndex(), -1);
+    dlg.Init(12, "DejaVu Serif", true, false, false, false, false);
+    const QStringList rows = rowsOf(dlg.FontNamePopup);
+    EXPECT_EQ(rows, platform::installedFontFamilies());
+    for (const char *family : {"DejaVu Sans", "DejaVu Serif", "Liberation Sans", "Liberation Serif"})
+        EXPECT_TRUE(rows.contains(family)) << family;
+
+    dlg.Init(12, "DejaVu Serif", true, false, false, false, false); // filled afresh, not twice
+    EXPECT_EQ(rowsOf(dlg.FontNamePopup), rows);
+}
+
+TEST_F(FontDialog, ChoicesShowInTheSampleAtOnce)
+{
+    FontDlg dlg;
+    dlg.Init(10, "DejaVu Sans", true, false, false, false, false);
+    EXPECT_TRUE(dlg.BoldCheckBox.isVisible());
+    EXPECT_EQ(dlg.SampleEditField.text(), "AaBbYyZz");
+    EXPECT_TRUE(dlg.SampleEditField.isReadOnly());
+
+    dlg.FontNamePopup.setListIndex(dlg.FontNamePopup.listCount() - 1);
+    const QString last = dlg.FontNamePopup.list(dlg.FontNamePopup.listCount() - 1);
+    EXPECT_EQ(dlg.SampleEditField.textFont(), last);
+    EXPECT_EQ(dlg.SampleEditField.textSize(), 10);
+
+    dlg.FontSizePopup.setListIndex(rowsOf(dlg.FontSizePopup).indexOf("24"));
+    EXPECT_EQ(dlg.SampleEditField.textSize(), 24);
+    EXPECT_EQ(dlg.SampleEditField.textFont(), last);
+
+    dlg.BoldCheckBox.setValue(true);
+    dlg.UnderlineCheckBox.setValue(true);
+    EXPECT_TRUE(dlg.SampleEditField.bold());
+    EXPECT_FALSE(dlg.SampleEditField.italic());
+    EXPECT_TRUE(dlg.SampleEditField.underline());
+    dlg.ItalicCheckBox.setValue(true);
+    dlg.BoldCheckBox.setValue(false);
+    EXPECT_FALSE(dlg.SampleEditField.bold());
+    EXPECT_TRUE(dlg.SampleEditField.italic());
+
+    // A new font or size keeps the style.
+    dlg.FontNamePopup.setListIndex(0);
+    dlg.FontSizePopup.setListIndex(0);
+    EXPECT_TRUE(dlg.SampleEditField.italic());
+    EXPECT_TRUE(dlg.SampleEditField.underline());
+    EXPECT_EQ(dlg.SampleEditField.textSize(), 7);
+}
+
+TEST_F(FontDialog, HiddenStyleBoxesStillTakeTheirValues)
+{
+    FontDlg dlg;
+    dlg.Init(12, "DejaVu Sans", false, true, false, true, true);
+    EXPECT_FALSE(dlg.BoldCheckBox.isVisible());
+    EXPECT_FALSE(dlg.ItalicCheckBox.isVisible());
+    EXPECT_FALSE(dlg.UnderlineCheckBox.isVisible());
+    EXPECT_TRUE(dlg.BoldCheckBox.value());
+    EXPECT_FALSE(dlg.ItalicCheckBox.value());
+    EXPECT_TRUE(dlg.UnderlineCheckBox.value());
+    EXPECT_TRUE(dlg.SampleEditField.bold());
+    EXPECT_FALSE(dlg.SampleEditField.italic());
+    EXPECT_TRUE(dlg.SampleEditField.underline());
+}
+
+// OK and Cancel (by click or by Return and Escape) only hide the dialog; the caller gets
+// what the sample shows either way.
+TEST_F(FontDialog, OkAndCancelBothHandBackTheChoice)
+{
+    enum class End { OK, Cancel, Return, Escape };
+    for (End end : {End::OK, End::Cancel, End::Return, End::Escape}) {
+        SCOPED_TRACE(int(end));
+        bool hidden = false;
+        platform::ResponderScope responder([&](ModalRun &run) {
+            auto &dlg = dynamic_cast<FontDlg &>(run.window());
+            EXPECT_EQ(dlg.defaultButton(), &dlg.OKBtn);
+            EXPECT_EQ(dlg.cancelButton(), &dlg.CancelBtn);
+            dlg.FontNamePopup.setListIndex(rowsOf(dlg.FontNamePopup).indexOf("Liberation Serif"));
+            dlg.FontSizePopup.setListIndex(rowsOf(dlg.FontSizePopup).indexOf("9"));
+            switch (end) {
+            case End::OK:
+                EXPECT_TRUE(run.press("OK"));
+                break;
+            case End::Cancel:
+                EXPECT_TRUE(run.press("Cancel"));
+                break;
+            case End::Return:
+            case End::Escape: {
+                QKeyEvent key(QEvent::KeyPress, end == End::Return ? Qt::Key_Return : Qt::Key_Escape,
+                              Qt::NoModifier);
+                QApplication::sendEvent(dlg.contentWidget(), &key);
+                break;
+            }
+            }
+            hidden = !dlg.isVisible() && !dlg.isClosed();
+        });
+        std::int32_t size = 12;
+        QString font = "DejaVu Sans";
+        GeneralLib::DoFontDlg(size, font, true);
+        EXPECT_TRUE(hidden);
+        EXPECT_EQ(size, 9);
+        EXPECT_EQ(font, "Liberation Serif");
+    }
+}
+
+TEST_F(FontDialog, ABackgroundClickIsNotHandled)
+{
+    FontDlg dlg;
+    EXPECT_FALSE(dlg.Event_MouseDown(5, 160));
+    ASSERT_TRUE(dlg.onMouseDown);
+    EXPECT_FALSE(dlg.onMouseDown(5, 160));
+}
+
+TEST_F(FontDialog, WithoutADialogTheValuesStay)
+{
+    GeneralLib::setFontDialogRunner(nullptr);
+    std::int32_t size = 13;
+    QString font = "No Such Font";
+    GeneralLib::DoFontDlg(size, font, true); // no responder needed: nothing is shown
+    registerFontDialog();
+    EXPECT_EQ(size, 13);
+    EXPECT_EQ(font, "No Such Font");
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "foundation/error_report.h"
+#include "foundation/line_break.h"
+#include "foundation/progress_form.h"
+#include "foundation/text_file_writer.h"
+#include "platform/binary_stream.h"
+#include "platform/folder_item.h"
+#include "platform/modal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A volume "Disk" of our own holding Disk:Report.txt.
+class WriteToTextFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(QDir(m_root.path()).mkpath("Disk/Folder"));
+        writeRaw("old report");
+        m_volumes = std::make_unique<platform::VolumeRootScope>(m_root.path());
+        ViewConst::gCR = "\r";
+        GeneralConst::gConflictType = 0;
+        GeneralConst::gErrorString.clear();
+    }
+    void TearDown() override
+    {
+        ViewConst::gCR.clear();
+        GeneralConst::gConflictType = 0;
+        GeneralConst::gErrorString.clear();
+        AppConst::gProgressForm.reset();
+    }
+
+    QString posix(const QString &relative) const { return m_root.filePath(relative); }
+    void writeRaw(const QByteArray &bytes)
+    {
+        QFile f(m_root.filePath("Disk/Report.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray report() const
+    {
+        QFile f(posix("Disk/Report.txt"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QStringList entries(const QString &relative) const
+    {
+        return QDir(posix(relative)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    // Writes, answering a question with `answer` ("" when none may come) and keeping its text.
+    bool write(const QString &text, const QString &path, bool replace, const QString &answer = {})
+    {
+        platform::ResponderScope responder([&](platform::ModalRun &run) {
+            m_questions << run.text();
+            if (answer.isEmpty())
+                ADD_FAILURE() << "unexpected box: " << run.text().toStdString();
+            run.press(answer.isEmpty() ? QString("No") : answer);
+        });
+        return ViewConst::WriteToTextFile(text, path, "text", "Macintosh", replace);
+    }
+
+    QTemporaryDir m_root;
+    std::unique_ptr<platform::VolumeRootScope> m_volumes;
+    QStringList m_questions;
+};
+
+TEST_F(WriteToTextFileTest, ConvertsLineBreaksAsNamed)
+{
+    struct Case
+    {
+        const char *lineEnding;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"Windows", "a\r\nb\r\n"}, {"windows", "a\r\nb\r\n"},    {"Unix", "a\nb\n"},
+        {"UNIX", "a\nb\n"},        {"Macintosh", "a\rb\r"},       {"", "a\rb\r"},
+        {"Other", "a\rb\r"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lineEnding);
+        EXPECT_TRUE(ViewConst::WriteToTextFile(QString("a\rb\r"), "Disk:Report.txt", "text", c.lineEnding, true));
+        EXPECT_EQ(report(), c.bytes);
+        EXPECT_TRUE(ViewConst::WriteToTextFile(QByteArray("a\rb\r"), "Disk:Folder:New.txt", "text", c.lineEnding, true));
+    }
+    // A text goes as its UTF-8 bytes, a byte text as it stands.
+    EXPECT_TRUE(ViewConst::WriteToTextFile(QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"), "Disk:Report.txt", "text", "Unix", true));
+    EXPECT_EQ(report(), "caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_TRUE(ViewConst::WriteToTextFile(QByteArray("\xDB\r"), "Disk:Report.txt", "text", "Windows", true));
+    EXPECT_EQ(report(), "\xDB\r\n");
+    EXPECT_EQ(GeneralConst::gConflictType, 0);
+    EXPECT_EQ(entries("Disk"), (QStringList{"Folder", "Report.txt"})); // nothing left beside it
+}
+
+TEST_F(WriteToTextFileTest, AsksBeforeReplacingAnExistingFile)
+{
+    EXPECT_FALSE(write("new", "Disk:Report.txt", false, "No"));
+    EXPECT_EQ(report(), "old report");
+    EXPECT_EQ(m_questions, QStringList{"Replace existing file, Report.txt?"});
+
+    EXPECT_TRUE(write("new", "disk:REPORT.TXT", false, "Yes"));
+    EXPECT_EQ(report(), "new");
+
+    m_questions.clear();
+    EXPECT_TRUE(write("fresh", "Disk:Folder:Fresh.txt", false));
+    EXPECT_TRUE(m_questions.isEmpty());
+}
+
+TEST_F(WriteToTextFileTest, APathToNowhereWritesNothingAndReportsNothing)
+{
+    for (const QString path : {"Nowhere:Report.txt", "Disk:Missing:Report.txt", "Disk:Report.txt:Inner", ""}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(write("new", path, true));
+        EXPECT_EQ(GeneralConst::gConflictType, 0);
+    }
+    EXPECT_EQ(report(), "old report");
+}
+
+TEST_F(WriteToTextFileTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
+{
+    const QString longName = QString(300, 'n') + ".txt";
+    struct Case
+    {
+        const char *what;
+        QString path;
+        platform::StreamFault fault;
+    };
+    const Case cases[] = {
+        {"creating fails", "Disk:Report.txt", platform::StreamFault::Open},
+        {"writing fails", "Disk:Report.txt", platform::StreamFault::Write},
+        {"a folder is in the way", "Disk:Folder", platform::StreamFault::None},
+        {"the name is too long", "Disk:" + longName, platform::StreamFault::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        AppConst::gProgressForm =
+            std::make_unique<platform::Window>(platform::Window::Frame::PlainBox, "Progress", 140, 70);
+        bool written = true;
+        {
+            platform::StreamFaultScope fault(c.fault);
+            written = write("new", c.path, true);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(report(), "old report");
+        EXPECT_EQ(entries("Disk"), (QStringList{"Folder", "Report.txt"}));
+        EXPECT_EQ(GeneralConst::gConflictType, -1);
+        EXPECT_EQ(GeneralConst::gErrorString,
+                  "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r" + c.path);
+        EXPECT_EQ(AppConst::gProgressForm, nullptr);
+        GeneralConst::gConflictType = 0;
+    }
+}
+
+TEST_F(WriteToTextFileTest, ALockedFileIsWrittenAndStaysLocked)
+{
+    const QFile::Permissions locked = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(posix("Disk/Report.txt"), locked));
+    EXPECT_TRUE(write("new", "Disk:Report.txt", true));
+    EXPECT_EQ(report(), "new");
+    const QFile::Permissions after = QFile::permissions(posix("Disk/Report.txt"));
+    EXPECT_FALSE(after & QFile::WriteOwner);
+    EXPECT_TRUE((after & locked) == locked);
+    QFile::setPermissions(posix("Disk/Report.txt"), locked | QFile::WriteOwner);
+}
+
+TEST_F(WriteToTextFileTest, AFileReachedThroughALinkIsWrittenInItsPlace)
+{
+    ASSERT_TRUE(QFile::link(posix("Disk/Report.txt"), posix("Disk/Folder/Link.txt")));
+    EXPECT_TRUE(write("through the link", "Disk:Folder:Link.txt", true));
+    EXPECT_EQ(report(), "through the link");
+    EXPECT_TRUE(QFileInfo(posix("Disk/Folder/Link.txt")).isSymLink());
+}
+
+} // namespace

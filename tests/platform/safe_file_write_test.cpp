@@ -1,0 +1,66 @@
+#include "platform/binary_stream.h"
+#include "platform/safe_file_write.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+class SafeFileWrite : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath("Vol"));
+        m_scope = std::make_unique<platform::VolumeRootScope>(m_dir.path());
+        m_item = platform::FolderItem::volumes().value(0).child("doc.txt");
+    }
+
+    QByteArray content() const
+    {
+        QFile f(m_item.posixPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    QStringList entries() const { return QDir(m_dir.filePath("Vol")).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<platform::VolumeRootScope> m_scope;
+    platform::FolderItem m_item;
+};
+
+TEST_F(SafeFileWrite, ReplacesTheWholeContentAndKeepsTheModeBits)
+{
+    ASSERT_EQ(platform::writeFileReplacing(m_item, "old content"), platform::SafeWriteResult::Written);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_item.posixPath()).constData(), 0444), 0);
+    EXPECT_EQ(platform::writeFileReplacing(m_item, "new"), platform::SafeWriteResult::Written);
+    EXPECT_EQ(content(), "new");
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(m_item.posixPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u); // a locked file stays locked, even for root
+    EXPECT_EQ(entries(), QStringList{"doc.txt"});
+}
+
+TEST_F(SafeFileWrite, AFailedWriteLeavesTheOldFileAndNoLeftovers)
+{
+    ASSERT_EQ(platform::writeFileReplacing(m_item, "old content"), platform::SafeWriteResult::Written);
+    {
+        platform::StreamFaultScope fault(platform::StreamFault::Write);
+        EXPECT_EQ(platform::writeFileReplacing(m_item, "new"), platform::SafeWriteResult::NotWritten);
+    }
+    {
+        platform::StreamFaultScope fault(platform::StreamFault::Open);
+        EXPECT_EQ(platform::writeFileReplacing(m_item, "new"), platform::SafeWriteResult::NotCreated);
+    }
+    EXPECT_EQ(content(), "old content");
+    EXPECT_EQ(entries(), QStringList{"doc.txt"});
+    // A path through a regular file has no folder to write in.
+    EXPECT_EQ(platform::writeFileReplacing(platform::FolderItem::fromPosixPath(m_item.posixPath() + "/x"), "x"),
+              platform::SafeWriteResult::NotCreated);
+}
+
+} // namespace
