@@ -40,13 +40,20 @@ const std::array<std::uint8_t, 0x10000> &reverseTable()
 
 } // namespace
 
+// Documents are mostly ASCII: Qt's vectorised Latin-1 conversions do the bulk, and only
+// the bytes and characters above 127 are looked up.
 QString fromMacRoman(const QByteArray &bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<std::uint8_t>(c);
-        *out++ = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
+    QString text = QString::fromLatin1(bytes);
+    const auto *in = reinterpret_cast<const std::uint8_t *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QChar *out = nullptr;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (in[i] < 0x80) [[likely]]
+            continue;
+        if (!out)
+            out = text.data();
+        out[i] = QChar(kHighHalf[in[i] - 0x80]);
     }
     return text;
 }
@@ -54,22 +61,35 @@ QString fromMacRoman(const QByteArray &bytes)
 QByteArray toMacRoman(const QString &text, qsizetype *unmappable)
 {
     const auto &reverse = reverseTable();
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *out = bytes.data();
-    qsizetype lost = 0;
     const QChar *in = text.constData();
-    const QChar *end = in + text.size();
-    while (in < end) {
-        const char16_t u = in->unicode();
-        ++in;
+    const qsizetype n = text.size();
+    qsizetype firstHigh = 0;
+    while (firstHigh < n && in[firstHigh].unicode() < 0x80)
+        ++firstHigh;
+    if (firstHigh == n) {
+        if (unmappable)
+            *unmappable = 0;
+        return text.toLatin1();
+    }
+    QByteArray bytes(n, Qt::Uninitialized);
+    char *out = bytes.data();
+    for (qsizetype i = 0; i < firstHigh; ++i)
+        out[i] = static_cast<char>(in[i].unicode());
+    out += firstHigh;
+    qsizetype lost = 0;
+    const QChar *p = in + firstHigh;
+    const QChar *end = in + n;
+    while (p < end) {
+        const char16_t u = p->unicode();
+        ++p;
         if (u < 0x80) {
             *out++ = static_cast<char>(u);
         } else if (const std::uint8_t b = reverse[u]) {
             *out++ = static_cast<char>(b);
         } else {
             // A surrogate pair is one character and becomes one '?'.
-            if (QChar::isHighSurrogate(u) && in < end && in->isLowSurrogate())
-                ++in;
+            if (QChar::isHighSurrogate(u) && p < end && p->isLowSurrogate())
+                ++p;
             *out++ = '?';
             ++lost;
         }

@@ -1,5 +1,7 @@
 #include "platform/yield.h"
 
+#include "platform/background_task.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -34,7 +36,11 @@ void detail::yieldSlow()
     QCoreApplication::processEvents();
     timer.restart();
     g_inTurn = false;
+    // Outside the turn, so a step's own yields can still run events.
+    detail::runDueBackgroundSteps();
 }
+
+bool detail::yieldTurnRunning() { return g_inTurn; }
 
 NoYieldScope::NoYieldScope() { ++g_noYieldDepth; }
 NoYieldScope::~NoYieldScope() { --g_noYieldDepth; }

@@ -6,11 +6,11 @@
 #include "platform/modal.h"
 #include "platform/printing.h"
 #include "platform/window.h"
+#include "tests/support/pdf_pages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -132,23 +132,6 @@ TEST(ReplaceStrInStrTest, ReplacesTheRun)
     for (const auto &c : cases)
         EXPECT_EQ(GeneralLib::ReplaceStrInStr(c.text, c.position, c.newText, c.length), c.expected)
             << c.text.toStdString() << " at " << c.position << " length " << c.length;
-}
-
-// Page objects in a PDF file; the page tree's "/Type /Pages" does not count.
-int pdfPageCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    const QByteArray key = "/Type /Page";
-    int pages = 0;
-    for (qsizetype at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at + 1)) {
-        const qsizetype next = at + key.size();
-        if (next >= bytes.size() || bytes[next] != 's')
-            ++pages;
-    }
-    return pages;
 }
 
 class PrintMemoTest : public EditFieldHelpersTest

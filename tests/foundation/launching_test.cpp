@@ -3,15 +3,11 @@
 #include "foundation/line_break.h"
 #include "platform/folder_item.h"
 #include "platform/launch.h"
-#include "platform/modal.h"
 #include "platform/shell.h"
+#include "tests/support/answered_boxes.h"
+#include "tests/support/temp_volume.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -85,11 +81,8 @@ class LaunchExeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        ASSERT_TRUE(QDir(m_root.path()).mkpath("Disk/Apps/Writer.app"));
-        QFile document(m_root.filePath("Disk/My Letter.txt"));
-        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-        m_volumes = std::make_unique<platform::VolumeRootScope>(m_root.path());
+        ASSERT_TRUE(m_disk.mkpath("Disk/Apps/Writer.app"));
+        m_disk.put("Disk/My Letter.txt", {});
         ViewConst::gCR = "\r";
     }
     void TearDown() override
@@ -98,10 +91,7 @@ protected:
         GeneralConst::gConflictType = 0;
     }
 
-    QString posix(const QString &relative) const { return m_root.filePath(relative); }
-
-    QTemporaryDir m_root;
-    std::unique_ptr<platform::VolumeRootScope> m_volumes;
+    TempVolume m_disk;
     FakeShell m_shell;
     QList<QStringList> m_launches;
     platform::LauncherScope m_launcher{[this](const QString &application, const QStringList &documents) {
@@ -113,7 +103,8 @@ protected:
 TEST_F(LaunchExeTest, LaunchesWithTheDocumentAndStopsWaitingOnceItRuns)
 {
     GeneralLib::LaunchExe("Disk:Apps:Writer.app", "disk:my letter.TXT");
-    EXPECT_EQ(m_launches, QList<QStringList>{(QStringList{posix("Disk/Apps/Writer.app"), posix("Disk/My Letter.txt")})});
+    EXPECT_EQ(m_launches, QList<QStringList>{(QStringList{m_disk.posix("Disk/Apps/Writer.app"),
+                                                          m_disk.posix("Disk/My Letter.txt")})});
     EXPECT_EQ(m_shell.commands.size(), 2); // one check: logname, ps
 }
 
@@ -121,20 +112,16 @@ TEST_F(LaunchExeTest, GivesUpWaitingAfterTenChecks)
 {
     m_shell.ps.result = " 4712 pts/0    00:00:00 bash\n";
     GeneralLib::LaunchExe("Disk:Apps:Writer.app", "");
-    EXPECT_EQ(m_launches, QList<QStringList>{QStringList{posix("Disk/Apps/Writer.app")}});
+    EXPECT_EQ(m_launches, QList<QStringList>{QStringList{m_disk.posix("Disk/Apps/Writer.app")}});
     EXPECT_EQ(m_shell.commands.size(), 20);
 }
 
 TEST_F(LaunchExeTest, AnApplicationPathToNowhereShowsMessage263)
 {
-    QStringList boxes;
-    platform::ResponderScope responder([&](platform::ModalRun &run) {
-        boxes << run.text();
-        run.press("OK");
-    });
+    AnsweredBoxes boxes;
     GeneralLib::LaunchExe("Nowhere:Writer.app", "Disk:My Letter.txt");
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith("COMMAND FAILED.")) << boxes[0].toStdString();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].startsWith("COMMAND FAILED.")) << boxes.texts[0].toStdString();
     EXPECT_EQ(GeneralConst::gConflictType, 263);
     EXPECT_TRUE(m_launches.isEmpty());
     EXPECT_TRUE(m_shell.commands.isEmpty());

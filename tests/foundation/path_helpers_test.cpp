@@ -3,15 +3,14 @@
 #include "foundation/path_helpers.h"
 #include "platform/app_folders.h"
 #include "platform/modal.h"
+#include "tests/support/answered_boxes.h"
+#include "tests/support/temp_volume.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -90,12 +89,8 @@ class FileHelpersTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        ASSERT_TRUE(QDir(m_root.path()).mkpath("Disk/Folder"));
-        ASSERT_TRUE(QDir(m_root.path()).mkpath("Other"));
-        write("Disk/Folder/Notes.txt", "notes");
-        write("Disk/Data.txt", "data");
-        m_volumes = std::make_unique<platform::VolumeRootScope>(m_root.path());
+        m_disk.put("Disk/Folder/Notes.txt", "notes");
+        m_disk.put("Disk/Data.txt", "data");
         ViewConst::gCR = "\r";
     }
     void TearDown() override
@@ -105,32 +100,14 @@ protected:
         GeneralConst::gErrorString.clear();
     }
 
-    QString posix(const QString &relative) const { return m_root.filePath(relative); }
-    void write(const QString &relative, const QByteArray &bytes)
-    {
-        QFile f(posix(relative));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray read(const QString &relative) const
-    {
-        QFile f(posix(relative));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    QStringList entries(const QString &relative) const
-    {
-        return QDir(posix(relative)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
-
-    QTemporaryDir m_root;
-    std::unique_ptr<platform::VolumeRootScope> m_volumes;
+    TempVolume m_disk{QStringList{"Disk", "Other"}};
 };
 
 TEST_F(FileHelpersTest, PathTextsRoundTripThroughFolderItems)
 {
     // A ':' in a file name shows as '/' in the path text, and back.
-    write("Disk/Folder/Q1: Plans", "x");
-    ASSERT_TRUE(QDir(posix("Disk/Folder")).mkdir("A:B"));
+    m_disk.put("Disk/Folder/Q1: Plans", "x");
+    ASSERT_TRUE(QDir(m_disk.posix("Disk/Folder")).mkdir("A:B"));
     const QString texts[] = {"Disk:", "Disk:Folder:", "Disk:Folder:Notes.txt", "Disk:Folder:Q1/ Plans",
                              "Disk:Folder:A/B:"};
     for (const QString &text : texts) {
@@ -139,8 +116,10 @@ TEST_F(FileHelpersTest, PathTextsRoundTripThroughFolderItems)
         ASSERT_TRUE(item.exists());
         EXPECT_EQ(ViewConst::MyAbsolutePath(item), text);
     }
-    EXPECT_EQ(GeneralLib::MyGetFolderItem("Disk:Folder:Q1/ Plans").posixPath(), posix("Disk/Folder/Q1: Plans"));
-    EXPECT_EQ(GeneralLib::MyGetFolderItem("disk:FOLDER:notes.TXT").posixPath(), posix("Disk/Folder/Notes.txt"));
+    EXPECT_EQ(GeneralLib::MyGetFolderItem("Disk:Folder:Q1/ Plans").posixPath(),
+              m_disk.posix("Disk/Folder/Q1: Plans"));
+    EXPECT_EQ(GeneralLib::MyGetFolderItem("disk:FOLDER:notes.TXT").posixPath(),
+              m_disk.posix("Disk/Folder/Notes.txt"));
 }
 
 TEST_F(FileHelpersTest, ExistenceOfFilesAndFolders)
@@ -165,34 +144,34 @@ TEST_F(FileHelpersTest, ExistenceOfFilesAndFolders)
 TEST_F(FileHelpersTest, DeleteFileRemovesFilesAndEmptyFoldersOnly)
 {
     ViewConst::DeleteFile("Disk:Data.txt");
-    EXPECT_FALSE(QFileInfo::exists(posix("Disk/Data.txt")));
+    EXPECT_FALSE(m_disk.exists("Disk/Data.txt"));
     ViewConst::DeleteFile("Disk:Folder"); // not empty: stays with its content
-    EXPECT_EQ(read("Disk/Folder/Notes.txt"), "notes");
+    EXPECT_EQ(m_disk.contentOf("Disk/Folder/Notes.txt"), "notes");
     ViewConst::DeleteFile("Nowhere:Data.txt");
-    ASSERT_TRUE(QDir(posix("Disk")).mkdir("Empty"));
+    ASSERT_TRUE(QDir(m_disk.posix("Disk")).mkdir("Empty"));
     ViewConst::DeleteFile("Disk:Empty:");
-    EXPECT_FALSE(QFileInfo::exists(posix("Disk/Empty")));
+    EXPECT_FALSE(m_disk.exists("Disk/Empty"));
 }
 
 TEST_F(FileHelpersTest, RenameFileMovesAndReplaces)
 {
     EXPECT_TRUE(ViewConst::RenameFile("Disk:Data.txt", "Disk:Folder:Notes.txt"));
-    EXPECT_EQ(read("Disk/Folder/Notes.txt"), "data");
-    EXPECT_FALSE(QFileInfo::exists(posix("Disk/Data.txt")));
+    EXPECT_EQ(m_disk.contentOf("Disk/Folder/Notes.txt"), "data");
+    EXPECT_FALSE(m_disk.exists("Disk/Data.txt"));
 
     EXPECT_TRUE(ViewConst::RenameFile("Disk:Folder:Notes.txt", "Other:Moved.txt"));
-    EXPECT_EQ(read("Other/Moved.txt"), "data");
+    EXPECT_EQ(m_disk.contentOf("Other/Moved.txt"), "data");
 
     // A folder moves too, onto an empty folder's place.
-    ASSERT_TRUE(QDir(posix("Other")).mkdir("Empty"));
+    ASSERT_TRUE(QDir(m_disk.posix("Other")).mkdir("Empty"));
     EXPECT_TRUE(ViewConst::RenameFile("Disk:Folder:", "Other:Empty"));
-    EXPECT_TRUE(QFileInfo(posix("Other/Empty")).isDir());
-    EXPECT_FALSE(QFileInfo::exists(posix("Disk/Folder")));
+    EXPECT_TRUE(QFileInfo(m_disk.posix("Other/Empty")).isDir());
+    EXPECT_FALSE(m_disk.exists("Disk/Folder"));
 }
 
 TEST_F(FileHelpersTest, RenameFileThatCannotMoveKeepsBothFiles)
 {
-    write("Disk/Folder/Inner.txt", "inner");
+    m_disk.put("Disk/Folder/Inner.txt", "inner");
     struct Case
     {
         QString from, to;
@@ -207,11 +186,11 @@ TEST_F(FileHelpersTest, RenameFileThatCannotMoveKeepsBothFiles)
     for (const Case &c : cases) {
         SCOPED_TRACE((c.from + " -> " + c.to).toStdString());
         EXPECT_FALSE(ViewConst::RenameFile(c.from, c.to));
-        EXPECT_EQ(read("Disk/Data.txt"), "data");
-        EXPECT_EQ(read("Disk/Folder/Notes.txt"), "notes");
-        EXPECT_EQ(read("Disk/Folder/Inner.txt"), "inner");
-        EXPECT_EQ(entries("Disk/Folder"), (QStringList{"Inner.txt", "Notes.txt"}));
-        EXPECT_EQ(entries("Disk"), (QStringList{"Data.txt", "Folder"}));
+        EXPECT_EQ(m_disk.contentOf("Disk/Data.txt"), "data");
+        EXPECT_EQ(m_disk.contentOf("Disk/Folder/Notes.txt"), "notes");
+        EXPECT_EQ(m_disk.contentOf("Disk/Folder/Inner.txt"), "inner");
+        EXPECT_EQ(m_disk.entries("Disk/Folder"), (QStringList{"Inner.txt", "Notes.txt"}));
+        EXPECT_EQ(m_disk.entries("Disk"), (QStringList{"Data.txt", "Folder"}));
     }
 }
 
@@ -221,13 +200,9 @@ protected:
     // Runs ForceDirectories, keeping the text of every box it shows.
     QStringList force(const QString &path, bool report)
     {
-        QStringList boxes;
-        platform::ResponderScope responder([&](platform::ModalRun &run) {
-            boxes << run.text();
-            run.press("OK");
-        });
+        AnsweredBoxes boxes;
         ViewConst::ForceDirectories(path, report);
-        return boxes;
+        return boxes.texts;
     }
 };
 
@@ -235,7 +210,7 @@ TEST_F(ForceDirectoriesTest, MakesEveryMissingFolderFromTheTop)
 {
     GeneralConst::gConflictType = 7;
     EXPECT_TRUE(force("disk:Folder:New:Deeper:Deepest:", true).isEmpty());
-    EXPECT_TRUE(QFileInfo(posix("Disk/Folder/New/Deeper/Deepest")).isDir());
+    EXPECT_TRUE(QFileInfo(m_disk.posix("Disk/Folder/New/Deeper/Deepest")).isDir());
     EXPECT_EQ(GeneralConst::gConflictType, 0);
     EXPECT_TRUE(force("Disk:Folder", true).isEmpty()); // already there
     EXPECT_TRUE(force("", true).isEmpty());
@@ -261,15 +236,15 @@ TEST_F(ForceDirectoriesTest, FailuresAreShownOnlyWhenAskedFor)
         EXPECT_EQ(GeneralConst::gConflictType, -1);
         GeneralConst::gConflictType = 0;
     }
-    EXPECT_EQ(entries("Disk"), (QStringList{"Data.txt", "Folder"}));
+    EXPECT_EQ(m_disk.entries("Disk"), (QStringList{"Data.txt", "Folder"}));
 }
 
 TEST_F(ForceDirectoriesTest, StopsAtAFileInTheWay)
 {
-    write("Disk/Folder/Block", "b");
+    m_disk.put("Disk/Folder/Block", "b");
     const QStringList boxes = force("Disk:Folder:Block:Deeper", true);
     EXPECT_EQ(boxes, QStringList{"FILE ALREADY EXISTS.\r\rA file already exists at this path: Disk:Folder:Block"});
-    EXPECT_EQ(read("Disk/Folder/Block"), "b");
+    EXPECT_EQ(m_disk.contentOf("Disk/Folder/Block"), "b");
 }
 
 TEST(ApplicationPath, IsTheApplicationFolderWithATrailingSeparator)
@@ -364,7 +339,8 @@ TEST_F(SelectFileTest, GivesThePathTextOfTheChosenFile)
     for (const QString &start : {QString(), QString("Disk:Folder:"), QString("Nowhere:At:All")}) {
         SCOPED_TRACE(start.toStdString());
         QString title;
-        EXPECT_EQ(select([&] { return ViewConst::MySelectFile(start, "text"); }, posix("Disk/Folder/Notes.txt"), &title),
+        const QString notes = m_disk.posix("Disk/Folder/Notes.txt");
+        EXPECT_EQ(select([&] { return ViewConst::MySelectFile(start, "text"); }, notes, &title),
                   "Disk:Folder:Notes.txt");
         EXPECT_EQ(title, "Select a file");
         EXPECT_EQ(select([&] { return ViewConst::MySelectFile(start, "veltorine"); }, QString()), "");
@@ -373,12 +349,12 @@ TEST_F(SelectFileTest, GivesThePathTextOfTheChosenFile)
 
 TEST_F(SelectFileTest, GivesAnApplicationWithoutTrailingSeparator)
 {
-    ASSERT_TRUE(QDir(posix("Disk")).mkpath("Apps/Tool.app"));
+    ASSERT_TRUE(m_disk.mkpath("Disk/Apps/Tool.app"));
     QString title;
-    EXPECT_EQ(select([] { return ViewConst::MySelectApplication("Disk:Apps"); }, posix("Disk/Apps/Tool.app"), &title),
-              "Disk:Apps:Tool.app");
+    const QString tool = m_disk.posix("Disk/Apps/Tool.app");
+    EXPECT_EQ(select([] { return ViewConst::MySelectApplication("Disk:Apps"); }, tool, &title), "Disk:Apps:Tool.app");
     EXPECT_EQ(title, "Select an Application file");
-    EXPECT_EQ(select([] { return ViewConst::MySelectApplication("Disk:Apps"); }, posix("Disk/Data.txt")),
+    EXPECT_EQ(select([] { return ViewConst::MySelectApplication("Disk:Apps"); }, m_disk.posix("Disk/Data.txt")),
               "Disk:Data.txt");
     EXPECT_EQ(select([] { return ViewConst::MySelectApplication(""); }, QString()), "");
 }

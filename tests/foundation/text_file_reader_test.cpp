@@ -4,11 +4,9 @@
 #include "foundation/path_helpers.h"
 #include "foundation/text_file_reader.h"
 #include "platform/binary_stream.h"
-#include "platform/modal.h"
+#include "tests/support/answered_boxes.h"
+#include "tests/support/temp_volume.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,9 +17,7 @@ class ReadFromDiskTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        ASSERT_TRUE(QDir(m_root.path()).mkpath("Disk/Folder"));
-        m_volumes = std::make_unique<platform::VolumeRootScope>(m_root.path());
+        ASSERT_TRUE(m_disk.mkpath("Disk/Folder"));
         ViewConst::gCR = "\r";
         AppString::gAppOptions = AppOptions{};
     }
@@ -32,25 +28,18 @@ protected:
         GeneralConst::gConflictType = 0;
     }
 
-    void write(const QByteArray &bytes)
-    {
-        QFile f(m_root.filePath("Disk/Notes.txt"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void write(const QByteArray &bytes) { m_disk.put("Disk/Notes.txt", bytes); }
 
     // Reads the path; a box shown on the way is answered and its text kept.
     bool read(const QString &path, QByteArray &text)
     {
-        platform::ResponderScope responder([this](platform::ModalRun &run) {
-            m_boxes << run.text();
-            run.press("OK");
-        });
-        return GeneralLib::ReadFromDisk(path, text);
+        AnsweredBoxes boxes;
+        const bool ok = GeneralLib::ReadFromDisk(path, text);
+        m_boxes << boxes.texts;
+        return ok;
     }
 
-    QTemporaryDir m_root;
-    std::unique_ptr<platform::VolumeRootScope> m_volumes;
+    TempVolume m_disk;
     QStringList m_boxes;
 };
 

@@ -4,12 +4,11 @@
 #include "foundation/text_file_writer.h"
 #include "platform/binary_stream.h"
 #include "platform/folder_item.h"
-#include "platform/modal.h"
+#include "tests/support/answered_boxes.h"
+#include "tests/support/temp_volume.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,10 +21,8 @@ class WriteToTextFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        ASSERT_TRUE(QDir(m_root.path()).mkpath("Disk/Folder"));
-        writeRaw("old report");
-        m_volumes = std::make_unique<platform::VolumeRootScope>(m_root.path());
+        ASSERT_TRUE(m_disk.mkpath("Disk/Folder"));
+        m_disk.put("Disk/Report.txt", "old report");
         ViewConst::gCR = "\r";
         GeneralConst::gConflictType = 0;
         GeneralConst::gErrorString.clear();
@@ -38,37 +35,21 @@ protected:
         AppConst::gProgressForm.reset();
     }
 
-    QString posix(const QString &relative) const { return m_root.filePath(relative); }
-    void writeRaw(const QByteArray &bytes)
-    {
-        QFile f(m_root.filePath("Disk/Report.txt"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray report() const
-    {
-        QFile f(posix("Disk/Report.txt"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    QStringList entries(const QString &relative) const
-    {
-        return QDir(posix(relative)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
+    QByteArray report() const { return m_disk.contentOf("Disk/Report.txt"); }
 
     // Writes, answering a question with `answer` ("" when none may come) and keeping its text.
     bool write(const QString &text, const QString &path, bool replace, const QString &answer = {})
     {
-        platform::ResponderScope responder([&](platform::ModalRun &run) {
-            m_questions << run.text();
-            if (answer.isEmpty())
-                ADD_FAILURE() << "unexpected box: " << run.text().toStdString();
-            run.press(answer.isEmpty() ? QString("No") : answer);
-        });
-        return ViewConst::WriteToTextFile(text, path, "text", "Macintosh", replace);
+        AnsweredBoxes boxes(answer.isEmpty() ? QString("No") : answer);
+        const bool written = ViewConst::WriteToTextFile(text, path, "text", "Macintosh", replace);
+        m_questions << boxes.texts;
+        if (answer.isEmpty()) {
+            EXPECT_EQ(boxes.texts, QStringList()) << "unexpected box";
+        }
+        return written;
     }
 
-    QTemporaryDir m_root;
-    std::unique_ptr<platform::VolumeRootScope> m_volumes;
+    TempVolume m_disk;
     QStringList m_questions;
 };
 
@@ -96,7 +77,7 @@ TEST_F(WriteToTextFileTest, ConvertsLineBreaksAsNamed)
     EXPECT_TRUE(ViewConst::WriteToTextFile(QByteArray("\xDB\r"), "Disk:Report.txt", "text", "Windows", true));
     EXPECT_EQ(report(), "\xDB\r\n");
     EXPECT_EQ(GeneralConst::gConflictType, 0);
-    EXPECT_EQ(entries("Disk"), (QStringList{"Folder", "Report.txt"})); // nothing left beside it
+    EXPECT_EQ(m_disk.entries("Disk"), (QStringList{"Folder", "Report.txt"})); // nothing left beside it
 }
 
 TEST_F(WriteToTextFileTest, AsksBeforeReplacingAnExistingFile)
@@ -149,7 +130,7 @@ TEST_F(WriteToTextFileTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
         }
         EXPECT_FALSE(written);
         EXPECT_EQ(report(), "old report");
-        EXPECT_EQ(entries("Disk"), (QStringList{"Folder", "Report.txt"}));
+        EXPECT_EQ(m_disk.entries("Disk"), (QStringList{"Folder", "Report.txt"}));
         EXPECT_EQ(GeneralConst::gConflictType, -1);
         EXPECT_EQ(GeneralConst::gErrorString,
                   "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r" + c.path);
@@ -161,21 +142,21 @@ TEST_F(WriteToTextFileTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
 TEST_F(WriteToTextFileTest, ALockedFileIsWrittenAndStaysLocked)
 {
     const QFile::Permissions locked = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    ASSERT_TRUE(QFile::setPermissions(posix("Disk/Report.txt"), locked));
+    ASSERT_TRUE(QFile::setPermissions(m_disk.posix("Disk/Report.txt"), locked));
     EXPECT_TRUE(write("new", "Disk:Report.txt", true));
     EXPECT_EQ(report(), "new");
-    const QFile::Permissions after = QFile::permissions(posix("Disk/Report.txt"));
+    const QFile::Permissions after = QFile::permissions(m_disk.posix("Disk/Report.txt"));
     EXPECT_FALSE(after & QFile::WriteOwner);
     EXPECT_TRUE((after & locked) == locked);
-    QFile::setPermissions(posix("Disk/Report.txt"), locked | QFile::WriteOwner);
+    QFile::setPermissions(m_disk.posix("Disk/Report.txt"), locked | QFile::WriteOwner);
 }
 
 TEST_F(WriteToTextFileTest, AFileReachedThroughALinkIsWrittenInItsPlace)
 {
-    ASSERT_TRUE(QFile::link(posix("Disk/Report.txt"), posix("Disk/Folder/Link.txt")));
+    ASSERT_TRUE(QFile::link(m_disk.posix("Disk/Report.txt"), m_disk.posix("Disk/Folder/Link.txt")));
     EXPECT_TRUE(write("through the link", "Disk:Folder:Link.txt", true));
     EXPECT_EQ(report(), "through the link");
-    EXPECT_TRUE(QFileInfo(posix("Disk/Folder/Link.txt")).isSymLink());
+    EXPECT_TRUE(QFileInfo(m_disk.posix("Disk/Folder/Link.txt")).isSymLink());
 }
 
 } // namespace

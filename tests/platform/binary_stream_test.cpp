@@ -1,7 +1,6 @@
 #include "platform/binary_stream.h"
+#include "tests/support/temp_volume.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,17 +10,8 @@ using platform::BinaryStream;
 class BinaryStreamTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_scope = std::make_unique<platform::VolumeRootScope>(m_dir.path());
-        ASSERT_TRUE(QDir(m_dir.path()).mkpath("Vol"));
-        m_file = platform::FolderItem::volumes().value(0).child("data.bin");
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<platform::VolumeRootScope> m_scope;
-    platform::FolderItem m_file;
+    TempVolume m_disk;
+    platform::FolderItem m_file = platform::FolderItem::volumes().value(0).child("data.bin");
 };
 
 TEST_F(BinaryStreamTest, WriteThenReadBack)

@@ -1,8 +1,6 @@
 #include "platform/folder_item.h"
+#include "tests/support/temp_volume.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,21 +11,13 @@ class FolderItemTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        QDir root(m_root.path());
-        ASSERT_TRUE(root.mkpath("Work/Docs/Sub"));
-        ASSERT_TRUE(root.mkpath("Alpha"));
+        ASSERT_TRUE(m_root.mkpath("Work/Docs/Sub"));
         touch("Work/Docs/Help.vtrn");
         touch("Work/Docs/a:b.txt");
         touch("NotAVolume");
-        m_scope = std::make_unique<platform::VolumeRootScope>(m_root.path());
     }
 
-    void touch(const QString &relative)
-    {
-        QFile f(m_root.filePath(relative));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    void touch(const QString &relative) { m_root.put(relative, {}); }
 
     platform::FolderItem volume(const QString &name)
     {
@@ -37,8 +27,7 @@ protected:
         return {};
     }
 
-    QTemporaryDir m_root;
-    std::unique_ptr<platform::VolumeRootScope> m_scope;
+    TempVolume m_root{QStringList{"Alpha", "Work"}};
 };
 
 TEST_F(FolderItemTest, VolumesAreTheFoldersUnderTheRoot)
@@ -63,7 +52,7 @@ TEST_F(FolderItemTest, ChildParentAndPathText)
     EXPECT_FALSE(help.isFolder());
     EXPECT_EQ(help.pathText(), "Work:Docs:Help.vtrn");
     EXPECT_EQ(help.parent(), docs);
-    EXPECT_EQ(help.posixPath(), m_root.filePath("Work/Docs/Help.vtrn"));
+    EXPECT_EQ(help.posixPath(), m_root.posix("Work/Docs/Help.vtrn"));
 
     // An item that does not exist yet: files are created through such items.
     const auto fresh = docs.child("New.vtrn");
@@ -79,7 +68,7 @@ TEST_F(FolderItemTest, ColonInPosixNamesShowsAsSlash)
     EXPECT_TRUE(item.exists());
     EXPECT_EQ(item.name(), "a/b.txt");
     EXPECT_EQ(item.pathText(), "Work:Docs:a/b.txt");
-    EXPECT_EQ(item.posixPath(), m_root.filePath("Work/Docs/a:b.txt"));
+    EXPECT_EQ(item.posixPath(), m_root.posix("Work/Docs/a:b.txt"));
     EXPECT_EQ(platform::FolderItem::fromPosixPath(item.posixPath()).name(), "a/b.txt");
 }
 

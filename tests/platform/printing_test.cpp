@@ -2,6 +2,7 @@
 #include "platform/modal.h"
 #include "platform/printing.h"
 #include "platform/window.h"
+#include "tests/support/pdf_pages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -19,23 +20,6 @@ namespace {
 
 using platform::ModalRun;
 using platform::PrinterSetup;
-
-// Page objects in a PDF file; the page tree's "/Type /Pages" does not count.
-int pdfPageCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    const QByteArray key = "/Type /Page";
-    int pages = 0;
-    for (qsizetype at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at + 1)) {
-        const qsizetype next = at + key.size();
-        if (next >= bytes.size() || bytes[next] != 's')
-            ++pages;
-    }
-    return pages;
-}
 
 TEST(PrinterSetupTest, SetupStringRoundTrips)
 {

@@ -1,9 +1,8 @@
 #include "platform/binary_stream.h"
 #include "platform/safe_file_write.h"
+#include "tests/support/temp_volume.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -12,25 +11,11 @@ namespace {
 class SafeFileWrite : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(QDir(m_dir.path()).mkpath("Vol"));
-        m_scope = std::make_unique<platform::VolumeRootScope>(m_dir.path());
-        m_item = platform::FolderItem::volumes().value(0).child("doc.txt");
-    }
+    QByteArray content() const { return m_disk.contentOf("Disk/doc.txt"); }
+    QStringList entries() const { return m_disk.entries("Disk"); }
 
-    QByteArray content() const
-    {
-        QFile f(m_item.posixPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    QStringList entries() const { return QDir(m_dir.filePath("Vol")).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<platform::VolumeRootScope> m_scope;
-    platform::FolderItem m_item;
+    TempVolume m_disk;
+    platform::FolderItem m_item = platform::FolderItem::volumes().value(0).child("doc.txt");
 };
 
 TEST_F(SafeFileWrite, ReplacesTheWholeContentAndKeepsTheModeBits)

@@ -1,14 +1,13 @@
 #include "foundation/app_string.h"
 #include "platform/binary_stream.h"
-#include "platform/modal.h"
+#include "tests/support/answered_boxes.h"
+#include "tests/support/temp_volume.h"
 #include "xml/kv_xml.h"
 #include "xml/password_envelope.h"
 #include "xml_tree_dump.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,54 +56,18 @@ KvXMLRef emptyRoot(const QString &password = {})
     return root;
 }
 
-// Answers every plain message box with "OK" and keeps its text.
-struct MessageBoxes
-{
-    QStringList texts;
-    platform::ResponderScope scope{[this](platform::ModalRun &run) {
-        texts << run.text();
-        run.press("OK");
-    }};
-};
-
 // A volume "Disk" of our own, and fresh preferences for each test.
 class XmlFileTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        ASSERT_TRUE(QDir(m_root.path()).mkpath("Disk"));
-        m_volumes = std::make_unique<platform::VolumeRootScope>(m_root.path());
         m_savedOptions = AppString::gAppOptions;
         AppString::gAppOptions = AppOptions{};
     }
     void TearDown() override { AppString::gAppOptions = m_savedOptions; }
 
-    QString posix(const QString &name) const { return m_root.path() + "/Disk/" + name; }
-    platform::FolderItem item(const QString &name) const { return platform::FolderItem::fromPosixPath(posix(name)); }
-
-    void put(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(posix(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    QByteArray contentOf(const QString &name) const
-    {
-        QFile file(posix(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    bool exists(const QString &name) const { return QFileInfo::exists(posix(name)); }
-    // Everything in the volume, hidden files included: a temporary left behind shows here.
-    QStringList entries() const
-    {
-        return QDir(m_root.path() + "/Disk").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                                        QDir::Name);
-    }
-
-    QTemporaryDir m_root;
-    std::unique_ptr<platform::VolumeRootScope> m_volumes;
+    TempVolume m_disk;
     AppOptions m_savedOptions;
 };
 
@@ -125,14 +88,16 @@ TEST_F(XmlFileTest, EveryWriteFormGivesTheGoldenBytes)
              AppString::gAppOptions.XMLLineEndings = le;
              n.WriteXML("Disk:doc.xml", "text");
          }},
-        {"WriteToFile", [this](TXMLNode &n, const QString &le) { n.WriteToFile(item("doc.xml"), "text", le); }},
+        {"WriteToFile", [this](TXMLNode &n, const QString &le) {
+             n.WriteToFile(m_disk.item("Disk/doc.xml"), "text", le);
+         }},
         {"WriteToFileSafe", [this](TXMLNode &n, const QString &le) {
-             n.WriteToFileSafe(item("doc.xml"), "text", le, false);
+             n.WriteToFileSafe(m_disk.item("Disk/doc.xml"), "text", le, false);
          }},
         {"WriteXMLToOpenFile", [this](TXMLNode &n, const QString &le) {
              AppString::gAppOptions.LineEndingRetention = true;
              AppString::gAppOptions.XMLLineEndings = "Windows"; // not the one asked for
-             auto stream = BinaryStream::create(item("doc.xml"));
+             auto stream = BinaryStream::create(m_disk.item("Disk/doc.xml"));
              ASSERT_TRUE(stream);
              n.WriteXMLToOpenFile(*stream, le);
          }},
@@ -141,12 +106,12 @@ TEST_F(XmlFileTest, EveryWriteFormGivesTheGoldenBytes)
     for (const Form &form : forms) {
         for (const Convention &c : conventions) {
             AppString::gAppOptions = AppOptions{};
-            QFile::remove(posix("doc.xml"));
+            QFile::remove(m_disk.posix("Disk/doc.xml"));
             form.write(*source, c.name);
             const QByteArray expected = golden(c.file);
             ASSERT_FALSE(expected.isEmpty()) << c.file;
-            EXPECT_EQ(contentOf("doc.xml"), expected) << form.name << " / " << c.name.toStdString();
-            EXPECT_EQ(entries(), QStringList{"doc.xml"}) << form.name;
+            EXPECT_EQ(m_disk.contentOf("Disk/doc.xml"), expected) << form.name << " / " << c.name.toStdString();
+            EXPECT_EQ(m_disk.entries("Disk"), QStringList{"doc.xml"}) << form.name;
         }
     }
 }
@@ -156,7 +121,7 @@ TEST_F(XmlFileTest, GoldenFilesReadBackToTheSameTree)
     const KvXMLRef source = sampleRoot();
     AppString::gAppOptions.AutoDetectLineEndings = true;
     for (const char *file : {"layout_macintosh.xml", "layout_unix.xml", "layout_windows.xml"}) {
-        put("doc.xml", golden(file));
+        m_disk.put("Disk/doc.xml", golden(file));
         KvXMLRef root = emptyRoot();
         root->ReadXML("Disk:doc.xml");
         EXPECT_EQ(children(*root), children(*source)) << file;
@@ -194,14 +159,14 @@ TEST_F(XmlFileTest, ReadingFollowsTheLineEndingPreferences)
             + c.file.toStdString();
         AppString::gAppOptions.AutoDetectLineEndings = c.autoDetect;
         AppString::gAppOptions.XMLLineEndings = c.xmlLineEndings;
-        put("doc.xml", c.file);
+        m_disk.put("Disk/doc.xml", c.file);
 
         KvXMLRef byPath = emptyRoot();
         byPath->ReadXMLRW("Disk:doc.xml", false);
         EXPECT_EQ(byPath->fStr, c.parsed) << label;
         EXPECT_EQ(byPath->childCount(), 1) << label;
 
-        auto stream = BinaryStream::open(item("doc.xml"), BinaryStream::Mode::Read);
+        auto stream = BinaryStream::open(m_disk.item("Disk/doc.xml"), BinaryStream::Mode::Read);
         ASSERT_TRUE(stream);
         stream->setPosition(3); // the read starts from the beginning wherever the stream stands
         KvXMLRef byStream = emptyRoot();
@@ -221,10 +186,10 @@ TEST_F(XmlFileTest, ReadFromFileAlwaysDetects)
         {"<A><B/></A>", "<A><B/></A>", "Macintosh"},
     };
     for (const auto &c : cases) {
-        put("doc.xml", c.file);
+        m_disk.put("Disk/doc.xml", c.file);
         KvXMLRef root = emptyRoot();
         QString name;
-        root->ReadFromFile(item("doc.xml"), name);
+        root->ReadFromFile(m_disk.item("Disk/doc.xml"), name);
         EXPECT_EQ(root->fStr, c.parsed) << c.file.toStdString();
         EXPECT_EQ(name, c.name) << c.file.toStdString();
     }
@@ -232,7 +197,7 @@ TEST_F(XmlFileTest, ReadFromFileAlwaysDetects)
 
 TEST_F(XmlFileTest, ReadingAppendsAfterExistingChildrenAndDecodesMacRoman)
 {
-    put("doc.xml", "<A>\x8e \xdb \xa5</A>");
+    m_disk.put("Disk/doc.xml", "<A>\x8e \xdb \xa5</A>");
     KvXMLRef root = emptyRoot();
     root->AddNode()->Attribute("Name", "Kept");
     root->ReadXML("Disk:doc.xml");
@@ -241,8 +206,8 @@ TEST_F(XmlFileTest, ReadingAppendsAfterExistingChildrenAndDecodesMacRoman)
 
 TEST_F(XmlFileTest, AFileThatCannotBeOpenedAddsNothingAndShowsNothing)
 {
-    put("doc.xml", "<A/>");
-    put("plain.txt", "not a folder");
+    m_disk.put("Disk/doc.xml", "<A/>");
+    m_disk.put("Disk/plain.txt", "not a folder");
     struct Case { const char *name; std::function<void(TXMLNode &)> read; };
     const Case cases[] = {
         {"missing file", [](TXMLNode &n) { n.ReadXML("Disk:none.xml"); }},
@@ -269,27 +234,27 @@ TEST_F(XmlFileTest, AFileThatCannotBeOpenedAddsNothingAndShowsNothing)
 
 TEST_F(XmlFileTest, ANodeWithoutChildren)
 {
-    put("doc.xml", "<Old/>");
-    emptyRoot()->WriteToFile(item("doc.xml"), "text", "Unix");
-    emptyRoot()->WriteToFileSafe(item("doc.xml"), "text", "Unix", true);
-    EXPECT_EQ(contentOf("doc.xml"), "<Old/>") << "left untouched";
-    EXPECT_EQ(entries(), QStringList{"doc.xml"});
+    m_disk.put("Disk/doc.xml", "<Old/>");
+    emptyRoot()->WriteToFile(m_disk.item("Disk/doc.xml"), "text", "Unix");
+    emptyRoot()->WriteToFileSafe(m_disk.item("Disk/doc.xml"), "text", "Unix", true);
+    EXPECT_EQ(m_disk.contentOf("Disk/doc.xml"), "<Old/>") << "left untouched";
+    EXPECT_EQ(m_disk.entries("Disk"), QStringList{"doc.xml"});
 
     // This is how callers empty a file: it is deleted and no new one is made.
     emptyRoot()->WriteXML("Disk:doc.xml", "text");
-    EXPECT_FALSE(exists("doc.xml"));
+    EXPECT_FALSE(m_disk.exists("Disk/doc.xml"));
 
-    put("doc.xml", "<Old>long content</Old>");
-    auto stream = BinaryStream::open(item("doc.xml"), BinaryStream::Mode::ReadWrite);
+    m_disk.put("Disk/doc.xml", "<Old>long content</Old>");
+    auto stream = BinaryStream::open(m_disk.item("Disk/doc.xml"), BinaryStream::Mode::ReadWrite);
     ASSERT_TRUE(stream);
     emptyRoot()->WriteXMLToOpenFile(*stream, "Unix");
     stream->close();
-    EXPECT_EQ(contentOf("doc.xml"), "");
+    EXPECT_EQ(m_disk.contentOf("Disk/doc.xml"), "");
 
-    stream = BinaryStream::open(item("doc.xml"), BinaryStream::Mode::ReadWrite);
+    stream = BinaryStream::open(m_disk.item("Disk/doc.xml"), BinaryStream::Mode::ReadWrite);
     emptyRoot("pw")->WriteXMLToOpenFile(*stream, "Unix");
     stream->close();
-    const QByteArray envelope = contentOf("doc.xml");
+    const QByteArray envelope = m_disk.contentOf("Disk/doc.xml");
     EXPECT_TRUE(envelope.startsWith("StartMessage\r")) << envelope.toStdString();
     EXPECT_TRUE(envelope.endsWith("\rEndMessage")) << envelope.toStdString();
 }
@@ -304,9 +269,9 @@ TEST_F(XmlFileTest, AnOpenStreamKeepsItsConventionAndItsNewLength)
         AppString::gAppOptions.AutoDetectLineEndings = true;
         AppString::gAppOptions.LineEndingRetention = c.retention;
         AppString::gAppOptions.XMLLineEndings = "Unix";
-        put("doc.xml", golden("layout_windows.xml") + QByteArray(500, 'x'));
+        m_disk.put("Disk/doc.xml", golden("layout_windows.xml") + QByteArray(500, 'x'));
 
-        auto stream = BinaryStream::open(item("doc.xml"), BinaryStream::Mode::ReadWrite);
+        auto stream = BinaryStream::open(m_disk.item("Disk/doc.xml"), BinaryStream::Mode::ReadWrite);
         ASSERT_TRUE(stream);
         KvXMLRef root = emptyRoot();
         QString found;
@@ -314,7 +279,7 @@ TEST_F(XmlFileTest, AnOpenStreamKeepsItsConventionAndItsNewLength)
         EXPECT_EQ(found, "Windows");
         root->WriteXMLToOpenFile(*stream, found);
         stream->close();
-        EXPECT_EQ(contentOf("doc.xml"), golden(c.expected)) << "retention " << c.retention;
+        EXPECT_EQ(m_disk.contentOf("Disk/doc.xml"), golden(c.expected)) << "retention " << c.retention;
     }
 }
 
@@ -338,47 +303,48 @@ TEST_F(XmlFileTest, AFailedWriteKeepsTheOldFileAndSaysSo)
         {"WriteXML, unknown volume", false, StreamFault::None,
          [](TXMLNode &n) { n.WriteXML("Nowhere:doc.xml", "text"); }, cannotWrite + "Nowhere:doc.xml"},
         {"WriteToFile, create fails", true, StreamFault::Open,
-         [this](TXMLNode &n) { n.WriteToFile(item("doc.xml"), "text", "Unix"); }, cannotWrite + fullPath},
+         [this](TXMLNode &n) { n.WriteToFile(m_disk.item("Disk/doc.xml"), "text", "Unix"); }, cannotWrite + fullPath},
         {"safe, path through a file", false, StreamFault::None,
-         [this](TXMLNode &n) { n.WriteToFileSafe(item("plain.txt/doc.xml"), "text", "Unix", false); },
+         [this](TXMLNode &n) { n.WriteToFileSafe(m_disk.item("Disk/plain.txt/doc.xml"), "text", "Unix", false); },
          "Write Permission Denied\r\rYour user account does not have write access to this location:\r\r"
          "Disk:plain.txt:doc.xml"},
         {"safe, unknown volume", false, StreamFault::None,
          [this](TXMLNode &n) {
-             n.WriteToFileSafe(platform::FolderItem::fromPosixPath(m_root.path() + "/Nowhere/doc.xml"), "text",
+             n.WriteToFileSafe(platform::FolderItem::fromPosixPath(m_disk.posix("Nowhere/doc.xml")), "text",
                                "Unix", false);
          },
          "Write Permission Denied\r\rYour user account does not have write access to this location:\r\r"
          "Nowhere:doc.xml"},
         {"safe, create fails", true, StreamFault::Open,
-         [this](TXMLNode &n) { n.WriteToFileSafe(item("doc.xml"), "text", "Unix", false); }, cannotWrite + fullPath},
+         [this](TXMLNode &n) { n.WriteToFileSafe(m_disk.item("Disk/doc.xml"), "text", "Unix", false); },
+         cannotWrite + fullPath},
         {"safe, write fails", true, StreamFault::Write,
-         [this](TXMLNode &n) { n.WriteToFileSafe(item("doc.xml"), "text", "Unix", false); },
+         [this](TXMLNode &n) { n.WriteToFileSafe(m_disk.item("Disk/doc.xml"), "text", "Unix", false); },
          "Unable to save to disk.  Original file restored."},
         {"safe keeping previous, write fails", true, StreamFault::Write,
-         [this](TXMLNode &n) { n.WriteToFileSafe(item("doc.xml"), "text", "Unix", true); },
+         [this](TXMLNode &n) { n.WriteToFileSafe(m_disk.item("Disk/doc.xml"), "text", "Unix", true); },
          "Unable to save to disk.  Original file restored."},
         {"safe, new file, write fails", false, StreamFault::Write,
-         [this](TXMLNode &n) { n.WriteToFileSafe(item("doc.xml"), "text", "Unix", true); },
+         [this](TXMLNode &n) { n.WriteToFileSafe(m_disk.item("Disk/doc.xml"), "text", "Unix", true); },
          "Unable to save to disk.  Original file lost."},
     };
     const KvXMLRef source = sampleRoot();
     for (const Case &c : cases) {
-        for (const QString &name : entries())
-            QFile::remove(posix(name));
-        put("plain.txt", "in the way");
+        for (const QString &name : m_disk.entries("Disk"))
+            QFile::remove(m_disk.posix("Disk/" + name));
+        m_disk.put("Disk/plain.txt", "in the way");
         if (c.oldFile)
-            put("doc.xml", "<Old/>");
-        const QStringList before = entries();
-        MessageBoxes boxes;
+            m_disk.put("Disk/doc.xml", "<Old/>");
+        const QStringList before = m_disk.entries("Disk");
+        AnsweredBoxes boxes;
         {
             platform::StreamFaultScope fault(c.fault);
             c.write(*source);
         }
         EXPECT_EQ(boxes.texts, QStringList{c.message}) << c.name;
-        EXPECT_EQ(entries(), before) << c.name << ": nothing added, nothing lost";
+        EXPECT_EQ(m_disk.entries("Disk"), before) << c.name << ": nothing added, nothing lost";
         if (c.oldFile) {
-            EXPECT_EQ(contentOf("doc.xml"), "<Old/>") << c.name;
+            EXPECT_EQ(m_disk.contentOf("Disk/doc.xml"), "<Old/>") << c.name;
         }
     }
 }
@@ -403,19 +369,19 @@ TEST_F(XmlFileTest, TheSafeWriteKeepsThePreviousFileWhenAsked)
     };
     const KvXMLRef source = sampleRoot();
     for (const Case &c : cases) {
-        for (const QString &name : entries())
-            QFile::remove(posix(name));
+        for (const QString &name : m_disk.entries("Disk"))
+            QFile::remove(m_disk.posix("Disk/" + name));
         if (!c.current.isEmpty())
-            put("doc.xml", c.current);
+            m_disk.put("Disk/doc.xml", c.current);
         if (!c.previous.isEmpty())
-            put("Previous_doc.xml", c.previous);
-        source->WriteToFileSafe(item("doc.xml"), "text", "Windows", c.keepPrevious);
-        EXPECT_EQ(contentOf("doc.xml"), golden("layout_windows.xml")) << c.name;
+            m_disk.put("Disk/Previous_doc.xml", c.previous);
+        source->WriteToFileSafe(m_disk.item("Disk/doc.xml"), "text", "Windows", c.keepPrevious);
+        EXPECT_EQ(m_disk.contentOf("Disk/doc.xml"), golden("layout_windows.xml")) << c.name;
         if (c.expectedPrevious.isEmpty()) {
-            EXPECT_EQ(entries(), QStringList{"doc.xml"}) << c.name;
+            EXPECT_EQ(m_disk.entries("Disk"), QStringList{"doc.xml"}) << c.name;
         } else {
-            EXPECT_EQ(entries(), (QStringList{"Previous_doc.xml", "doc.xml"})) << c.name;
-            EXPECT_EQ(contentOf("Previous_doc.xml"), c.expectedPrevious) << c.name;
+            EXPECT_EQ(m_disk.entries("Disk"), (QStringList{"Previous_doc.xml", "doc.xml"})) << c.name;
+            EXPECT_EQ(m_disk.contentOf("Disk/Previous_doc.xml"), c.expectedPrevious) << c.name;
         }
     }
 }
@@ -427,8 +393,8 @@ TEST_F(XmlFileTest, APasswordRoundTripsInEveryConvention)
     const KvXMLRef source = sampleRoot();
     source->fPassword = "Secret";
     for (const char *convention : {"Macintosh", "Unix", "Windows"}) {
-        source->WriteToFile(item("doc.xml"), "text", convention);
-        const QByteArray file = contentOf("doc.xml");
+        source->WriteToFile(m_disk.item("Disk/doc.xml"), "text", convention);
+        const QByteArray file = m_disk.contentOf("Disk/doc.xml");
         ASSERT_TRUE(file.startsWith("StartMessage\r")) << convention;
         ASSERT_TRUE(file.endsWith("\rEndMessage")) << convention;
         EXPECT_FALSE(file.contains("Doc")) << convention;
@@ -439,7 +405,7 @@ TEST_F(XmlFileTest, APasswordRoundTripsInEveryConvention)
         // The same password in other letter case fits; the value's line break survives.
         KvXMLRef root = emptyRoot("SECRET");
         QString name;
-        root->ReadFromFile(item("doc.xml"), name);
+        root->ReadFromFile(m_disk.item("Disk/doc.xml"), name);
         EXPECT_EQ(children(*root), children(*source)) << convention;
     }
 }
@@ -450,7 +416,7 @@ TEST_F(XmlFileTest, AWrongPasswordIsToldAndReadsNothing)
     source->fPassword = "Secret";
     source->WriteXML("Disk:doc.xml", "text");
 
-    MessageBoxes boxes;
+    AnsweredBoxes boxes;
     KvXMLRef root = emptyRoot("Other");
     root->ReadXML("Disk:doc.xml");
     EXPECT_EQ(root->childCount(), 0);
@@ -459,7 +425,7 @@ TEST_F(XmlFileTest, AWrongPasswordIsToldAndReadsNothing)
 
 TEST_F(XmlFileTest, APasswordOnAPlainFileReadsItAsPlain)
 {
-    put("doc.xml", golden("layout_unix.xml"));
+    m_disk.put("Disk/doc.xml", golden("layout_unix.xml"));
     AppString::gAppOptions.AutoDetectLineEndings = true;
     KvXMLRef root = emptyRoot("Secret");
     root->ReadXML("Disk:doc.xml");

@@ -1,4 +1,4 @@
-#include "platform/modal.h"
+#include "tests/support/answered_boxes.h"
 #include "xml/kv_xml.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +35,9 @@ TEST(XmlNode, AttributesIgnoreCaseAndStopAtTwentyFive)
     node->SetAttribute("A25", "changed"); // replacing never hits the limit
     EXPECT_EQ(node->GetAttribute("a25"), "changed");
 
-    QStringList boxes;
-    platform::ResponderScope responder([&](platform::ModalRun &run) {
-        boxes << run.text();
-        run.press("OK");
-    });
+    AnsweredBoxes boxes;
     node->SetAttribute("a26", "lost");
-    EXPECT_EQ(boxes, QStringList{"Exceeded MaxAttribute for XMLNode"});
+    EXPECT_EQ(boxes.texts, QStringList{"Exceeded MaxAttribute for XMLNode"});
     EXPECT_EQ(node->fAttributeCount, 25);
     EXPECT_EQ(node->GetAttribute("a26"), "");
 }

@@ -1,4 +1,4 @@
-#include "platform/modal.h"
+#include "tests/support/answered_boxes.h"
 #include "xml_tree_dump.h"
 
 #include <gtest/gtest.h>
@@ -80,15 +80,10 @@ TEST(XmlParser, TooManyAttributesAreReportedOncePerParse)
     for (int i = 0; i < 30; ++i)
         tag += QString(" a%1=\"%1\"").arg(i);
     const QString text = "<R>" + tag + "/>" + tag + "/></R>";
-    int boxes = 0;
-    platform::ResponderScope responder([&](platform::ModalRun &run) {
-        EXPECT_EQ(run.text(), "Exceeded MaxAttribute for XMLNode");
-        ++boxes;
-        run.press("OK");
-    });
+    AnsweredBoxes boxes;
     KvXMLRef root = KvXML::create(TXMLNode::DocumentRoot);
     root->ReadNodes(text);
-    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(boxes.texts, QStringList{"Exceeded MaxAttribute for XMLNode"});
     EXPECT_EQ(root->childAt(1)->childAt(2)->fAttributeCount, 25);
 }
 

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "actions/action_slots.h"
+#include "foundation/bounded_array.h"
+#include "styles/custom_tag_slots.h"
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class DocumentHost;
+class TableRec;
+
+// The one open help document: parallel arrays with 1-based slots (slot 0 is scratch for
+// topics, the header style for custom tags) and a count per collection. Allocate it on the
+// heap only: it holds thousands of topic cells.
+class HelpDocument : public ActionSlots, public CustomTagSlots
+{
+public:
+    static constexpr std::int32_t MaxTopics = 2500;
+    static constexpr std::int32_t MaxTopicCells = 50;
+    static constexpr std::int32_t MaxGlobalLinks = 2500;
+    static constexpr std::int32_t MaxImages = 500;
+    static constexpr std::int32_t MaxConditionals = 40;
+    static constexpr std::int32_t MaxConditionTerms = 100;
+    static constexpr std::int32_t MaxParameters = 1000;
+    static constexpr std::int32_t MaxTables = 1000;
+    static constexpr std::int32_t ControlBarTools = 7;
+
+    template <class T>
+    using TopicArray = BoundedArray<T, MaxTopics>;
+    template <class T>
+    using TopicCells = BoundedArray<BoundedArray<T, MaxTopicCells>, MaxTopics>;
+
+    HelpDocument();
+    ~HelpDocument();
+    HelpDocument(const HelpDocument &) = delete;
+    HelpDocument &operator=(const HelpDocument &) = delete;
+
+    // Opening and storing (document_reader.cpp, document_writer.cpp, init_help_file.cpp)
+    void InitHelpFile(DocumentHost &host);
+    void ReadHelpFile(DocumentHost &host);
+    void WriteHelpFile(DocumentHost &host);
+    void SaveRevisions();
+    void ReadTopic(std::int32_t i, const TXMLNode &topic);
+    void ReadTopicUnicode(std::int32_t i, const TXMLNode &topic);
+
+    // The values the main window gives the document settings when it opens, before the first
+    // document is read; the window's geometry comes from the host.
+    void SetOpeningDefaults(DocumentHost &host);
+
+    // Links (links.cpp)
+    std::int32_t HasLocalTopicLink(std::int32_t t, const QString &words, QString &target) const;
+    std::int32_t HasGlobalTopicLink(const QString &words, QString &target) const;
+
+    // The number of picture slots 1 to fImageCount holding a pixel string.
+    std::int32_t GetImageCount() const;
+
+    // Copies topic j (every topic array and cell) into slot i; slot 0 is scratch.
+    void CopyTopic(std::int32_t from, std::int32_t to);
+
+    // A document that failed to read is never written back over its file.
+    bool readFailed() const { return m_readFailed; }
+    // Each reset starts a new generation: work started for one document never stores into
+    // the next one.
+    std::uint64_t generation() const { return m_generation; }
+
+    // Topics
+    std::int32_t fTopicCount = 0;
+    TopicArray<QString> fTopicTitle;
+    TopicArray<QString> fTopicID;
+    TopicArray<std::int32_t> fTopicLevel;
+    TopicArray<bool> fTopicExpanded;
+    TopicArray<QString> fTopicBody;
+    TopicArray<QString> fTopicCondition;
+    TopicArray<bool> fTopicState;
+    TopicCells<QString> fTopicKeywords;
+    TopicCells<QString> fTopicLinksMatchingWord;
+    TopicCells<QString> fTopicLinksTopicTitle;
+    TopicCells<bool> fTopicLinksIsUsed;
+
+    // Global links
+    std::int32_t fGlobalLinkCount = 0;
+    BoundedArray<QString, MaxGlobalLinks> fGlobalLinksMatchingWord;
+    BoundedArray<QString, MaxGlobalLinks> fGlobalLinksTopicTitle;
+    BoundedArray<bool, MaxGlobalLinks> fGlobalLinksIsused;
+
+    // Pictures: fImageCount is the highest slot in use
+    std::int32_t fImageCount = 0;
+    BoundedArray<QImage, MaxImages> fImage;
+    BoundedArray<std::int32_t, MaxImages> fImageX;
+    BoundedArray<std::int32_t, MaxImages> fImageY;
+    BoundedArray<QString, MaxImages> fImagePixelString;
+    BoundedArray<bool, MaxImages> fImageLoading;
+
+    // Conditionals and the working storage of condition evaluation
+    std::int32_t fConditionalCount = 0;
+    BoundedArray<QString, MaxConditionals> fConditionalName;
+    BoundedArray<bool, MaxConditionals> fConditionalState;
+    std::int32_t fConditionTermCount = 0;
+    BoundedArray<std::int32_t, MaxConditionTerms> fConditionTerm;
+
+    // Parameters of the installation's parameter file (never stored in the document)
+    std::int32_t fParameterCount = 0;
+    BoundedArray<QString, MaxParameters> fParameterNames;
+    BoundedArray<QString, MaxParameters> fParameterValues;
+
+    // Tables
+    std::int32_t fTableCount = 0;
+    BoundedArray<std::unique_ptr<TableRec>, MaxTables> fTable;
+
+    // Control-bar tools 1 to 7
+    BoundedArray<bool, ControlBarTools> fControlBarBtns;
+
+    // Document settings and state
+    QString fHelpFileName;
+    std::int32_t fOldVersion = 0;
+    std::int32_t fRevision = 0;
+    bool fModified = false;
+    bool fReadOnly = false;
+    bool fSaveRevisions = false;
+    bool fShowHints = false;
+    bool fExpandContentsTopics = false;
+    bool fNaturalTopicOrder = false;
+    bool fUnderlineLinks = false;
+    bool fUnderlineActions = false;
+    std::int32_t fImageSizeLimit = 0;
+    QString fParameterFile;
+    QString fCustomTitles;
+    QString fMacintoshFont;
+    std::int32_t fMacintoshSize = 0;
+    QString fWindowsFont;
+    std::int32_t fWindowsSize = 0;
+    QString fLinuxFont;
+    std::int32_t fLinuxSize = 0;
+    std::int32_t fWindowHeight = 0;
+    std::int32_t fWindowWidth = 0;
+    std::int32_t fWindowTop = 0;
+    std::int32_t fWindowLeft = 0;
+    bool fOpenFullScreen = false;
+    bool fOpenCenter = false;
+    bool fOpenTopRight = false;
+    bool fOpenNoResize = false;
+    bool fOpenNoMinimize = false;
+    bool fHideIndex = false;
+    bool fPreCompiledIndexMacOS9 = false;
+    bool fPreCompiledIndexMacOSX = false;
+    bool fPreCompiledIndexWindows = false;
+    bool fPreCompiledIndexLinux = false;
+    QString fIndexMacOS9;
+    QString fIndexMacOSX;
+    QString fIndexWindows;
+    QString fIndexLinux;
+
+private:
+    friend class DocumentReader;
+    bool m_readFailed = false;
+    std::uint64_t m_generation = 0;
+};

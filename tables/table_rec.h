@@ -1,0 +1,117 @@
+#pragma once
+
+#include "foundation/bounded_array.h"
+
+#include <QImage>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class KvXML;
+class TXMLNode;
+
+// One value per cell: rows 0 to 100, cells 0 to 10 (0 is scratch in both). Rows are made
+// only when something is stored in them, so a small table stays small although a document
+// may hold a thousand of them. A row not yet made reads as 0, false or the empty text.
+// An index outside the bounds is a programming error and stops the program.
+template <class T>
+class CellGrid
+{
+public:
+    static constexpr std::int32_t lastRow = 100;
+    static constexpr std::int32_t lastCell = 10;
+
+    T &operator()(std::int32_t row, std::int32_t cell)
+    {
+        check(row, cell);
+        if (static_cast<std::size_t>(row) >= m_rows.size())
+            m_rows.resize(static_cast<std::size_t>(row) + 1);
+        return m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(cell)];
+    }
+    const T &operator()(std::int32_t row, std::int32_t cell) const
+    {
+        check(row, cell);
+        static const T empty{};
+        if (static_cast<std::size_t>(row) >= m_rows.size())
+            return empty;
+        return m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(cell)];
+    }
+
+private:
+    static void check(std::int32_t row, std::int32_t cell)
+    {
+        if (row < 0 || row > lastRow || cell < 0 || cell > lastCell) [[unlikely]]
+            qFatal("table cell (%d, %d) outside (0..%d, 0..%d)", int(row), int(cell), int(lastRow),
+                   int(lastCell));
+    }
+    std::vector<std::array<T, lastCell + 1>> m_rows;
+};
+
+// One table of a help document: title, placement, colours, outer margins, and rows of cells
+// with their own sizes, texts or pictures, fonts, colours and actions. Rows 1 to fRowCount
+// and, in row r, cells 1 to fRowColumnCount[r] are in use; what lies beyond may hold values
+// of earlier use. Placement codes: fAlignment and horizontal justification -2 left, 1 centre,
+// -1 right; vertical justification -1 top, 1 centre, -2 bottom.
+class TableRec
+{
+public:
+    static constexpr std::int32_t MaxRows = CellGrid<int>::lastRow;
+    static constexpr std::int32_t MaxColumns = CellGrid<int>::lastCell;
+
+    // With a table number other than 0 the whole table starts afresh as "Untitled Table n";
+    // then the given row gets height 20 and one cell, the given cell its defaults.
+    void Init(std::int32_t tableNumber, std::int32_t row, std::int32_t column, std::int32_t version);
+    // The defaults of a new cell; row height and counts are left alone.
+    void InitCol(std::int32_t row, std::int32_t column);
+    // The cell under a point of the table picture (y downwards); (0, 0) when none is.
+    void TableRowColAtXY(std::int32_t x, std::int32_t y, std::int32_t &row, std::int32_t &column) const;
+
+    // The "Table" element (table_element.cpp): appended as the last child of parent, and
+    // read back by names. Read decodes texts by fOldVersion, so Init comes first.
+    void Write(KvXML &parent) const;
+    void Read(const TXMLNode &element);
+
+    // fRowCount and a row's cell count, held to the bounds of the arrays.
+    std::int32_t rowsInUse() const;
+    std::int32_t cellsInUse(std::int32_t row) const;
+
+    QString fTitle; // empty: a deleted table whose slot stays
+    std::int32_t fAlignment = 0;
+    QString fBackgroundColor;
+    QString fBorderColor;
+    std::int32_t fTopMargin = 0;
+    std::int32_t fLeftMargin = 0;
+    std::int32_t fBottomMargin = 0;
+    std::int32_t fRightMargin = 0;
+    std::int32_t fRowCount = 0;
+    QImage fPicture;              // the last picture drawn; never stored or copied
+    std::int32_t fOldVersion = 0; // format version of the document the table was read from
+
+    BoundedArray<std::int32_t, MaxRows> fRowRowHeight;
+    BoundedArray<std::int32_t, MaxRows> fRowColumnCount;
+
+    CellGrid<std::int32_t> fRowColColumnWidth;
+    CellGrid<bool> fRowColIsPicture;
+    CellGrid<bool> fRowColImageStretch;
+    CellGrid<QString> fRowColText; // "|" starts a new line in a wrapping cell
+    CellGrid<bool> fRowColWrapLines;
+    CellGrid<bool> fRowColBold;
+    CellGrid<QString> fRowColCellColor; // "Background": no fill of its own
+    CellGrid<QString> fRowColTextColor;
+    CellGrid<QString> fRowColWindowsFont;
+    CellGrid<std::int32_t> fRowColWindowsSize;
+    CellGrid<QString> fRowColMacintoshFont; // "Default": the document's font
+    CellGrid<std::int32_t> fRowColMacintoshSize; // 0: the document's size
+    CellGrid<QString> fRowColLinuxFont;
+    CellGrid<std::int32_t> fRowColLinuxSize;
+    CellGrid<std::int32_t> fRowColHorizontalJustification;
+    CellGrid<std::int32_t> fRowColVerticalJustification;
+    CellGrid<std::int32_t> fRowColCellMarginTop;
+    CellGrid<std::int32_t> fRowColCellMarginLeft;
+    CellGrid<std::int32_t> fRowColCellMarginBottom;
+    CellGrid<std::int32_t> fRowColCellMarginRight;
+    CellGrid<std::int32_t> fRowColImageID;  // picture ID, 0 for none
+    CellGrid<std::int32_t> fRowColActionID; // action number, 0 for none
+};

@@ -1,0 +1,174 @@
+#include "document_fixture.h"
+#include "foundation/hex_unicode.h"
+#include "tables/table_rec.h"
+
+namespace {
+
+QByteArray hexOf(const char *text) { return ViewConst::UnicodeToHex(QString::fromUtf8(text)).toLatin1(); }
+
+// A document text with the given children of General and of Veltorine.
+QByteArray document(const QByteArray &general, const QByteArray &rest = {})
+{
+    return "\r<Veltorine>\r\r<General>\r" + general + "</General>\r" + rest + "</Veltorine>\r";
+}
+
+TEST_F(DocumentTest, OlderVersionsDecodeByTheirRules)
+{
+    // The same texts stored in each version's way.
+    struct Case { int version; bool topicsHex; bool actionsHex; };
+    for (const Case c : {Case{1, false, false}, Case{2, false, false}, Case{3, true, false}, Case{4, true, true}}) {
+        SCOPED_TRACE(c.version);
+        const auto text = [](bool isHex, const char *s) { return isHex ? hexOf(s) : QByteArray(s); };
+        QByteArray general;
+        if (c.version > 1)
+            general += "<Version>" + QByteArray::number(c.version) + "</Version>\r";
+        general += "<GlobalTopicLinks Count=\"1\">\r<TopicLink>\r<MatchingWord>" + text(c.topicsHex, "word") +
+                   "</MatchingWord>\r<TopicTitle>" + text(c.topicsHex, "Target") + "</TopicTitle>\r</TopicLink>\r"
+                   "</GlobalTopicLinks>\r";
+        general += "<Conditionals Count=\"1\">\r<Condition Title=\"" + hexOf("Beta") + "\" State=\"TRUE\"/>\r"
+                   "</Conditionals>\r";
+        general += "<CustomTitles>" + text(c.actionsHex, "A$|~B$|~C") + "</CustomTitles>\r";
+        const QByteArray rest =
+            "<Topics Count=\"1\">\r<Topic>\r<Title>" + text(c.topicsHex, "Title") + "</Title>\r<ID>Plain</ID>\r"
+            "<Keywords Count=\"1\">\r<Keyword>" + text(c.topicsHex, "key") + "</Keyword>\r</Keywords>\r</Topic>\r"
+            "</Topics>\r<Actions Count=\"1\">\r<Action>\r<Title>" + text(c.actionsHex, "Act") + "</Title>\r"
+            "</Action>\r</Actions>\r<PreCompiledIndexLinux>" +
+            (c.actionsHex ? hexOf("k<|>T$|~") : QByteArray("<![CDATA[k<|>T$|~]]>")) +
+            "</PreCompiledIndexLinux>\r";
+        m_volume.put("Disk/Help.vtrn", document(general, rest));
+        const auto doc = readDocument("Disk:Help.vtrn");
+        EXPECT_FALSE(doc->readFailed());
+        EXPECT_EQ(doc->fOldVersion, c.version);
+        EXPECT_EQ(doc->fGlobalLinksMatchingWord[1], "word");
+        EXPECT_EQ(doc->fGlobalLinksTopicTitle[1], "Target");
+        EXPECT_EQ(doc->fConditionalName[1], "Beta"); // hex in every version
+        EXPECT_TRUE(doc->fConditionalState[1]);
+        EXPECT_EQ(doc->fCustomTitles, "A$|~B$|~C");
+        EXPECT_EQ(doc->fTopicTitle[1], "Title");
+        EXPECT_EQ(doc->fTopicID[1], "Plain");
+        EXPECT_EQ(doc->fTopicKeywords[1][1], "key");
+        EXPECT_EQ(doc->fActionTitle[1], "Act");
+        EXPECT_TRUE(doc->fPreCompiledIndexLinux);
+        EXPECT_EQ(doc->fIndexLinux, "k<|>T$|~");
+    }
+}
+
+TEST_F(DocumentTest, LegacyElementsAndSettings)
+{
+    m_volume.put("Disk/Help.vtrn",
+                 document("<TextSize>12</TextSize>\r<TextFont>Geneva</TextFont>\r<WindowsSize>10</WindowsSize>\r"
+                          "<Revision>7</Revision>\r<HideIndex>TRUE</HideIndex>\r<ContentsListWidth>240</ContentsListWidth>\r"
+                          "<ReadOnly>true</ReadOnly>\r",
+                          "<PreCompiledIndexMacOS9>" + hexOf("raw") + "</PreCompiledIndexMacOS9>\r"
+                          "<IncludeFind>false</IncludeFind>\r"));
+    const auto doc = readDocument("Disk:Help.vtrn");
+    EXPECT_EQ(doc->fMacintoshSize, 12);
+    EXPECT_EQ(doc->fLinuxSize, 12);
+    EXPECT_EQ(doc->fWindowsSize, 10);
+    EXPECT_EQ(doc->fMacintoshFont, "Geneva");
+    EXPECT_EQ(doc->fLinuxFont, "Geneva");
+    EXPECT_EQ(doc->fRevision, 8);
+    EXPECT_TRUE(doc->fHideIndex);
+    EXPECT_FALSE(m_host.indexButtonVisible);
+    EXPECT_EQ(m_host.splitterLeft(DocumentHost::Splitter::Contents), 240);
+    EXPECT_TRUE(doc->fReadOnly);
+    EXPECT_TRUE(doc->fPreCompiledIndexMacOS9);
+    EXPECT_EQ(doc->fIndexMacOS9, QString(hexOf("raw"))); // never decoded
+    EXPECT_FALSE(doc->fControlBarBtns[3]);
+    EXPECT_TRUE(doc->fControlBarBtns[4]);
+    EXPECT_EQ(m_host.pictureLoaderStarts, 0); // no Images element, no loader
+}
+
+TEST_F(DocumentTest, PicturesFillTheSlotsTheirIdsName)
+{
+    m_volume.put("Disk/Help.vtrn",
+                 document("<Images Count=\"99\">\r<Image ID=\"30\" X=\"1\" Y=\"1\" Background=\"false\">FF0000</Image>\r"
+                          "<Image ID=\"12\" X=\"1\" Y=\"1\" Background=\"TRUE\">00FF00</Image>\r"
+                          "<Image ID=\"900\" X=\"1\" Y=\"1\">0000FF</Image>\r<Image ID=\"-3\">0000FF</Image>\r</Images>\r"));
+    const auto doc = readDocument("Disk:Help.vtrn");
+    EXPECT_EQ(doc->fImageCount, 30);
+    EXPECT_FALSE(doc->fImage[30].isNull());
+    EXPECT_TRUE(doc->fImage[12].isNull());
+    EXPECT_TRUE(doc->fImageLoading[12]);
+    EXPECT_EQ(doc->fImagePixelString[12], "00FF00");
+    EXPECT_EQ(doc->GetImageCount(), 2);
+    EXPECT_EQ(m_host.pictureLoaderStarts, 1);
+}
+
+TEST_F(DocumentTest, CountsAndPositionsBeyondTheModelAreIgnored)
+{
+    QByteArray topics = "<Topics Count=\"99999\">\r";
+    for (int i = 1; i <= HelpDocument::MaxTopics + 2; ++i)
+        topics += "<Topic>\r<Title>" + hexOf("T") + "</Title>\r</Topic>\r";
+    topics += "</Topics>\r";
+    QByteArray keywords = "<Keywords Count=\"70\">\r";
+    for (int k = 1; k <= 60; ++k)
+        keywords += "<Keyword>" + hexOf("k") + "</Keyword>\r";
+    keywords += "</Keywords>\r";
+    topics.replace("<Title>" + hexOf("T") + "</Title>\r</Topic>", "<Title>" + hexOf("T") + "</Title>\r" + keywords + "</Topic>");
+    m_volume.put("Disk/Help.vtrn",
+                 document("<Version>4</Version>\r<Conditionals Count=\"-4\"/>\r<GlobalTopicLinks Count=\"5000\"/>\r",
+                          topics + "<Actions Count=\"1e9\"/>\r<Tables Count=\"2000\"/>\r"));
+    const auto doc = readDocument("Disk:Help.vtrn");
+    EXPECT_FALSE(doc->readFailed());
+    EXPECT_EQ(doc->fTopicCount, HelpDocument::MaxTopics);
+    EXPECT_EQ(doc->fTopicTitle[HelpDocument::MaxTopics], "T");
+    EXPECT_EQ(doc->fTopicKeywords[1][50], "k");
+    EXPECT_EQ(doc->fConditionalCount, 0);
+    EXPECT_EQ(doc->fGlobalLinkCount, HelpDocument::MaxGlobalLinks);
+    EXPECT_LE(doc->fActionCount, 1000);
+    EXPECT_EQ(doc->fTableCount, HelpDocument::MaxTables);
+}
+
+TEST_F(DocumentTest, TopicCellListsEndWhereTheCountSays)
+{
+    m_doc->fTopicLinksMatchingWord[1][4] = "stale";
+    const QByteArray link = "<TopicLink>\r<MatchingWord>" + hexOf("w") + "</MatchingWord>\r<TopicTitle>" + hexOf("t") +
+                            "</TopicTitle>\r</TopicLink>\r";
+    m_volume.put("Disk/Help.vtrn", document("<Version>3</Version>\r",
+                                            "<Topics Count=\"1\">\r<Topic>\r<TITLE>" + hexOf("Only") + "</TITLE>\r"
+                                            "<TopicLinks Count=\"2\">\r" + link + link + link + "</TopicLinks>\r"
+                                            "</Topic>\r</Topics>\r"));
+    const auto doc = readDocument("Disk:Help.vtrn");
+    EXPECT_EQ(doc->fTopicTitle[1], "Only");
+    EXPECT_EQ(doc->fTopicLinksMatchingWord[1][3], "w"); // emptied as the end, then filled by the third child
+    EXPECT_TRUE(doc->fTopicExpanded[1]);
+    EXPECT_TRUE(doc->fTopicState[1]);
+    QString target;
+    EXPECT_EQ(doc->HasLocalTopicLink(1, "W", target), 1);
+    EXPECT_EQ(target, "t");
+}
+
+TEST_F(DocumentTest, UnreadableFilesAreReportedAndNeverOverwritten)
+{
+    const QByteArray whole = document("<Version>4</Version>\r");
+    struct Case { const char *name; QByteArray bytes; };
+    const Case cases[] = {
+        {"cut off", whole.left(whole.size() / 2)},
+        {"garbage", QByteArray("\x01\x02 not xml at all \xFF", 20)},
+        {"another document", "<Preferences>\r</Preferences>\r"},
+        {"nested too deep", QByteArray("<Veltorine>") + QByteArray("<a>").repeated(1000)},
+        {"empty", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_volume.put("Disk/Help.vtrn", c.bytes);
+        AnsweredBoxes boxes;
+        auto doc = readDocument("Disk:Help.vtrn");
+        EXPECT_TRUE(doc->readFailed());
+        EXPECT_EQ(boxes.texts, QStringList{"UNREADABLE FILE.   This file(s) could not be openned.   It may be in use "
+                                           "by another application.\r\rDisk:Help.vtrn"});
+        doc->WriteHelpFile(m_host);
+        EXPECT_EQ(fileOf(), c.bytes);
+    }
+}
+
+TEST_F(DocumentTest, AMissingFileIsUnreadableToo)
+{
+    AnsweredBoxes boxes;
+    const auto doc = readDocument("Disk:Nothing.vtrn");
+    EXPECT_TRUE(doc->readFailed());
+    EXPECT_EQ(boxes.texts.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+#include "document_fixture.h"
+#include "foundation/hex_unicode.h"
+#include "foundation/pixel_string.h"
+#include "platform/binary_stream.h"
+#include "tables/table_rec.h"
+
+namespace {
+
+// A small document that uses every element of the format.
+void fillEveryElement(HelpDocument &d)
+{
+    d.fGlobalLinkCount = 2;
+    d.fGlobalLinksMatchingWord[1] = "help";
+    d.fGlobalLinksTopicTitle[1] = "Contents";
+    d.fGlobalLinksMatchingWord[2] = QString::fromUtf8("caf\xC3\xA9");
+    d.fGlobalLinksTopicTitle[2] = "[Other.vtrn]Menu";
+
+    QImage red(2, 1, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    d.fImageCount = 3;
+    for (const std::int32_t slot : {1, 3}) {
+        d.fImageX[slot] = 2;
+        d.fImageY[slot] = 1;
+        d.fImagePixelString[slot] = ViewConst::PictureToPixelString(red);
+        d.fImage[slot] = red;
+    }
+    d.fImageLoading[3] = true;
+
+    d.fConditionalCount = 1;
+    d.fConditionalName[1] = "Beta";
+    d.fConditionalState[1] = true;
+
+    d.fTopicCount = 2;
+    d.fTopicTitle[1] = "Contents";
+    d.fTopicID[1] = "Contents";
+    d.fTopicLevel[1] = 1;
+    d.fTopicExpanded[1] = true;
+    d.fTopicBody[1] = QString::fromUtf8("Welcome to %@[help].\rSecond line \xE2\x82\xAC \xF0\x9F\x98\x80");
+    d.fTopicLinksMatchingWord[1][1] = "help";
+    d.fTopicLinksTopicTitle[1][1] = "Menu";
+    d.fTopicKeywords[1][1] = "start";
+    d.fTopicKeywords[1][2] = "Start";
+    d.fTopicTitle[2] = "Menu";
+    d.fTopicID[2] = "A&B<C";
+    d.fTopicLevel[2] = 2;
+    d.fTopicCondition[2] = "MacOSX & Beta";
+
+    d.fActionCount = 1;
+    d.fActionTitle[1] = "Open site";
+    d.fActionMacOSXAction[1] = 9;
+    d.fActionMacOSXEdit1[1] = "https://example.org/?a=1&b=2";
+    d.fActionWindowsAction[1] = 2;
+    d.fActionWindowsEdit1[1] = "Hello|World";
+
+    d.fTableCount = 1;
+    d.fTable[1] = std::make_unique<TableRec>();
+    d.fTable[1]->Init(1, 1, 1, 4);
+    d.fTable[1]->fRowColText(1, 1) = "Cell";
+
+    d.fCustomTagTagName[0] = "Header";
+    d.fCustomTagTagName[1] = "Warning";
+    d.fCustomTagColor[1] = "Red";
+    d.fCustomTagBold[1] = true;
+    d.fControlBarBtns[4] = false;
+
+    d.fPreCompiledIndexWindows = true;
+    d.fIndexWindows = "start<|>Contents$|~";
+    d.fSaveRevisions = false;
+}
+
+TEST_F(DocumentTest, NewDocumentInEachLineEnding)
+{
+    struct Case { const char *name; const char *golden; };
+    for (const Case c : {Case{"", "new_document_cr.vtrn"}, Case{"UNIX", "new_document_lf.vtrn"},
+                         Case{"windows", "new_document_crlf.vtrn"}}) {
+        AppString::gAppOptions.XMLLineEndings = c.name;
+        m_doc->WriteHelpFile(m_host);
+        expectGolden(fileOf(), QString("document/") + c.golden);
+    }
+}
+
+TEST_F(DocumentTest, EveryElementDocument)
+{
+    fillEveryElement(*m_doc);
+    m_doc->WriteHelpFile(m_host);
+    expectGolden(fileOf(), "document/every_element.vtrn");
+}
+
+TEST_F(DocumentTest, ReadThenWrittenGivesTheSameBytesButTheRevision)
+{
+    m_volume.put("Disk/Help.vtrn", readTestData("document/every_element.vtrn"));
+    auto doc = readDocument("Disk:Help.vtrn");
+    ASSERT_FALSE(doc->readFailed());
+    EXPECT_EQ(doc->fRevision, 2);
+    doc->WriteHelpFile(m_host);
+    QByteArray expected = readTestData("document/every_element.vtrn");
+    expected.replace("<Revision>1</Revision>", "<Revision>2</Revision>");
+    EXPECT_EQ(fileOf(), expected);
+    // The background picture was left to the loader; the other one was decoded at once.
+    EXPECT_FALSE(doc->fImage[1].isNull());
+    EXPECT_TRUE(doc->fImage[3].isNull());
+    EXPECT_EQ(m_host.pictureLoaderStarts, 1);
+}
+
+TEST_F(DocumentTest, CountsStopAtTheFirstEmptyCell)
+{
+    m_doc->fTopicCount = 1;
+    m_doc->fTopicTitle[1] = "T";
+    m_doc->fTopicKeywords[1][1] = "a";
+    m_doc->fTopicKeywords[1][2] = "b";
+    m_doc->fTopicKeywords[1][4] = "after the end";
+    for (int j = 1; j <= 50; ++j)
+        m_doc->fTopicLinksMatchingWord[1][j] = QString("w%1").arg(j);
+    m_doc->WriteHelpFile(m_host);
+    const QByteArray file = fileOf();
+    EXPECT_TRUE(file.contains("<Keywords Count=\"2\">"));
+    EXPECT_TRUE(file.contains("<TopicLinks Count=\"50\">"));
+    EXPECT_EQ(file.count("<TopicLink>"), 50);
+}
+
+TEST_F(DocumentTest, RevisionCopiesKeepEveryPreviousFile)
+{
+    m_doc->fSaveRevisions = true;
+    m_doc->fRevision = 5;
+    m_doc->WriteHelpFile(m_host); // the first save: nothing to copy yet
+    EXPECT_TRUE(m_volume.exists("Disk/Revisions"));
+    EXPECT_EQ(m_volume.entries("Disk/Revisions"), QStringList());
+    EXPECT_EQ(m_doc->fRevision, 6);
+    const QByteArray first = fileOf();
+    EXPECT_TRUE(first.contains("<Revision>5</Revision>"));
+
+    m_doc->fTopicCount = 1;
+    m_doc->fTopicTitle[1] = "Added";
+    m_doc->WriteHelpFile(m_host);
+    EXPECT_EQ(m_volume.entries("Disk/Revisions"), QStringList{"Help.vtrn#6"});
+    EXPECT_EQ(fileOf("Disk/Revisions/Help.vtrn#6"), first);
+    EXPECT_TRUE(fileOf().contains("<Revision>6</Revision>"));
+    EXPECT_EQ(m_doc->fRevision, 7);
+
+    // Read back, the numbering goes on where it stopped.
+    EXPECT_EQ(readDocument("Disk:Help.vtrn")->fRevision, 7);
+}
+
+TEST_F(DocumentTest, WithoutRevisionCopiesTheRevisionStays)
+{
+    m_doc->fRevision = 5;
+    m_doc->WriteHelpFile(m_host);
+    m_doc->WriteHelpFile(m_host);
+    EXPECT_EQ(m_doc->fRevision, 5);
+    EXPECT_FALSE(m_volume.exists("Disk/Revisions"));
+}
+
+TEST_F(DocumentTest, AFailedWriteKeepsTheOldFileAndSaysSo)
+{
+    m_doc->WriteHelpFile(m_host);
+    const QByteArray old = fileOf();
+    m_doc->fTopicCount = 1;
+    m_doc->fTopicTitle[1] = "Lost?";
+    AnsweredBoxes boxes;
+    {
+        platform::StreamFaultScope fault(platform::StreamFault::Write);
+        m_doc->WriteHelpFile(m_host);
+    }
+    EXPECT_EQ(fileOf(), old);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_EQ(boxes.titles[0], "Error Message");
+    EXPECT_EQ(boxes.texts[0], "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r"
+                              "Disk:Help.vtrn");
+    EXPECT_EQ(m_volume.entries("Disk"), QStringList{"Help.vtrn"});
+
+    // A document in a folder that does not exist cannot be written either.
+    m_doc->fHelpFileName = "Disk:Missing:Help.vtrn";
+    m_doc->WriteHelpFile(m_host);
+    EXPECT_EQ(boxes.texts.size(), 2);
+}
+
+TEST_F(DocumentTest, CharactersMacRomanLacksInPlainFieldsAreReported)
+{
+    m_doc->fMacintoshFont = QString::fromUtf8("Font \xE4\xB8\xAD");
+    AnsweredBoxes boxes;
+    m_doc->WriteHelpFile(m_host);
+    EXPECT_TRUE(fileOf().contains("<MacintoshFont>Font ?</MacintoshFont>"));
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].contains("\"?\""));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentTest, TablesKeepTheirNumbersWhenASlotHasNoRecord)
+{
+    m_doc->fTableCount = 3;
+    m_doc->fTable[3] = std::make_unique<TableRec>();
+    m_doc->fTable[3]->Init(3, 1, 1, 4);
+    m_doc->WriteHelpFile(m_host);
+    const auto doc = readDocument("Disk:Help.vtrn");
+    EXPECT_EQ(doc->fTableCount, 3);
+    ASSERT_TRUE(doc->fTable[3]);
+    EXPECT_EQ(doc->fTable[3]->fTitle, "Untitled Table 3");
+    ASSERT_TRUE(doc->fTable[1]);
+    EXPECT_EQ(doc->fTable[1]->fTitle, "");
+}
+
+} // namespace
