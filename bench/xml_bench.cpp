@@ -114,6 +114,18 @@ void BM_StoreWrite(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * documentText().size());
 }
 
+void BM_StoreWriteMacRoman(benchmark::State &state)
+{
+    ensureApp();
+    KvXMLRef root = KvXML::create(TXMLNode::DocumentRoot);
+    root->ReadNodes(documentText());
+    for (auto _ : state) {
+        const QByteArray bytes = root->WriteNodesMacRoman(*root->childAt(1), -1, nullptr);
+        benchmark::DoNotOptimize(bytes.size());
+    }
+    state.SetBytesProcessed(state.iterations() * documentText().size());
+}
+
 void BM_MacRomanRoundTrip(benchmark::State &state)
 {
     const QString &text = documentText();
@@ -127,6 +139,7 @@ void BM_MacRomanRoundTrip(benchmark::State &state)
 BENCHMARK(BM_StoreParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QXmlStreamReaderTokenise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreWriteMacRoman)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MacRomanRoundTrip)->Unit(benchmark::kMillisecond);
 
 } // namespace

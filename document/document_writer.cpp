@@ -228,16 +228,15 @@ void HelpDocument::WriteHelpFile(DocumentHost &host)
     veltorine->SetAttribute(QStringLiteral("Name"), QStringLiteral("Veltorine"));
     DocumentWriter(*this, host).build(*veltorine);
 
-    const QString text = root->WriteNodes(*veltorine, -1);
+    qsizetype lost = 0;
+    const QByteArray text = root->WriteNodesMacRoman(*veltorine, -1, &lost);
     root->FreeNodes();
 
     // A document that could not be read must never replace the file it came from.
     if (m_readFailed)
         return;
 
-    qsizetype lost = 0;
-    const QByteArray bytes =
-        platform::toMacRoman(GeneralLib::ConvertFromCR(text, AppString::gAppOptions.XMLLineEndings), &lost);
+    const QByteArray bytes = GeneralLib::ConvertFromCR(text, AppString::gAppOptions.XMLLineEndings);
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(fHelpFileName);
     if (item.isNull()) {
         reportUnwritable(fHelpFileName);

@@ -100,6 +100,33 @@ QByteArray toMacRoman(const QString &text, qsizetype *unmappable)
     return bytes;
 }
 
+void appendMacRoman(QByteArray &out, QStringView text, qsizetype *unmappable)
+{
+    const auto &reverse = reverseTable();
+    const qsizetype start = out.size();
+    out.resize(start + text.size()); // within the capacity a caller reserved
+    char *o = out.data() + start;
+    const QChar *p = text.data();
+    const QChar *end = p + text.size();
+    while (p < end) {
+        const char16_t u = p->unicode();
+        ++p;
+        if (u < 0x80) [[likely]] {
+            *o++ = static_cast<char>(u);
+        } else if (const std::uint8_t b = reverse[u]) {
+            *o++ = static_cast<char>(b);
+        } else {
+            // A surrogate pair is one character and becomes one '?'.
+            if (QChar::isHighSurrogate(u) && p < end && p->isLowSurrogate())
+                ++p;
+            *o++ = '?';
+            if (unmappable)
+                ++*unmappable;
+        }
+    }
+    out.truncate(o - out.constData());
+}
+
 bool fitsMacRoman(const QString &text)
 {
     const auto &reverse = reverseTable();

@@ -87,6 +87,9 @@ public:
     QString SetPrefixAttrs(const TXMLNode &node) const;
     static bool ValueHasSpecialCharacters(const QString &value);
     QString WriteToString() const;
+    // The same text as WriteNodes, made directly as MacRoman bytes (how files hold it);
+    // characters MacRoman lacks become "?" and are counted in *unmappable.
+    QByteArray WriteNodesMacRoman(const TXMLNode &node, std::int32_t depth, qsizetype *unmappable) const;
 
     // Whole files (xml_file.cpp)
     void ReadXMLRW(const QString &path, bool writeAccess);

@@ -1,5 +1,6 @@
 // The store's own XML writer: one element per line, tab indentation, CR line ends, no
 // escaping. Its layout is part of the file format and must stay byte for byte.
+#include "platform/mac_roman.h"
 #include "platform/yield.h"
 #include "xml/kv_xml.h"
 
@@ -15,6 +16,26 @@ struct LengthSink
     LengthSink &operator+=(char16_t) { ++length; return *this; }
     LengthSink &operator+=(QLatin1String s) { length += s.size(); return *this; }
     LengthSink &operator+=(const QString &s) { length += s.size(); return *this; }
+};
+
+// Appends MacRoman bytes, for files.
+struct MacRomanSink
+{
+    QByteArray bytes;
+    qsizetype unmappable = 0;
+    MacRomanSink &operator+=(QChar c) { return *this += QStringView(&c, 1); }
+    MacRomanSink &operator+=(char16_t c) { return *this += QChar(c); }
+    MacRomanSink &operator+=(QLatin1String s) // the writer's own ASCII pieces
+    {
+        bytes.append(s.data(), s.size());
+        return *this;
+    }
+    MacRomanSink &operator+=(QStringView s)
+    {
+        platform::appendMacRoman(bytes, s, &unmappable);
+        return *this;
+    }
+    MacRomanSink &operator+=(const QString &s) { return *this += QStringView(s); }
 };
 
 // Appends every piece to one buffer: the text of a whole document is built once, not
@@ -141,6 +162,18 @@ QString writeMeasured(Visit visit)
 QString TXMLNode::WriteNodes(const TXMLNode &node, std::int32_t depth) const
 {
     return writeMeasured([&](auto &sink) { NodeWriter(sink).write(node, depth); });
+}
+
+QByteArray TXMLNode::WriteNodesMacRoman(const TXMLNode &node, std::int32_t depth, qsizetype *unmappable) const
+{
+    LengthSink length;
+    NodeWriter(length).write(node, depth);
+    MacRomanSink sink;
+    sink.bytes.reserve(length.length);
+    NodeWriter(sink).write(node, depth);
+    if (unmappable)
+        *unmappable = sink.unmappable;
+    return sink.bytes;
 }
 
 QString TXMLNode::SetPrefixAttrs(const TXMLNode &node) const
