@@ -1,5 +1,9 @@
 #include "platform/canvas.h"
 
+#include "platform/text_metrics.h"
+#include "platform/window.h"
+
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -19,10 +23,21 @@ protected:
         QPainter painter(this);
         owner->paintInto(painter);
     }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const QPoint at = event->position().toPoint();
+        if (owner && owner->onMouseDown && owner->onMouseDown(at.x(), at.y())) {
+            event->accept();
+            return;
+        }
+        QWidget::mousePressEvent(event);
+    }
 };
 } // namespace
 
-Canvas::Canvas(Window &window, const QString &name) : Control(window, name, new CanvasWidget)
+Canvas::Canvas(Window &window, const QString &name)
+    : Control(window, name, new CanvasWidget), m_textFont(textFont(QString(), 12, false, false, false))
 {
     static_cast<CanvasWidget *>(widget())->owner = this;
     widget()->setFocusPolicy(Qt::NoFocus);
@@ -36,10 +51,43 @@ void Canvas::invalidate()
 
 void Canvas::paintInto(QPainter &painter)
 {
+    QPainter *const outer = m_activePainter;
+    m_activePainter = &painter;
     if (m_eraseBackground && widget())
         painter.fillRect(QRect(0, 0, width(), height()), widget()->palette().window());
     if (onPaint)
         onPaint(painter);
+    m_activePainter = outer;
 }
+
+void Canvas::scrollBy(int dx, int dy)
+{
+    if (!widget() || (dx == 0 && dy == 0))
+        return;
+    // A control is on the canvas when it lies inside it with the scrolling undone, so one
+    // scrolled out of sight still comes back.
+    const QRect area(left(), top(), width(), height());
+    for (const auto &control : window().controls()) {
+        Control &c = *control;
+        if (&c == this || !c.widget())
+            continue;
+        const QRect unscrolled(c.left() - m_scrolledX, c.top() - m_scrolledY, c.width(), c.height());
+        if (area.contains(unscrolled))
+            c.setBounds(c.left() + dx, c.top() + dy, c.width(), c.height());
+    }
+    m_scrolledX += dx;
+    m_scrolledY += dy;
+    widget()->scroll(dx, dy);
+    invalidate();
+}
+
+void Canvas::setTextSettings(const QString &family, int size, bool bold, bool italic, bool underline)
+{
+    m_textFont = textFont(family, size, bold, italic, underline);
+}
+
+int Canvas::stringWidth(const QString &text) const { return textWidth(m_textFont, text); }
+
+int Canvas::textHeight() const { return platform::textHeight(m_textFont); }
 
 } // namespace platform

@@ -2,13 +2,15 @@
 
 #include "platform/control.h"
 
+#include <QFont>
 #include <functional>
 
 class QPainter;
 
 namespace platform {
 
-// A control the program draws itself.
+// A control the program draws itself. Drawing reaches the screen only from a paint: code
+// outside one asks for a repaint, and the paint handler draws.
 class Canvas : public Control
 {
 public:
@@ -20,11 +22,30 @@ public:
 
     // Paints the canvas into any painter (screen, image, printer).
     void paintInto(QPainter &painter);
+    // The painter of the paint in progress; null outside a paint.
+    QPainter *activePainter() const { return m_activePainter; }
+
+    // Moves what the canvas shows by (dx, dy), and with it the controls that lie on the
+    // canvas, then repaints.
+    void scrollBy(int dx, int dy);
+
+    // The text settings of the canvas's graphics: they stay until set again, shared by
+    // everything that measures on this canvas.
+    void setTextSettings(const QString &family, int size, bool bold, bool italic, bool underline);
+    const QFont &textSettings() const { return m_textFont; }
+    int stringWidth(const QString &text) const;
+    int textHeight() const;
 
     std::function<void(QPainter &)> onPaint;
+    // A mouse button went down at (x, y) of the canvas. True: handled.
+    std::function<bool(int x, int y)> onMouseDown;
 
 private:
     bool m_eraseBackground = true;
+    QPainter *m_activePainter = nullptr;
+    int m_scrolledX = 0;
+    int m_scrolledY = 0;
+    QFont m_textFont;
 };
 
 } // namespace platform

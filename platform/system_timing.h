@@ -7,4 +7,63 @@ namespace platform {
 // The system's double-click interval in ticks (1/60 s).
 std::int32_t doubleClickTicks();
 
+// The system tick count: sixtieths of a second since the system started, wrapping at 32
+// bits.
+std::int32_t tickCount();
+
+// Ticks from `earlier` to `later`, correct across the 32-bit wrap.
+std::int32_t ticksBetween(std::int32_t earlier, std::int32_t later);
+
+// While alive, tickCount() and doubleClickTicks() answer this clock's values: for tests of
+// double clicks and other timing. The clock stands still until the test moves it.
+class ClockScope
+{
+public:
+    explicit ClockScope(std::int32_t ticks = 1000000, std::int32_t doubleClickTicks = 30);
+    ~ClockScope();
+    ClockScope(const ClockScope &) = delete;
+    ClockScope &operator=(const ClockScope &) = delete;
+
+    void setTicks(std::int32_t ticks);
+    void advance(std::int32_t ticks);
+    void setDoubleClickTicks(std::int32_t ticks);
+
+private:
+    ClockScope *m_previous;
+    std::int32_t m_ticks;
+    std::int32_t m_doubleClickTicks;
+    friend std::int32_t tickCount();
+    friend std::int32_t doubleClickTicks();
+};
+
+// The modifier keys and the mouse button, as the keyboard has them now. Command is the
+// key that gives menu shortcuts (Ctrl here), option the Alt key, control the Meta key.
+struct KeyboardState
+{
+    bool command = false;
+    bool control = false;
+    bool shift = false;
+    bool option = false;
+    bool mouseButton = false;
+};
+
+KeyboardState keyboardState();
+
+// While alive, keyboardState() answers the given state: for tests of modifier clicks.
+class KeyboardStateScope
+{
+public:
+    explicit KeyboardStateScope(const KeyboardState &state);
+    ~KeyboardStateScope();
+    KeyboardStateScope(const KeyboardStateScope &) = delete;
+    KeyboardStateScope &operator=(const KeyboardStateScope &) = delete;
+
+    void set(const KeyboardState &state) { m_state = state; }
+
+private:
+    KeyboardStateScope *m_previous;
+    KeyboardState m_state;
+    friend KeyboardState keyboardState();
+};
+
 } // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/text_metrics.h"
+
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+TextMetricsScope::Width fakeWidth;
+TextMetricsScope::Height fakeHeight;
+} // namespace
+
+QFont textFont(const QString &family, int size, bool bold, bool italic, bool underline)
+{
+    QFont font = fontFor(family, size);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+int textWidth(const QFont &font, const QString &text)
+{
+    if (fakeWidth)
+        return fakeWidth(font, text);
+    return static_cast<int>(std::trunc(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+int textHeight(const QFont &font)
+{
+    if (fakeHeight)
+        return fakeHeight(font);
+    return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing()));
+}
+
+TextMetricsScope::TextMetricsScope(Width width, Height height)
+    : m_previousWidth(std::move(fakeWidth)), m_previousHeight(std::move(fakeHeight))
+{
+    fakeWidth = std::move(width);
+    fakeHeight = std::move(height);
+}
+
+TextMetricsScope::TextMetricsScope(int characterWidth, int lineHeight)
+    : TextMetricsScope(
+          [characterWidth](const QFont &, const QString &text) {
+              return static_cast<int>(text.size()) * characterWidth;
+          },
+          [lineHeight](const QFont &) { return lineHeight; })
+{
+}
+
+TextMetricsScope::~TextMetricsScope()
+{
+    fakeWidth = std::move(m_previousWidth);
+    fakeHeight = std::move(m_previousHeight);
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// The font of a run of text: sizes are pixel sizes, "System" or an empty family is the
+// system font.
+QFont textFont(const QString &family, int size, bool bold, bool italic, bool underline);
+
+// Every measurement of text goes through these two, so layout and the text shapes agree.
+// Width of the text in whole pixels (fraction dropped).
+int textWidth(const QFont &font, const QString &text);
+// Line height of the font in whole pixels; the same for any text.
+int textHeight(const QFont &font);
+
+// While alive, textWidth and textHeight answer from the given functions instead of the
+// real font: for tests that check layout geometry exactly.
+class TextMetricsScope
+{
+public:
+    using Width = std::function<int(const QFont &, const QString &)>;
+    using Height = std::function<int(const QFont &)>;
+
+    TextMetricsScope(Width width, Height height);
+    // Every character `characterWidth` wide, every line `lineHeight` high.
+    TextMetricsScope(int characterWidth, int lineHeight);
+    ~TextMetricsScope();
+    TextMetricsScope(const TextMetricsScope &) = delete;
+    TextMetricsScope &operator=(const TextMetricsScope &) = delete;
+
+private:
+    Width m_previousWidth;
+    Height m_previousHeight;
+};
+
+} // namespace platform
