@@ -10,6 +10,20 @@ namespace platform {
 namespace {
 TextMetricsScope::Width fakeWidth;
 TextMetricsScope::Height fakeHeight;
+
+// Layout measures thousands of runs in a handful of fonts: keep the last font's metrics.
+const QFontMetricsF &metricsFor(const QFont &font)
+{
+    static QFont lastFont;
+    static QFontMetricsF lastMetrics{QFont()};
+    static bool valid = false;
+    if (!valid || !(font == lastFont) || font.resolveMask() != lastFont.resolveMask()) {
+        lastFont = font;
+        lastMetrics = QFontMetricsF(font);
+        valid = true;
+    }
+    return lastMetrics;
+}
 } // namespace
 
 QFont textFont(const QString &family, int size, bool bold, bool italic, bool underline)
@@ -25,14 +39,14 @@ int textWidth(const QFont &font, const QString &text)
 {
     if (fakeWidth)
         return fakeWidth(font, text);
-    return static_cast<int>(std::trunc(QFontMetricsF(font).horizontalAdvance(text)));
+    return static_cast<int>(std::trunc(metricsFor(font).horizontalAdvance(text)));
 }
 
 int textHeight(const QFont &font)
 {
     if (fakeHeight)
         return fakeHeight(font);
-    return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing()));
+    return static_cast<int>(std::ceil(metricsFor(font).lineSpacing()));
 }
 
 TextMetricsScope::TextMetricsScope(Width width, Height height)

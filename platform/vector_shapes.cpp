@@ -191,9 +191,30 @@ void ShapeGroup::paint(QPainter &painter) const
     painter.save();
     painter.translate(x, y);
     painter.scale(scale, scale);
-    for (const ShapeRef &shape : m_items)
-        shape->paint(painter);
+    QRectF visible;
+    if (painter.device()) {
+        bool invertible = false;
+        const QTransform toLocal = painter.worldTransform().inverted(&invertible);
+        QRectF device(0, 0, painter.device()->width(), painter.device()->height());
+        if (painter.hasClipping())
+            device = device.intersected(painter.clipBoundingRect().isEmpty()
+                                            ? device
+                                            : painter.worldTransform().mapRect(painter.clipBoundingRect()));
+        if (invertible)
+            visible = toLocal.mapRect(device);
+    }
+    for (const ShapeRef &shape : m_items) {
+        if (visible.isNull() || shape->mayShowIn(visible))
+            shape->paint(painter);
+    }
     painter.restore();
+}
+
+bool StringShape::mayShowIn(const QRectF &visible) const
+{
+    // Placed by its baseline: a line of text reaches at most about two sizes up or down.
+    const double reach = 2.0 * textSize * scale + 4;
+    return y + reach >= visible.top() && y - reach <= visible.bottom();
 }
 
 void ShapeGroup::paintAt(QPainter &painter, double dx, double dy) const

@@ -24,6 +24,13 @@ public:
     virtual ~Shape();
     // Paints in the painter's current coordinates; leaves the painter's state as it was.
     virtual void paint(QPainter &painter) const = 0;
+    // False when the shape surely lies outside `visible` (in its parent's coordinates), so
+    // a long topic paints only what the canvas shows.
+    virtual bool mayShowIn(const QRectF &visible) const
+    {
+        (void)visible;
+        return true;
+    }
 
     double x = 0;
     double y = 0;
@@ -51,6 +58,7 @@ class StringShape : public Shape
 {
 public:
     void paint(QPainter &painter) const override;
+    bool mayShowIn(const QRectF &visible) const override;
     QFont font() const;
 
     QString text;

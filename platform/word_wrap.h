@@ -7,9 +7,10 @@
 namespace platform {
 
 // Word-wraps a text at a width in a font, the way a multi-line edit field of that width
-// shows it: lines break at CR and where the text meets the width; each line comes without
-// its ending CR and keeps every other character, so the lines joined give the text without
-// its CRs. An empty text (or an empty paragraph) is one empty line.
+// shows it: lines break at CR and between words where the text meets the width (blanks at
+// a line's end hang past it); each line comes without its ending CR and keeps every other
+// character, so the lines joined give the text without its CRs. An empty text (or an empty
+// paragraph) is one empty line. Widths come from platform::textWidth, as the drawing's do.
 class WordWrap
 {
 public:

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QHash>
 #include <QString>
+#include <optional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,6 +77,9 @@ public:
     void PenNormal();
     void TextOut(std::int32_t x, std::int32_t y, const QString &text);
     std::int32_t StringWidth(const QString &text);
+    // While a layout measures the same runs in two passes, their widths are kept.
+    void beginWidthCache() { m_widthCache.emplace(); }
+    void endWidthCache() { m_widthCache.reset(); }
     std::int32_t StringHeight(const QString &text);
     void FrameRect(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right);
     void FrameRoundRect(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right,
@@ -157,6 +162,7 @@ public:
     std::shared_ptr<TDocument> fDocument;
     bool fForClipboard = false;
     std::int32_t fActiveHL = 0;
+    std::optional<QHash<QString, std::int32_t>> m_widthCache;
     bool fEnableDraw = false;
     bool fIsPrinting = false;
     std::int32_t fPrintFontAdjustment = 0;

@@ -93,6 +93,14 @@ QFont viewFont(const TView &view)
 
 std::int32_t TView::StringWidth(const QString &text)
 {
+    QString key;
+    if (m_widthCache) {
+        key = text;
+        key += QChar(0x1F) + fTextFont + QChar(0x1F) + QString::number(fTextSize) + QChar(0x1F) +
+               QChar(u'0' + (fTextBold ? 1 : 0) + (fTextItalic ? 2 : 0) + (fTextUnderline ? 4 : 0));
+        if (const auto it = m_widthCache->constFind(key); it != m_widthCache->constEnd())
+            return *it;
+    }
     std::int32_t w = 0;
     if (fCanvas) {
         fCanvas->setTextSettings(fTextFont, fTextSize, fTextBold, fTextItalic, fTextUnderline);
@@ -102,6 +110,8 @@ std::int32_t TView::StringWidth(const QString &text)
     }
     if (fIsPrinting && fPrintFontAdjustment != 0)
         w = static_cast<std::int32_t>(std::lround(w * fPrintFontAdjustment * 1.01));
+    if (m_widthCache)
+        m_widthCache->insert(key, w);
     return w;
 }
 

@@ -253,3 +253,35 @@ TEST(VectorShapesTest, TextMetricsCanBeFixed)
     }
     EXPECT_EQ(textWidth(font, QStringLiteral("abc")), realWidth);
 }
+
+namespace {
+
+// Text far outside the painted area is skipped; text that reaches into it is painted, also
+// when the group is painted shifted (scrolled).
+TEST(ShapeGroupCulling, PaintsWhatTheDeviceShows)
+{
+    platform::ShapeGroup group;
+    for (int line = 0; line < 100; ++line) {
+        auto text = std::make_shared<platform::StringShape>();
+        text->text = "XXXXXXXX";
+        text->textSize = 14;
+        text->x = 40;
+        text->y = 20 * line + 14;
+        text->fillColor = Qt::black;
+        group.append(text);
+    }
+    for (const int scroll : {0, 1000, 1990}) {
+        QImage image(100, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        group.paintAt(painter, 0, -scroll);
+        painter.end();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        EXPECT_GT(dark, 20) << "scrolled by " << scroll;
+    }
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "platform/fonts.h"
+#include "platform/text_metrics.h"
 #include "platform/word_wrap.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,25 @@ TEST(WordWrap, BreaksAtCrAndAtTheWidthKeepingEveryCharacter)
     EXPECT_EQ(wrap.line(0), "");
     EXPECT_EQ(wrap.line(wrap.lineCount() + 1), "");
     EXPECT_TRUE(wrap.line(wrap.lineCount()).endsWith("end"));
+}
+
+TEST(WordWrap, FixedMetricsGiveExactBreaks)
+{
+    platform::TextMetricsScope metrics(10, 12); // every character 10 pixels
+    platform::WordWrap wrap;
+    wrap.setWidth(100); // ten characters
+    struct Case { QString text; QStringList lines; };
+    const Case cases[] = {
+        {"aaaa bbbb cccc", {"aaaa bbbb ", "cccc"}},
+        {"aaaa bbbbb cc", {"aaaa bbbbb ", "cc"}},       // the blank after a full line hangs
+        {"abcdefghijklmno", {"abcdefghij", "klmno"}},   // a word wider than the line is cut
+        {"aa  bb", {"aa  bb"}},
+        {"aaaaaaaaaa\rb", {"aaaaaaaaaa", "b"}},
+    };
+    for (const Case &c : cases) {
+        wrap.setText(c.text);
+        EXPECT_EQ(wrap.lines(), c.lines) << c.text.toStdString();
+    }
 }
 
 } // namespace

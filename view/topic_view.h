@@ -1,0 +1,76 @@
+#pragma once
+
+#include "foundation/bounded_array.h"
+#include "platform/word_wrap.h"
+#include "view/markup_scanner.h"
+#include "view/t_view.h"
+
+#include <functional>
+
+class HelpDocument;
+
+// The topic renderer: one topic body, mark-up and all, word-wrapped in the document's font
+// with styles, colours, links and action links (each with click rectangles), and the hooks
+// where image, table and list-item blocks are drawn.
+class TTopicView : public TView, public TopicMarkup
+{
+public:
+    static constexpr std::int32_t MaxRefs = 100;
+    static constexpr std::int32_t LeftMargin = 5;
+
+    // titleLabel gives the text of the title label of the view's page (for link checks).
+    TTopicView(HelpDocument &doc, std::function<QString()> titleLabel);
+
+    // Binds the view to its canvas and vertical scroll bar; the word wrap takes the canvas's
+    // width less 10 at every layout.
+    void Init(platform::Canvas *canvas, platform::ScrollBar *scrollBar);
+    void LoadTopic(const QString &text);
+    void AdjustSize();
+    void Draw() override;
+    void ForceRedraw() override;
+
+    void DrawStr(const QString &line, std::int32_t before);
+    QString DoMarkup(const QString &run, std::int32_t j, std::int32_t before, std::int32_t lineLength);
+    void SetTextProperties(const QString &defaultFont, std::int32_t defaultSize, const QString &font,
+                           std::int32_t size, const QString &colour, bool bold, bool italic, bool underline);
+
+    // The blocks are drawn by their own subsystems (later); until then they take no room.
+    void DoImage() {}
+    void DoTable() {}
+    void DoListItem() {}
+
+    // Whether the view's page is the one showing; set by the main window. A view whose page
+    // is not showing keeps its shapes for the next paint without refreshing the canvas.
+    std::function<bool()> isPageShowing;
+
+    platform::WordWrap fMemo;
+    std::int32_t fLineHeight = 0;
+    std::int32_t fLineCount = 0;
+    QString fTopicStr;
+    std::int32_t fTagIndex = 0;
+    std::int32_t fXPos = 0;
+    std::int32_t fYPos = 0;
+
+    std::int32_t fLinkCount = 0;
+    BoundedArray<QString, MaxRefs> fLinksMatchingWords;
+    BoundedArray<std::int32_t, MaxRefs> fLinksR1Top, fLinksR1Left, fLinksR1Bottom, fLinksR1Right;
+    BoundedArray<std::int32_t, MaxRefs> fLinksR2Top, fLinksR2Left, fLinksR2Bottom, fLinksR2Right;
+
+    std::int32_t fActionRefCount = 0;
+    BoundedArray<std::int32_t, MaxRefs> fActionRefsActionID;
+    BoundedArray<std::int32_t, MaxRefs> fActionRefsR1Top, fActionRefsR1Left, fActionRefsR1Bottom, fActionRefsR1Right;
+    BoundedArray<std::int32_t, MaxRefs> fActionRefsR2Top, fActionRefsR2Left, fActionRefsR2Bottom, fActionRefsR2Right;
+
+private:
+    void applyEntry(std::int32_t j, std::int32_t lineLength, const QString &run, bool &blockDrawn);
+    void underline(std::int32_t count, const BoundedArray<std::int32_t, MaxRefs> &r1Left,
+                   const BoundedArray<std::int32_t, MaxRefs> &r1Right, const BoundedArray<std::int32_t, MaxRefs> &r1Bottom,
+                   const BoundedArray<std::int32_t, MaxRefs> &r2Top, const BoundedArray<std::int32_t, MaxRefs> &r2Left,
+                   const BoundedArray<std::int32_t, MaxRefs> &r2Right, const BoundedArray<std::int32_t, MaxRefs> &r2Bottom);
+    void applyStyleSlot(std::int32_t slot);
+
+    HelpDocument &m_doc;
+    // Whether the newest link / action opening made a rectangle (not beyond the 100th).
+    bool m_linkOpened = false;
+    bool m_actionOpened = false;
+};
