@@ -59,77 +59,67 @@ std::int32_t TXMLNode::ParseNameFromIdentifier(QString &path, QString &name) con
     return kind;
 }
 
-QString TXMLNode::GetValueAtIdentifier(const QString &identifier) const
+namespace {
+
+// Walks an identifier path from the receiver. For every step that resolves, `reached` is
+// called with the node now stood on (element and position steps) and whether the path ends
+// there; for every attribute step, `attribute` with the node and the name. A step that
+// finds nothing is reported as reached with no node, and nothing after it resolves.
+template <class Node, class Reached, class Attribute>
+void walkIdentifier(Node &receiver, const QString &identifier, Reached reached, Attribute attribute)
 {
     QString path = identifier;
     QString name;
-    const TXMLNode *current = this;
-    const TXMLNode *searched = this;
-    KvXMLRef holder; // keeps the node we stand on alive
-    QString result;
+    Node *current = &receiver;
+    Node *searched = &receiver;
+    KvXMLRef holder; // keeps the node stood on alive
     for (;;) {
-        const std::int32_t kind = ParseNameFromIdentifier(path, name);
+        const std::int32_t kind = receiver.ParseNameFromIdentifier(path, name);
         platform::yield();
         if (kind == EndOfPath)
-            return result;
+            return;
         if (!current)
             continue;
-        switch (kind) {
-        case ElementStep:
+        if (kind == AttributeStep) {
+            attribute(*current, name);
+            continue;
+        }
+        if (kind == ElementStep) {
             searched = current;
             holder = findChild(*searched, name);
-            current = holder.get();
-            result = current ? current->fValue : QString();
-            break;
-        case AttributeStep:
-            result = current->GetAttribute(name);
-            break;
-        case PositionStep:
+        } else {
             holder = childByPosition(*searched, name);
-            current = holder.get();
-            result = current ? current->fValue : QString();
-            break;
         }
+        current = holder.get();
+        reached(current, path.isEmpty());
     }
+}
+
+} // namespace
+
+QString TXMLNode::GetValueAtIdentifier(const QString &identifier) const
+{
+    QString result;
+    walkIdentifier(
+        *this, identifier, [&](const TXMLNode *node, bool) { result = node ? node->fValue : QString(); },
+        [&](const TXMLNode &node, const QString &name) { result = node.GetAttribute(name); });
+    return result;
 }
 
 bool TXMLNode::SetValueAtIdentifier(const QString &identifier, const QString &value)
 {
-    QString path = identifier;
-    QString name;
-    TXMLNode *current = this;
-    TXMLNode *searched = this;
-    KvXMLRef holder;
     bool set = false;
-    for (;;) {
-        const std::int32_t kind = ParseNameFromIdentifier(path, name);
-        platform::yield();
-        if (kind == EndOfPath)
-            return set;
-        if (!current)
-            continue;
-        switch (kind) {
-        case ElementStep:
-            searched = current;
-            holder = findChild(*searched, name);
-            current = holder.get();
-            if (current && path.isEmpty()) {
-                current->fValue = value;
+    walkIdentifier(
+        *this, identifier,
+        [&](TXMLNode *node, bool last) {
+            if (node && last) {
+                node->fValue = value;
                 set = true;
             }
-            break;
-        case AttributeStep:
-            current->SetAttribute(name, value);
+        },
+        [&](TXMLNode &node, const QString &name) {
+            node.SetAttribute(name, value);
             set = true;
-            break;
-        case PositionStep:
-            holder = childByPosition(*searched, name);
-            current = holder.get();
-            if (current && path.isEmpty()) {
-                current->fValue = value;
-                set = true;
-            }
-            break;
-        }
-    }
+        });
+    return set;
 }
