@@ -1,5 +1,4 @@
-#include "find_print/font_dlg.h"
-#include "foundation/font_dialog_hook.h"
+#include "foundation/font_dlg.h"
 #include "platform/fonts.h"
 #include "platform/modal.h"
 
@@ -24,8 +23,6 @@ const QStringList kLongSizes{"7", "8", "9", "10", "11", "12", "14", "16", "18", 
 
 class FontDialog : public ::testing::Test
 {
-protected:
-    static void SetUpTestSuite() { registerFontDialog(); }
 };
 
 // What the dialog showed when it came up, then which button ended it.
@@ -214,17 +211,6 @@ TEST_F(FontDialog, ABackgroundClickIsNotHandled)
     EXPECT_FALSE(dlg.Event_MouseDown(5, 160));
     ASSERT_TRUE(dlg.onMouseDown);
     EXPECT_FALSE(dlg.onMouseDown(5, 160));
-}
-
-TEST_F(FontDialog, WithoutADialogTheValuesStay)
-{
-    GeneralLib::setFontDialogRunner(nullptr);
-    std::int32_t size = 13;
-    QString font = "No Such Font";
-    GeneralLib::DoFontDlg(size, font, true); // no responder needed: nothing is shown
-    registerFontDialog();
-    EXPECT_EQ(size, 13);
-    EXPECT_EQ(font, "No Such Font");
 }
 
 } // namespace

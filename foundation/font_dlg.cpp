@@ -1,7 +1,6 @@
-#include "find_print/font_dlg.h"
+#include "foundation/font_dlg.h"
 
 #include "foundation/dialog_hooks.h"
-#include "foundation/font_dialog_hook.h"
 #include "foundation/list_sorting.h"
 #include "platform/fonts.h"
 #include "platform/text_compare.h"
@@ -64,8 +63,11 @@ void selectRowNamed(platform::PopupMenu &popup, const QString &text)
     popup.setListIndex(row);
 }
 
-void runFontDlg(std::int32_t &size, QString &fontName, bool shortSizeList)
+} // namespace
+
+void GeneralLib::DoFontDlg(std::int32_t &size, QString &fontName, bool shortSizeList)
 {
+    ViewConst::DialogStart("FontDlg");
     FontDlg dialog;
     dialog.Init(size, fontName, false, false, false, false, shortSizeList);
     dialog.setMenuBarVisible(true);
@@ -75,8 +77,6 @@ void runFontDlg(std::int32_t &size, QString &fontName, bool shortSizeList)
     fontName = dialog.SampleEditField.textFont();
     ViewConst::DialogEnd(&dialog);
 }
-
-} // namespace
 
 // Controls are made in their tab order.
 FontDlg::FontDlg()
@@ -163,5 +163,3 @@ bool FontDlg::Event_MouseDown(std::int32_t x, std::int32_t y)
     ViewConst::ModalScriptClick(*this, x, y);
     return false;
 }
-
-void registerFontDialog() { GeneralLib::setFontDialogRunner(runFontDlg); }

@@ -46,5 +46,10 @@ public:
     platform::PushButton &CancelBtn;
 };
 
-// Lets GeneralLib::DoFontDlg open this dialog; programs and tests call it once at start-up.
-void registerFontDialog();
+namespace GeneralLib {
+
+// Shows the font dialog with the size and font given (no style boxes; the short size list
+// when asked); afterwards both hold what its sample shows, whichever button ended it.
+void DoFontDlg(std::int32_t &size, QString &fontName, bool shortSizeList);
+
+} // namespace GeneralLib
