@@ -239,6 +239,25 @@ Text ConvertToCR(const Text &text, const QString &lineEndingName)
     }
 }
 
+template <typename Text>
+Text ConvertToCRDetecting(const Text &text, bool detect, const QString &configuredName, QString &convention)
+{
+    if (detect)
+        return HandleLineEndings(text, QString::fromLatin1(kMacintoshLineEndings), convention);
+    switch (conventionNamed(configuredName)) {
+    case Convention::Windows:
+        convention = QString::fromLatin1(kWindowsLineEndings);
+        break;
+    case Convention::Unix:
+        convention = QString::fromLatin1(kUnixLineEndings);
+        break;
+    default:
+        convention = QString::fromLatin1(kMacintoshLineEndings);
+        break;
+    }
+    return ConvertToCR(text, configuredName);
+}
+
 #define INSTANTIATE_LINE_ENDINGS(Text)                                                       \
     template Text RemoveLF<Text>(const Text &);                                              \
     template Text ChangeCRtoLF<Text>(const Text &);                                          \
@@ -247,7 +266,8 @@ Text ConvertToCR(const Text &text, const QString &lineEndingName)
     template Text InsertCR<Text>(const Text &);                                              \
     template Text HandleLineEndings<Text>(const Text &, const QString &, QString &);         \
     template Text ConvertFromCR<Text>(const Text &, const QString &);                        \
-    template Text ConvertToCR<Text>(const Text &, const QString &);
+    template Text ConvertToCR<Text>(const Text &, const QString &);                          \
+    template Text ConvertToCRDetecting<Text>(const Text &, bool, const QString &, QString &);
 
 INSTANTIATE_LINE_ENDINGS(QByteArray)
 INSTANTIATE_LINE_ENDINGS(QString)

@@ -56,5 +56,11 @@ Text ConvertFromCR(const Text &text, const QString &lineEndingName);
 template <typename Text>
 Text ConvertToCR(const Text &text, const QString &lineEndingName);
 
+// The readers' rule: with `detect` the text's first line break decides (HandleLineEndings to
+// "Macintosh"); otherwise the configured name does (ConvertToCR). `convention` is set to the
+// name found or assumed, spelled as the program reports it.
+template <typename Text>
+Text ConvertToCRDetecting(const Text &text, bool detect, const QString &configuredName, QString &convention);
+
 } // namespace GeneralLib
 

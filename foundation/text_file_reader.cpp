@@ -36,11 +36,7 @@ bool GeneralLib::ReadFromDisk(const QString &path, QByteArray &text)
     const QByteArray raw = stream->read(stream->length());
 
     const AppOptions &options = AppString::gAppOptions;
-    if (options.AutoDetectLineEndings) {
-        QString detected;
-        text = HandleLineEndings(raw, QString::fromLatin1(kMacintoshLineEndings), detected);
-    } else {
-        text = ConvertToCR(raw, options.ReportLineEndings);
-    }
+    QString convention;
+    text = ConvertToCRDetecting(raw, options.AutoDetectLineEndings, options.ReportLineEndings, convention);
     return true;
 }

@@ -231,25 +231,19 @@ void Window::userClose() { close(); }
 
 bool Window::isVisible() const { return m_widget && !m_closed && m_widget->isVisible(); }
 
-PushButton *Window::defaultButton() const
+PushButton *Window::usableButton(bool (PushButton::*marked)() const) const
 {
     for (const auto &c : m_controls) {
         auto *b = dynamic_cast<PushButton *>(c.get());
-        if (b && b->isDefault() && b->isVisible() && b->isEnabled())
+        if (b && (b->*marked)() && b->isVisible() && b->isEnabled())
             return b;
     }
     return nullptr;
 }
 
-PushButton *Window::cancelButton() const
-{
-    for (const auto &c : m_controls) {
-        auto *b = dynamic_cast<PushButton *>(c.get());
-        if (b && b->isCancel() && b->isVisible() && b->isEnabled())
-            return b;
-    }
-    return nullptr;
-}
+PushButton *Window::defaultButton() const { return usableButton(&PushButton::isDefault); }
+
+PushButton *Window::cancelButton() const { return usableButton(&PushButton::isCancel); }
 
 void Window::endModalRuns()
 {

@@ -107,6 +107,7 @@ private:
     void userClose();
     void endModalRuns();
     void setFrameFlag(Qt::WindowType flag, bool on);
+    PushButton *usableButton(bool (PushButton::*marked)() const) const;
 
     Frame m_frame;
     QPointer<WindowWidget> m_widget;

@@ -82,16 +82,22 @@ void TView::SetScrollbarScale()
     }
 }
 
-void TView::refreshCanvas(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+QPainter *TView::canvasPainter()
 {
     if (!fEnableDraw || !fCanvas)
-        return;
+        return nullptr;
     QPainter *g = fCanvas->activePainter();
-    if (!g) {
-        // Outside a paint the canvas repaints, and its paint handler comes back here.
+    // Outside a paint the canvas repaints, and its paint handler comes back here.
+    if (!g)
         fCanvas->invalidate();
+    return g;
+}
+
+void TView::refreshCanvas(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    QPainter *g = canvasPainter();
+    if (!g)
         return;
-    }
     std::int32_t left = std::min(x1, x2);
     std::int32_t top = std::min(y1, y2);
     std::int32_t width = std::abs(x2 - x1);
@@ -124,13 +130,9 @@ void TView::refreshCanvas(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
 
 void TView::refreshBackground()
 {
-    if (!fEnableDraw || !fCanvas)
+    QPainter *g = canvasPainter();
+    if (!g)
         return;
-    QPainter *g = fCanvas->activePainter();
-    if (!g) {
-        fCanvas->invalidate();
-        return;
-    }
     const std::int32_t canvasWidth = fCanvas->width();
     const std::int32_t canvasHeight = fCanvas->height();
     g->save();

@@ -47,24 +47,11 @@ std::optional<QString> readWhole(const platform::FolderItem &item, platform::Bin
     return text;
 }
 
-// The convention a read without detection assumes, by its reported name.
-QString conventionName(const QString &name)
-{
-    for (const char *known : {GeneralLib::kWindowsLineEndings, GeneralLib::kUnixLineEndings}) {
-        if (platform::equalsIgnoringCase(name, QLatin1String(known)))
-            return QString::fromLatin1(known);
-    }
-    return kMacintosh;
-}
-
 // Line ends to CR as the preferences say; `name` is set to the convention found or assumed.
 QString toCRByPreferences(const QString &text, QString &name)
 {
     const AppOptions &options = AppString::gAppOptions;
-    if (options.AutoDetectLineEndings)
-        return GeneralLib::HandleLineEndings(text, kMacintosh, name);
-    name = conventionName(options.XMLLineEndings);
-    return GeneralLib::ConvertToCR(text, name);
+    return GeneralLib::ConvertToCRDetecting(text, options.AutoDetectLineEndings, options.XMLLineEndings, name);
 }
 
 // A CR text as it goes into a file: line ends in the named convention, then the envelope
