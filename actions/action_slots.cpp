@@ -10,7 +10,7 @@
 
 namespace {
 
-// The 21 children of an "Action" in file order: each names a text or a kind of the slot.
+// The children of an "Action" in file order: each names a text or a kind of the slot.
 struct ActionField
 {
     QString name;
@@ -18,10 +18,10 @@ struct ActionField
     ActionSlots::Kinds ActionSlots::*kind;
 };
 
-const std::array<ActionField, 21> &actionFields()
+const std::array<ActionField, ActionSlots::ActionFieldCount> &actionFields()
 {
     using A = ActionSlots;
-    static const std::array<ActionField, 21> fields{{
+    static const std::array<ActionField, ActionSlots::ActionFieldCount> fields{{
         {QStringLiteral("Title"), &A::fActionTitle, nullptr},
         {QStringLiteral("MacOS9Action"), nullptr, &A::fActionMacOS9Action},
         {QStringLiteral("MacOS9Edit1"), &A::fActionMacOS9Edit1, nullptr},

@@ -30,6 +30,9 @@ class ActionSlots
 {
 public:
     static constexpr std::int32_t MaxAction = 1000;
+    // The values each action stores, and the elements of the largest "Actions" element.
+    static constexpr std::int32_t ActionFieldCount = 21;
+    static constexpr std::int64_t MaxActionElements = 1 + std::int64_t(MaxAction) * (1 + ActionFieldCount);
     using Texts = BoundedArray<QString, MaxAction>;
     using Kinds = BoundedArray<std::int32_t, MaxAction>;
 

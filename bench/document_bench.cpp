@@ -1,7 +1,7 @@
 // The largest legal document: 2,500 topics with bodies, local links and keywords, and 500
 // pictures. Reading it into the model and writing it back should each take well under a
 // second.
-#include "document/document_host.h"
+#include "document/echo_document_host.h"
 #include "document/help_document.h"
 #include "foundation/line_break.h"
 #include "platform/folder_item.h"

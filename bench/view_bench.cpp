@@ -1,5 +1,5 @@
 // A long topic (20 KB of marked-up text) laid out and painted: the goal is one frame (16 ms).
-#include "document/document_host.h"
+#include "document/echo_document_host.h"
 #include "document/help_document.h"
 #include "platform/canvas.h"
 #include "platform/scroll_bar.h"

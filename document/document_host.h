@@ -8,7 +8,7 @@ class HelpDocument;
 // What the document needs of the main window above it: the reader moves splitters and
 // starts the picture loader, the writer stores the edited topic and shows a progress
 // window while it builds a keyword index. The main window implements it; tools, tests and
-// benchmarks use EchoDocumentHost.
+// benchmarks use EchoDocumentHost (echo_document_host.h).
 class DocumentHost
 {
 public:
@@ -20,8 +20,10 @@ public:
     virtual void SetReadWriteState(HelpDocument &doc) = 0;
     virtual void setIndexButtonVisible(bool visible) = 0;
     virtual std::int32_t splitterLeft(Splitter splitter) const = 0;
-    // Moves a page's splitter by delta pixels and lays out the page's controls again.
-    virtual void adjustSplitter(Splitter splitter, std::int32_t delta) = 0;
+    // Moves a page's splitter by delta pixels and lays out the page's controls again. The
+    // delta is the difference of two 32-bit positions, so it may need more than 32 bits;
+    // the position it gives saturates at the 32-bit limits.
+    virtual void adjustSplitter(Splitter splitter, std::int64_t delta) = 0;
     // Decodes the pictures marked for background loading, after the reader has returned.
     virtual void startPictureLoader(HelpDocument &doc) = 0;
 
@@ -42,32 +44,4 @@ public:
     virtual std::int32_t windowWidth() const = 0;
     virtual std::int32_t windowTop() const = 0;
     virtual std::int32_t windowLeft() const = 0;
-};
-
-// The host without a window: it remembers the splitter positions a document sets, so a
-// document read and written again keeps them, and shows nothing.
-class EchoDocumentHost : public DocumentHost
-{
-public:
-    void SetReadWriteState(HelpDocument &) override {}
-    void setIndexButtonVisible(bool visible) override { indexButtonVisible = visible; }
-    std::int32_t splitterLeft(Splitter splitter) const override { return splitters[int(splitter)]; }
-    void adjustSplitter(Splitter splitter, std::int32_t delta) override { splitters[int(splitter)] += delta; }
-    void startPictureLoader(HelpDocument &) override { ++pictureLoaderStarts; }
-    void SaveTopic(HelpDocument &) override {}
-    void SaveGlobalTopicLinks(HelpDocument &) override {}
-    void LoadGlobalTopicLinks(HelpDocument &) override {}
-    // Without the index builder the index read with the document is written back.
-    QString GetPreCompiledIndex(HelpDocument &doc, std::int32_t platformCode) override;
-    void progressStart(const QString &) override {}
-    void progressUpdate(const QString &) override {}
-    void progressClose() override {}
-    std::int32_t windowHeight() const override { return 500; }
-    std::int32_t windowWidth() const override { return 700; }
-    std::int32_t windowTop() const override { return 80; }
-    std::int32_t windowLeft() const override { return 100; }
-
-    std::int32_t splitters[3] = {200, 200, 200};
-    bool indexButtonVisible = true;
-    int pictureLoaderStarts = 0;
 };

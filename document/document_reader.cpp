@@ -7,11 +7,14 @@
 #include "foundation/hex_unicode.h"
 #include "foundation/pixel_string.h"
 #include "foundation/report_boxes.h"
+#include "foundation/saturating.h"
 #include "foundation/strings.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 #include "tables/table_rec.h"
 #include "xml/kv_xml.h"
+
+#include <new>
 
 namespace {
 
@@ -67,21 +70,28 @@ public:
 
         XMLModule::gRootNode = KvXML::create(TXMLNode::DocumentRoot);
         const KvXMLRef root = XMLModule::gRootNode;
-        // Read access is all a read needs: a locked file or a read-only volume still opens.
-        root->ReadXMLRW(d.fHelpFileName, false);
-
         bool sawDocument = false;
-        eachChild(*root, [&](std::int32_t, const TXMLNode &top) {
-            if (is(nameOf(top), QLatin1String("Veltorine"))) {
-                sawDocument = true;
-                eachChild(top, [&](std::int32_t, const TXMLNode &e) { readTopLevel(e); });
-            }
-        });
-        const bool whole = root->lastParseEnd() == TXMLNode::ParseEnd::Complete;
+        bool whole = false;
+        try {
+            root->setElementLimit(HelpDocument::MaxFileElements);
+            // Read access is all a read needs: a locked file or a read-only volume still opens.
+            root->ReadXMLRW(d.fHelpFileName, false);
+            eachChild(*root, [&](std::int32_t, const TXMLNode &top) {
+                if (is(nameOf(top), QLatin1String("Veltorine"))) {
+                    sawDocument = true;
+                    eachChild(top, [&](std::int32_t, const TXMLNode &e) { readTopLevel(e); });
+                }
+            });
+            whole = root->lastParseEnd() == TXMLNode::ParseEnd::Complete;
+        } catch (const std::bad_alloc &) {
+            // A file too large to hold has failed to read, like any other unreadable file.
+            whole = false;
+        }
         root->FreeNodes();
 
         if (!sawDocument || !whole) {
             d.m_readFailed = true;
+            d.m_failedReadPath = d.fHelpFileName;
             GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + d.fHelpFileName;
             GeneralConst::gConflictType = -1;
             GeneralLib::PoseConflictDialog();
@@ -165,7 +175,7 @@ private:
                 d.fConditionalState[i] = attributeFlag(c, "State");
             });
         } else if (named("Revision")) {
-            d.fRevision = g.GetIntValue() + 1;
+            d.fRevision = GeneralLib::SaturatedAdd(g.GetIntValue(), 1);
         } else if (named("TextSize")) {
             d.fMacintoshSize = d.fWindowsSize = d.fLinuxSize = g.GetIntValue();
         } else if (named("TextFont")) {
@@ -235,7 +245,7 @@ private:
 
     void moveSplitter(DocumentHost::Splitter splitter, std::int32_t width)
     {
-        m_host.adjustSplitter(splitter, width - m_host.splitterLeft(splitter));
+        m_host.adjustSplitter(splitter, std::int64_t(width) - m_host.splitterLeft(splitter));
     }
 
     void readGlobalLinks(const TXMLNode &g)

@@ -10,6 +10,7 @@
 #include "foundation/line_endings.h"
 #include "foundation/path_helpers.h"
 #include "foundation/report_boxes.h"
+#include "foundation/saturating.h"
 #include "foundation/strings.h"
 #include "foundation/text_helpers.h"
 #include "platform/binary_stream.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr std::int32_t kCannotCreateFile = 346;
+constexpr std::int32_t kUnreadableFile = 10029;
 constexpr std::int32_t kVersion = 4;
 
 KvXMLRef addElement(TXMLNode &parent, const QString &name)
@@ -203,24 +205,21 @@ private:
 
 } // namespace
 
-QString EchoDocumentHost::GetPreCompiledIndex(HelpDocument &doc, std::int32_t platformCode)
-{
-    switch (platformCode) {
-    case -10:
-        return doc.fIndexMacOSX;
-    case -12:
-        return doc.fIndexWindows;
-    case -13:
-        return doc.fIndexLinux;
-    default:
-        return {};
-    }
-}
-
 void HelpDocument::WriteHelpFile(DocumentHost &host)
 {
     host.SaveTopic(*this);
     host.SaveGlobalTopicLinks(*this);
+
+    // What was read of an unreadable file is not the document: writing it there would lose
+    // the rest for good.
+    if (m_readFailed
+        && GeneralLib::MyGetFolderItem(fHelpFileName).isSameFile(GeneralLib::MyGetFolderItem(m_failedReadPath))) {
+        GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + fHelpFileName +
+                                     QStringLiteral("\r\rUse Save As to keep your changes in another file.");
+        GeneralConst::gConflictType = -1;
+        GeneralLib::PoseConflictDialog();
+        return;
+    }
 
     XMLModule::gRootNode = KvXML::create(TXMLNode::DocumentRoot);
     const KvXMLRef root = XMLModule::gRootNode;
@@ -231,10 +230,6 @@ void HelpDocument::WriteHelpFile(DocumentHost &host)
     qsizetype lost = 0;
     const QByteArray text = root->WriteNodesMacRoman(*veltorine, -1, &lost);
     root->FreeNodes();
-
-    // A document that could not be read must never replace the file it came from.
-    if (m_readFailed)
-        return;
 
     const QByteArray bytes = GeneralLib::ConvertFromCR(text, AppString::gAppOptions.XMLLineEndings);
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(fHelpFileName);
@@ -267,5 +262,5 @@ void HelpDocument::SaveRevisions()
     const platform::FolderItem current = GeneralLib::MyGetFolderItem(fHelpFileName);
     if (current.exists() && !current.isFolder())
         platform::writeFileReplacing(GeneralLib::MyGetFolderItem(target), fileBytes(current));
-    ++fRevision;
+    fRevision = GeneralLib::SaturatedAdd(fRevision, 1);
 }

@@ -3,6 +3,7 @@
 #include "actions/action_slots.h"
 #include "foundation/bounded_array.h"
 #include "styles/custom_tag_slots.h"
+#include "tables/table_rec.h"
 
 #include <QImage>
 #include <QString>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class DocumentHost;
-class TableRec;
 
 // The one open help document: parallel arrays with 1-based slots (slot 0 is scratch for
 // topics, the header style for custom tags) and a count per collection. Allocate it on the
@@ -27,6 +27,18 @@ public:
     static constexpr std::int32_t MaxParameters = 1000;
     static constexpr std::int32_t MaxTables = 1000;
     static constexpr std::int32_t ControlBarTools = 7;
+
+    // The elements of the largest document the model can hold, every collection full: the
+    // document element; "General" with its version, collections and 35 plain settings;
+    // topics with every link and keyword cell; actions; tables of full rows; custom tags; the
+    // control-bar tools and the four pre-compiled indexes.
+    static constexpr std::int64_t LargestDocumentElements =
+        1 + (1 + 1 + (1 + std::int64_t(MaxGlobalLinks) * 3) + (1 + MaxImages) + (1 + MaxConditionals) + 35) +
+        (1 + std::int64_t(MaxTopics) * (1 + 6 + (1 + MaxTopicCells * 3) + (1 + MaxTopicCells))) +
+        ActionSlots::MaxActionElements + (1 + MaxTables * TableRec::MaxElements) +
+        CustomTagSlots::MaxCustomTagElements + ControlBarTools + 4;
+    // A file with more elements than twice that is not a help document, and is not read.
+    static constexpr std::int64_t MaxFileElements = 2 * LargestDocumentElements;
 
     template <class T>
     using TopicArray = BoundedArray<T, MaxTopics>;
@@ -60,7 +72,8 @@ public:
     // Copies topic j (every topic array and cell) into slot i; slot 0 is scratch.
     void CopyTopic(std::int32_t from, std::int32_t to);
 
-    // A document that failed to read is never written back over its file.
+    // A document that failed to read is never written back over the file it came from;
+    // writing it anywhere else (Save As) loses nothing and is allowed.
     bool readFailed() const { return m_readFailed; }
     // Each reset starts a new generation: work started for one document never stores into
     // the next one.
@@ -156,5 +169,6 @@ public:
 private:
     friend class DocumentReader;
     bool m_readFailed = false;
+    QString m_failedReadPath;
     std::uint64_t m_generation = 0;
 };

@@ -7,6 +7,7 @@ void HelpDocument::InitHelpFile(DocumentHost &host)
 {
     ++m_generation;
     m_readFailed = false;
+    m_failedReadPath.clear();
     fRevision = 1;
     fWindowsSize = 12;
     fWindowsFont = QStringLiteral("Times New Roman");

@@ -22,14 +22,3 @@ bool PreCompiledParentState(const HelpDocument &doc, const std::vector<bool> &sh
 // The index text for a platform code (-10 Mac OS X, -12 Windows, -13 Linux), with the
 // topics' conditions evaluated as if the program ran there. Progress goes to the host.
 QString GetPreCompiledIndex(HelpDocument &doc, std::int32_t platformCode, DocumentHost &host);
-
-// The host without a window that also builds the keyword indexes: tools and tests that
-// write documents use it.
-class IndexingDocumentHost : public EchoDocumentHost
-{
-public:
-    QString GetPreCompiledIndex(HelpDocument &doc, std::int32_t platformCode) override
-    {
-        return ::GetPreCompiledIndex(doc, platformCode, *this);
-    }
-};

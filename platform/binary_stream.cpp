@@ -1,5 +1,8 @@
 #include "platform/binary_stream.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -39,6 +42,37 @@ std::unique_ptr<BinaryStream> BinaryStream::create(const FolderItem &item)
     if (!s->m_file.open(QIODevice::ReadWrite | QIODevice::Truncate))
         return nullptr;
     return s;
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::createUnnamed(const FolderItem &folder)
+{
+    if (!folder.isFolder() || faulty(StreamFault::Open))
+        return nullptr;
+    const int fd = ::open(QFile::encodeName(folder.posixPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    std::unique_ptr<BinaryStream> s(new BinaryStream(Mode::ReadWrite));
+    if (!s->m_file.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return s;
+}
+
+bool BinaryStream::giveName(const QString &posixPath)
+{
+    if (!m_file.isOpen() || !m_file.flush())
+        return false;
+    // Through the process's own view of the descriptor: linking a descriptor directly
+    // needs a privilege that an ordinary user lacks.
+    const QByteArray descriptor = "/proc/self/fd/" + QByteArray::number(m_file.handle());
+    return ::linkat(AT_FDCWD, descriptor.constData(), AT_FDCWD, QFile::encodeName(posixPath).constData(),
+                    AT_SYMLINK_FOLLOW) == 0;
+}
+
+bool BinaryStream::sync()
+{
+    return m_mode == Mode::ReadWrite && !faulty(StreamFault::Write) && m_file.flush() && ::fsync(m_file.handle()) == 0;
 }
 
 qint64 BinaryStream::length() const { return m_file.size(); }

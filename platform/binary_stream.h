@@ -38,6 +38,14 @@ public:
     static std::unique_ptr<BinaryStream> open(const FolderItem &item, Mode mode);
     // Creates the file, or empties an existing one, for reading and writing.
     static std::unique_ptr<BinaryStream> create(const FolderItem &item);
+    // A new file in the folder that has no name yet, so a process killed while filling it
+    // leaves nothing behind; giveName() puts it in the folder. None where the file system
+    // cannot make one.
+    static std::unique_ptr<BinaryStream> createUnnamed(const FolderItem &folder);
+    // Links an unnamed file under a new name in its folder; false when the name exists.
+    bool giveName(const QString &posixPath);
+    // Flushes and forces the content to the disk.
+    bool sync();
 
     qint64 length() const;
     qint64 position() const;
@@ -57,6 +65,7 @@ public:
 
 private:
     BinaryStream(const QString &posixPath, Mode mode);
+    BinaryStream(Mode mode) : m_mode(mode) {}
     QFile m_file;
     Mode m_mode;
 };

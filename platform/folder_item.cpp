@@ -4,7 +4,10 @@
 #include "platform/text_compare.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -81,6 +84,19 @@ QList<FolderItem> FolderItem::volumes()
 bool FolderItem::exists() const
 {
     return !isNull() && QFileInfo::exists(m_posixPath);
+}
+
+bool FolderItem::isSameFile(const FolderItem &other) const
+{
+    if (isNull() || other.isNull())
+        return false;
+    if (m_posixPath == other.m_posixPath)
+        return true;
+    struct stat mine;
+    struct stat theirs;
+    return ::stat(QFile::encodeName(m_posixPath).constData(), &mine) == 0
+        && ::stat(QFile::encodeName(other.m_posixPath).constData(), &theirs) == 0
+        && mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }
 
 bool FolderItem::isFolder() const

@@ -65,6 +65,9 @@ public:
     QString pathText() const;
 
     bool operator==(const FolderItem &other) const { return m_posixPath == other.m_posixPath; }
+    // Whether both items name one file: the same path, or existing entries that are one
+    // file on disk (through a link, or a name that differs in letter case only).
+    bool isSameFile(const FolderItem &other) const;
 
     // Name mapping between the program and the file system.
     static QString programNameFromPosix(const QString &posixName);

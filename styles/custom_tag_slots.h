@@ -14,6 +14,8 @@ class CustomTagSlots
 {
 public:
     static constexpr std::int32_t LastCustomTag = 9;
+    // "CustomTags" with a "CustomTag" of five values per tag.
+    static constexpr std::int64_t MaxCustomTagElements = 1 + (LastCustomTag + 1) * (1 + 5);
 
     BoundedArray<QString, LastCustomTag> fCustomTagTagName;
     BoundedArray<QString, LastCustomTag> fCustomTagColor;

@@ -64,7 +64,7 @@ const CellProperty kCellProperties[] = {
     integerProperty("ImageID", &TableRec::fRowColImageID),
     integerProperty("ActionID", &TableRec::fRowColActionID),
 };
-static_assert(std::size(kCellProperties) == 22);
+static_assert(std::size(kCellProperties) == TableRec::CellPropertyCount);
 
 KvXMLRef addElement(TXMLNode &parent, const QString &name)
 {

@@ -59,6 +59,11 @@ class TableRec
 public:
     static constexpr std::int32_t MaxRows = CellGrid<int>::lastRow;
     static constexpr std::int32_t MaxColumns = CellGrid<int>::lastCell;
+    // The values each cell stores, and the elements of the largest "Table" element: the
+    // table, its eight settings and "Rows"; per row "Row", "RowHeight" and "Columns"; per
+    // cell "Column" and its values.
+    static constexpr std::int32_t CellPropertyCount = 22;
+    static constexpr std::int64_t MaxElements = 1 + 8 + 1 + std::int64_t(MaxRows) * (3 + MaxColumns * (1 + CellPropertyCount));
 
     // With a table number other than 0 the whole table starts afresh as "Untitled Table n";
     // then the given row gets height 20 and one cell, the given cell its defaults.

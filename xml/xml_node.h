@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -69,11 +70,14 @@ public:
     KvXMLRef childAt(std::int32_t index) const;
 
     // The parser (xml_parser.cpp). Elements nest at most MaxDepth deep; deeper content is
-    // not read. How the last parse into this node ended tells a cut-off or too deeply
-    // nested file from a whole one.
+    // not read. A text with more start tags than the element limit, or whose tree would not
+    // fit in the memory left, is not read at all; running out of memory while building
+    // drops what was built. How the last parse into this node ended tells a whole file from
+    // the others.
     static constexpr std::int32_t MaxDepth = 256;
-    enum class ParseEnd { Complete, CutOff, TooDeep };
+    enum class ParseEnd { Complete, CutOff, TooDeep, TooMany, TooLarge };
     ParseEnd lastParseEnd() const { return m_parseEnd; }
+    void setElementLimit(std::int64_t limit) { m_elementLimit = limit; }
     void ReadNodes(const QString &text);
     void ProcessStr(std::int32_t &position, QString &token, std::int32_t &kind);
     void GetStrInside(std::int32_t &position, QString &token, std::int32_t &kind);
@@ -120,5 +124,8 @@ public:
     QString fPassword;
 
 private:
+    void parseText();
+
     ParseEnd m_parseEnd = ParseEnd::Complete;
+    std::int64_t m_elementLimit = std::numeric_limits<std::int64_t>::max();
 };

@@ -1,10 +1,13 @@
 // The store's own XML reader, made for the text its writer produces. Its quirks are part of
 // the file format and are kept: one top-level element, no entities, any end tag closes the
 // innermost element, the last run of text is an element's value.
+#include "platform/memory.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 #include "xml/attribute_limit.h"
 #include "xml/kv_xml.h"
+
+#include <new>
 
 namespace {
 
@@ -16,6 +19,24 @@ inline bool isBlank(QChar c)
     return u == u' ' || u == u'\t' || u == u'\r' || u == u'\n';
 }
 
+// What one element costs in the tree, measured on this store's nodes with their name
+// attribute; a reader refuses a text whose tree would not fit in the memory left.
+constexpr std::int64_t kBytesPerElement = 400;
+
+// At least the number of elements a parse of the text builds: every "<" that does not open
+// an end tag, a comment or a CDATA section.
+std::int64_t startTagsIn(const QString &text)
+{
+    std::int64_t count = 0;
+    const QChar *s = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (s[i] == u'<' && (i + 1 == n || (s[i + 1] != u'/' && s[i + 1] != u'!')))
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 void TXMLNode::ReadNodes(const QString &text)
@@ -24,11 +45,31 @@ void TXMLNode::ReadNodes(const QString &text)
         m_parseEnd = ParseEnd::CutOff;
         return;
     }
-    fLen = static_cast<std::int32_t>(text.size());
     m_parseEnd = ParseEnd::Complete;
-    if (fLen == 0)
+    if (text.isEmpty())
         return;
-    fStr = text;
+    const std::int64_t elements = startTagsIn(text);
+    if (elements > m_elementLimit) {
+        m_parseEnd = ParseEnd::TooMany;
+        return;
+    }
+    // The tree holds the texts again beside the nodes.
+    if (elements * kBytesPerElement + text.size() * 2 * qsizetype(sizeof(QChar)) > platform::availableMemory()) {
+        m_parseEnd = ParseEnd::TooLarge;
+        return;
+    }
+    try {
+        fLen = static_cast<std::int32_t>(text.size());
+        fStr = text;
+        parseText();
+    } catch (const std::bad_alloc &) {
+        FreeNodes();
+        m_parseEnd = ParseEnd::TooLarge;
+    }
+}
+
+void TXMLNode::parseText()
+{
     const xml::AttributeLimitOncePerScope oncePerParse;
     std::int32_t position = 1;
     QString token;

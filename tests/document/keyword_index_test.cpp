@@ -20,7 +20,7 @@ protected:
         m_doc->fTopicKeywords[i][int(keywords.size()) + 1].clear();
     }
 
-    IndexingDocumentHost m_indexing;
+    EchoDocumentHost m_indexing;
 };
 
 TEST_F(KeywordIndexTest, TheExampleText)

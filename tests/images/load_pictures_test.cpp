@@ -1,6 +1,6 @@
 #include "images/load_pictures.h"
 
-#include "document/document_host.h"
+#include "document/echo_document_host.h"
 #include "document/help_document.h"
 #include "foundation/error_report.h"
 #include "foundation/line_break.h"

@@ -1,4 +1,4 @@
-#include "document/document_host.h"
+#include "document/echo_document_host.h"
 #include "document/help_document.h"
 #include "platform/canvas.h"
 #include "platform/scroll_bar.h"

@@ -1,0 +1,51 @@
+#include "platform/memory.h"
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+AvailableMemoryScope *activeScope = nullptr;
+
+std::int64_t memAvailableFromProc()
+{
+    std::FILE *file = std::fopen("/proc/meminfo", "r");
+    if (!file)
+        return -1;
+    char line[256];
+    long long kib = -1;
+    while (std::fgets(line, sizeof line, file)) {
+        if (std::sscanf(line, "MemAvailable: %lld kB", &kib) == 1)
+            break;
+    }
+    std::fclose(file);
+    return kib < 0 ? -1 : static_cast<std::int64_t>(kib) * 1024;
+}
+
+} // namespace
+
+std::int64_t availableMemory()
+{
+    if (activeScope)
+        return activeScope->m_bytes;
+    std::int64_t bytes = memAvailableFromProc();
+    if (bytes < 0) {
+        const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+        const long pageSize = ::sysconf(_SC_PAGESIZE);
+        bytes = pages > 0 && pageSize > 0 ? std::int64_t(pages) * pageSize : std::numeric_limits<std::int64_t>::max();
+    }
+    return bytes;
+}
+
+AvailableMemoryScope::AvailableMemoryScope(std::int64_t bytes) : m_previous(activeScope), m_bytes(bytes)
+{
+    activeScope = this;
+}
+
+AvailableMemoryScope::~AvailableMemoryScope() { activeScope = m_previous; }
+
+} // namespace platform

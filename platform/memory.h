@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Bytes the system can still give this process without swapping: what a reader checks
+// before it builds something large from a file. Linux rarely refuses an allocation (it
+// kills the process later instead), so the check has to come first.
+std::int64_t availableMemory();
+
+// While alive, availableMemory() answers this amount: for tests of documents too large
+// to hold.
+class AvailableMemoryScope
+{
+public:
+    explicit AvailableMemoryScope(std::int64_t bytes);
+    ~AvailableMemoryScope();
+    AvailableMemoryScope(const AvailableMemoryScope &) = delete;
+    AvailableMemoryScope &operator=(const AvailableMemoryScope &) = delete;
+
+private:
+    AvailableMemoryScope *m_previous;
+    std::int64_t m_bytes;
+    friend std::int64_t availableMemory();
+};
+
+} // namespace platform
