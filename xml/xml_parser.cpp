@@ -21,7 +21,7 @@ inline bool isBlank(QChar c)
 
 // What one element costs in the tree, measured on this store's nodes with their name
 // attribute; a reader refuses a text whose tree would not fit in the memory left.
-constexpr std::int64_t kBytesPerElement = 400;
+constexpr std::int64_t kBytesPerElement = 500;
 
 // At least the number of elements a parse of the text builds: every "<" that does not open
 // an end tag, a comment or a CDATA section.

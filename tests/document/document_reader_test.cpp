@@ -1,8 +1,27 @@
 #include "document_fixture.h"
 #include "foundation/hex_unicode.h"
+#include "platform/memory.h"
 #include "tables/table_rec.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+
 namespace {
+
+// The process's virtual memory size in bytes.
+std::int64_t virtualSize()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmSize:", 0) == 0)
+            return std::stoll(line.substr(7)) * 1024;
+    }
+    return 0;
+}
 
 QByteArray hexOf(const char *text) { return ViewConst::UnicodeToHex(QString::fromUtf8(text)).toLatin1(); }
 
@@ -161,6 +180,88 @@ TEST_F(DocumentTest, UnreadableFilesAreReportedAndNeverOverwritten)
         doc->WriteHelpFile(m_host);
         EXPECT_EQ(fileOf(), c.bytes);
     }
+}
+
+TEST_F(DocumentTest, ADocumentTooLargeToHoldHasFailedToRead)
+{
+    m_volume.put("Disk/Help.vtrn", document("<Version>4</Version>\r"));
+    platform::AvailableMemoryScope nearlyNone(1000);
+    AnsweredBoxes boxes;
+    const auto doc = readDocument("Disk:Help.vtrn");
+    EXPECT_TRUE(doc->readFailed());
+    EXPECT_EQ(boxes.texts, QStringList{"UNREADABLE FILE.   This file(s) could not be openned.   It may be in use "
+                                       "by another application.\r\rDisk:Help.vtrn"});
+}
+
+TEST_F(DocumentTest, RunningOutOfMemoryWhileReadingIsAFailedRead)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+    m_volume.put("Disk/Help.vtrn", document("<Version>4</Version>\r", QByteArray("<a><b>1</b></a>").repeated(500000)));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The memory check passes; the process then has far less room than the tree needs, so an
+    // allocation fails part way through building it.
+    EXPECT_EXIT(
+        {
+            platform::AvailableMemoryScope plenty(std::int64_t(1) << 40);
+            AnsweredBoxes boxes;
+            struct rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(virtualSize() + 96 * 1024 * 1024);
+            ::setrlimit(RLIMIT_AS, &limit);
+            const auto doc = readDocument("Disk:Help.vtrn");
+            std::_Exit(doc->readFailed() && boxes.texts.size() == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+#endif
+}
+
+TEST_F(DocumentTest, TheElementBoundHoldsTheLargestDocument)
+{
+    // Every collection's share of the elements, as the writer writes it.
+    const auto elements = [this](const std::function<void(HelpDocument &)> &fill) {
+        auto doc = newDocument("Disk:Count.vtrn");
+        doc->fPreCompiledIndexMacOSX = doc->fPreCompiledIndexWindows = doc->fPreCompiledIndexLinux = true;
+        fill(*doc);
+        doc->WriteHelpFile(m_host);
+        const QByteArray text = fileOf("Disk/Count.vtrn");
+        std::int64_t count = 0;
+        for (qsizetype i = 0; i + 1 < text.size(); ++i)
+            count += text[i] == '<' && text[i + 1] != '/';
+        return count;
+    };
+    const std::int64_t base = elements([](HelpDocument &) {});
+    const auto share = [&](const std::function<void(HelpDocument &)> &fill) { return elements(fill) - base; };
+    const std::int64_t topic = share([](HelpDocument &d) {
+        d.fTopicCount = 1;
+        for (std::int32_t j = 1; j <= HelpDocument::MaxTopicCells; ++j) {
+            d.fTopicLinksMatchingWord[1][j] = d.fTopicLinksTopicTitle[1][j] = d.fTopicKeywords[1][j] = "w";
+        }
+    });
+    const std::int64_t globalLink = share([](HelpDocument &d) { d.fGlobalLinkCount = 1; });
+    const std::int64_t image = share([](HelpDocument &d) {
+        d.fImageCount = 1;
+        d.fImagePixelString[1] = "FF0000";
+    });
+    const std::int64_t conditional = share([](HelpDocument &d) { d.fConditionalCount = 1; });
+    const std::int64_t action = share([](HelpDocument &d) { d.fActionCount = 1; });
+    const std::int64_t table = share([](HelpDocument &d) {
+        d.fTableCount = 1;
+        d.fTable[1] = std::make_unique<TableRec>();
+        TableRec &t = *d.fTable[1];
+        t.Init(1, 1, 1, 4);
+        t.fRowCount = TableRec::MaxRows;
+        for (std::int32_t r = 1; r <= TableRec::MaxRows; ++r)
+            t.fRowColumnCount[r] = TableRec::MaxColumns;
+    });
+    const std::int64_t largest = base + HelpDocument::MaxTopics * topic + HelpDocument::MaxGlobalLinks * globalLink +
+                                 HelpDocument::MaxImages * image + HelpDocument::MaxConditionals * conditional +
+                                 ActionSlots::MaxAction * action + HelpDocument::MaxTables * table;
+    EXPECT_LE(largest, HelpDocument::LargestDocumentElements);
+    // Only the settings older versions wrote and this one does not are counted beyond it.
+    EXPECT_LE(HelpDocument::LargestDocumentElements - largest, 8);
+    EXPECT_EQ(HelpDocument::MaxFileElements, 2 * HelpDocument::LargestDocumentElements);
 }
 
 TEST_F(DocumentTest, AMissingFileIsUnreadableToo)

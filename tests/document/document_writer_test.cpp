@@ -203,3 +203,64 @@ TEST_F(DocumentTest, TablesKeepTheirNumbersWhenASlotHasNoRecord)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DocumentTest, AnUnreadableDocumentIsSavedOnlyElsewhere)
+{
+    const QByteArray garbage("\x01\x02 not a help document", 23);
+    m_volume.put("Disk/Help.vtrn", garbage);
+    AnsweredBoxes boxes;
+    auto doc = readDocument("Disk:Help.vtrn");
+    ASSERT_TRUE(doc->readFailed());
+    const QString refusal = "UNREADABLE FILE.   This file(s) could not be openned.   It may be in use by another "
+                            "application.\r\r%1\r\rUse Save As to keep your changes in another file.";
+
+    // Its own file, by the name it was read under or another name for the same file.
+    for (const QString &path : {QStringLiteral("Disk:Help.vtrn"), QStringLiteral("Disk:HELP.vtrn")}) {
+        SCOPED_TRACE(path.toStdString());
+        boxes.texts.clear();
+        doc->fHelpFileName = path;
+        doc->WriteHelpFile(m_host);
+        EXPECT_EQ(boxes.texts, QStringList{refusal.arg(path)});
+        EXPECT_EQ(GeneralConst::gConflictType, -1);
+        EXPECT_EQ(fileOf(), garbage);
+    }
+
+    // Save As loses nothing; the file it came from stays refused afterwards.
+    boxes.texts.clear();
+    doc->fHelpFileName = "Disk:Copy.vtrn";
+    doc->WriteHelpFile(m_host);
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_FALSE(readDocument("Disk:Copy.vtrn")->readFailed());
+    doc->fHelpFileName = "Disk:Help.vtrn";
+    doc->WriteHelpFile(m_host);
+    EXPECT_EQ(boxes.texts, QStringList{refusal.arg("Disk:Help.vtrn")});
+    EXPECT_EQ(fileOf(), garbage);
+}
+
+TEST_F(DocumentTest, ExtremeStoredNumbersReadAndWriteBackUnchanged)
+{
+    QByteArray stored = readTestData("document/every_element.vtrn");
+    const struct { QByteArray from, to; } edits[] = {
+        {"<Revision>1</Revision>", "<Revision>2147483647</Revision>"},
+        {"<ContentsListWidth>200</ContentsListWidth>", "<ContentsListWidth>-2147483648</ContentsListWidth>"},
+        {"<IndexListWidth>200</IndexListWidth>", "<IndexListWidth>2147483647</IndexListWidth>"},
+    };
+    for (const auto &e : edits) {
+        ASSERT_TRUE(stored.contains(e.from)) << e.from.constData();
+        stored.replace(e.from, e.to);
+    }
+    m_volume.put("Disk/Help.vtrn", stored);
+    auto doc = readDocument("Disk:Help.vtrn");
+    ASSERT_FALSE(doc->readFailed());
+    EXPECT_EQ(doc->fRevision, 2147483647);
+    doc->fSaveRevisions = true;
+    doc->WriteHelpFile(m_host);
+    QByteArray expected = stored;
+    expected.replace("<SaveRevisions>false</SaveRevisions>", "<SaveRevisions>true</SaveRevisions>");
+    EXPECT_EQ(fileOf(), expected);
+    EXPECT_EQ(doc->fRevision, 2147483647);
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "platform/memory.h"
 #include "tests/support/answered_boxes.h"
 #include "xml_tree_dump.h"
 
@@ -56,6 +57,27 @@ TEST(XmlParser, TellsAWholeTextFromACutOrTooDeepOne)
         TXMLNode::ParseEnd end{};
         parse(c.text, &end);
         EXPECT_EQ(int(end), int(c.end)) << c.text.left(40).toStdString();
+    }
+}
+
+TEST(XmlParser, RefusesATextBeyondItsElementLimitOrTheMemoryLeft)
+{
+    struct Case { const char *name; QString text; std::int64_t limit; std::int64_t memory; TXMLNode::ParseEnd end; };
+    const QString three = "<A><B/><!--c--><C>1</C></A>"; // three elements, two end tags, a comment
+    const std::int64_t plenty = std::int64_t(1) << 40;
+    const Case cases[] = {
+        {"at the limit", three, 3, plenty, TXMLNode::ParseEnd::Complete},
+        {"one over the limit", three, 2, plenty, TXMLNode::ParseEnd::TooMany},
+        {"too large for the memory left", three, 3, 100, TXMLNode::ParseEnd::TooLarge},
+    };
+    for (const Case &c : cases) {
+        platform::AvailableMemoryScope memory(c.memory);
+        KvXMLRef root = KvXML::create(TXMLNode::DocumentRoot);
+        root->setElementLimit(c.limit);
+        root->ReadNodes(c.text);
+        EXPECT_EQ(int(root->lastParseEnd()), int(c.end)) << c.name;
+        // A refused text builds nothing at all.
+        EXPECT_EQ(root->childCount(), c.end == TXMLNode::ParseEnd::Complete ? 1 : 0) << c.name;
     }
 }
 

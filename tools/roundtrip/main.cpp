@@ -1,0 +1,79 @@
+// veltorine_roundtrip: reads a help document of any version into the model and writes it
+// to another file as the viewer saves, printing how long each took. Messages the program
+// would show go to the error output.
+//
+//   veltorine_roundtrip <document> <output> [Macintosh|Unix|Windows]
+#include "document/echo_document_host.h"
+#include "document/help_document.h"
+#include "foundation/app_string.h"
+#include "foundation/line_break.h"
+#include "foundation/line_endings.h"
+#include "platform/folder_item.h"
+#include "platform/modal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+QString pathTextOf(const QString &argument)
+{
+    return platform::FolderItem::fromPosixPath(QFileInfo(argument).absoluteFilePath()).pathText();
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: veltorine_roundtrip <document> <output> [Macintosh|Unix|Windows]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() < 2 || args.size() > 3)
+        return usage();
+    const QString lineEndings = args.value(2, QString::fromLatin1(GeneralLib::kMacintoshLineEndings));
+    if (lineEndings != QLatin1String(GeneralLib::kMacintoshLineEndings)
+        && lineEndings != QLatin1String(GeneralLib::kUnixLineEndings)
+        && lineEndings != QLatin1String(GeneralLib::kWindowsLineEndings))
+        return usage();
+
+    int messages = 0;
+    platform::ResponderScope toStderr([&messages](platform::ModalRun &run) {
+        ++messages;
+        QString text = run.text();
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(run.title()), qPrintable(text));
+        run.cancel();
+    });
+    ViewConst::gCR = QStringLiteral("\r");
+    AppString::gAppOptions.XMLLineEndings = lineEndings;
+
+    EchoDocumentHost host;
+    auto doc = std::make_unique<HelpDocument>();
+    doc->SetOpeningDefaults(host);
+    doc->fHelpFileName = pathTextOf(args[0]);
+    doc->InitHelpFile(host);
+
+    QElapsedTimer clock;
+    clock.start();
+    doc->ReadHelpFile(host);
+    const qint64 readMs = clock.restart();
+    if (doc->readFailed())
+        return 1;
+    doc->fHelpFileName = pathTextOf(args[1]);
+    messages = 0;
+    doc->WriteHelpFile(host);
+    const qint64 writeMs = clock.elapsed();
+    std::printf("read %lld ms, write %lld ms (%s line endings)\n", static_cast<long long>(readMs),
+                static_cast<long long>(writeMs), qPrintable(lineEndings));
+    return messages == 0 ? 0 : 1;
+}
