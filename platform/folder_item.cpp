@@ -42,6 +42,11 @@ VolumeRootScope::VolumeRootScope(const QString &posixFolder) : m_previous(rootOv
 
 VolumeRootScope::~VolumeRootScope() { rootOverride() = m_previous; }
 
+FolderItem FolderItem::fromArgument(const QString &posixPath)
+{
+    return fromPosixPath(QDir::current().absoluteFilePath(posixPath));
+}
+
 FolderItem FolderItem::fromPosixPath(const QString &posixPath)
 {
     if (!QDir::isAbsolutePath(posixPath))

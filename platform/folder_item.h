@@ -32,6 +32,8 @@ public:
 
     // The item at an absolute POSIX path below the volume root; none outside it.
     static FolderItem fromPosixPath(const QString &posixPath);
+    // The item a POSIX path from the command line names, relative to the working folder.
+    static FolderItem fromArgument(const QString &posixPath);
 
     // The framework's own lookup of a one-field path text: a volume's name (exact, else
     // ignoring letter case) gives that volume; the empty text gives the application folder;

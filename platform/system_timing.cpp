@@ -59,6 +59,16 @@ void ClockScope::advance(std::int32_t ticks)
 
 void ClockScope::setDoubleClickTicks(std::int32_t ticks) { m_doubleClickTicks = ticks; }
 
+std::int64_t monotonicMilliseconds()
+{
+    static const QElapsedTimer start = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return start.elapsed();
+}
+
 KeyboardState keyboardState()
 {
     if (activeKeyboard)

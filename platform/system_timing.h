@@ -36,6 +36,9 @@ private:
     friend std::int32_t doubleClickTicks();
 };
 
+// Milliseconds on a monotonic clock since some fixed moment: for reporting how long work took.
+std::int64_t monotonicMilliseconds();
+
 // The modifier keys and the mouse button, as the keyboard has them now. Command is the
 // key that gives menu shortcuts (Ctrl here), option the Alt key, control the Meta key.
 struct KeyboardState

@@ -10,18 +10,16 @@
 #include "foundation/line_endings.h"
 #include "platform/folder_item.h"
 #include "platform/modal.h"
+#include "platform/program.h"
+#include "platform/system_timing.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <cstdio>
 
 namespace {
 
 QString pathTextOf(const QString &argument)
 {
-    return platform::FolderItem::fromPosixPath(QFileInfo(argument).absoluteFilePath()).pathText();
+    return platform::FolderItem::fromArgument(argument).pathText();
 }
 
 int usage()
@@ -34,10 +32,8 @@ int usage()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    const platform::Program program(argc, argv, platform::Program::Display::Offscreen);
+    const QStringList args = program.arguments();
     if (args.size() < 2 || args.size() > 3)
         return usage();
     const QString lineEndings = args.value(2, QString::fromLatin1(GeneralLib::kMacintoshLineEndings));
@@ -63,16 +59,15 @@ int main(int argc, char **argv)
     doc->fHelpFileName = pathTextOf(args[0]);
     doc->InitHelpFile(host);
 
-    QElapsedTimer clock;
-    clock.start();
+    const std::int64_t start = platform::monotonicMilliseconds();
     doc->ReadHelpFile(host);
-    const qint64 readMs = clock.restart();
+    const std::int64_t readMs = platform::monotonicMilliseconds() - start;
     if (doc->readFailed())
         return 1;
     doc->fHelpFileName = pathTextOf(args[1]);
     messages = 0;
     doc->WriteHelpFile(host);
-    const qint64 writeMs = clock.elapsed();
+    const std::int64_t writeMs = platform::monotonicMilliseconds() - start - readMs;
     std::printf("read %lld ms, write %lld ms (%s line endings)\n", static_cast<long long>(readMs),
                 static_cast<long long>(writeMs), qPrintable(lineEndings));
     return messages == 0 ? 0 : 1;
