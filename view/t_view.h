@@ -13,6 +13,7 @@
 
 namespace platform {
 class Canvas;
+class Graphics;
 class ScrollBar;
 } // namespace platform
 
@@ -48,8 +49,8 @@ public:
     void SetScrollbarScale();
     void refreshCanvas(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void refreshBackground();
-    // The canvas's painter while it paints; otherwise asks the canvas to repaint and gives null.
-    QPainter *canvasPainter();
+    // The canvas's graphics while it paints; otherwise asks the canvas to repaint and gives null.
+    platform::Graphics *canvasGraphics();
     void ScrollbarXChanged();
     void ScrollbarYChanged();
     void SetCtrlKeys(std::int32_t x, std::int32_t y, bool isClick);

@@ -1,11 +1,16 @@
-#include "view/t_view.h"
+    QImage used = picture;
+    if (picture.width() != width || picture.height() != height) {
+        used = platform::scaledPicture(picture, width, height);
+        if (used.isNull())
+            return;
+    }#include "view/t_view.h"
 
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "platform/picture_scaling.h"
 #include "platform/text_metrics.h"
 #include "platform/yield.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -433,14 +438,9 @@ void TView::DrawPictureAt(const QImage &picture, std::int32_t x, std::int32_t y,
         return;
     QImage used = picture;
     if (picture.width() != width || picture.height() != height) {
-        if (width <= 0 || height <= 0)
+        used = platform::scaledPicture(picture, width, height);
+        if (used.isNull())
             return;
-        // Transparent where the picture is, so a masked picture keeps its mask.
-        used = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-        used.fill(Qt::transparent);
-        QPainter g(&used);
-        g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        g.drawImage(QRect(0, 0, width, height), picture);
     }
     auto pixmap = std::make_shared<platform::PixmapShape>();
     pixmap->image = used;
