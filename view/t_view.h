@@ -4,9 +4,9 @@
 
 #include <QColor>
 #include <QImage>
-#include <QHash>
 #include <QString>
 #include <optional>
+#include <unordered_map>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -165,7 +165,7 @@ public:
     std::shared_ptr<TDocument> fDocument;
     bool fForClipboard = false;
     std::int32_t fActiveHL = 0;
-    std::optional<QHash<QString, std::int32_t>> m_widthCache;
+    std::optional<std::unordered_map<QString, std::int32_t>> m_widthCache;
     bool fEnableDraw = false;
     bool fIsPrinting = false;
     std::int32_t fPrintFontAdjustment = 0;

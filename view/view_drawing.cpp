@@ -1,9 +1,4 @@
-    QImage used = picture;
-    if (picture.width() != width || picture.height() != height) {
-        used = platform::scaledPicture(picture, width, height);
-        if (used.isNull())
-            return;
-    }#include "view/t_view.h"
+#include "view/t_view.h"
 
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
@@ -103,8 +98,8 @@ std::int32_t TView::StringWidth(const QString &text)
         key = text;
         key += QChar(0x1F) + fTextFont + QChar(0x1F) + QString::number(fTextSize) + QChar(0x1F) +
                QChar(u'0' + (fTextBold ? 1 : 0) + (fTextItalic ? 2 : 0) + (fTextUnderline ? 4 : 0));
-        if (const auto it = m_widthCache->constFind(key); it != m_widthCache->constEnd())
-            return *it;
+        if (const auto it = m_widthCache->find(key); it != m_widthCache->end())
+            return it->second;
     }
     std::int32_t w = 0;
     if (fCanvas) {
@@ -116,7 +111,7 @@ std::int32_t TView::StringWidth(const QString &text)
     if (fIsPrinting && fPrintFontAdjustment != 0)
         w = static_cast<std::int32_t>(std::lround(w * fPrintFontAdjustment * 1.01));
     if (m_widthCache)
-        m_widthCache->insert(key, w);
+        m_widthCache->emplace(key, w);
     return w;
 }
 
