@@ -186,7 +186,7 @@ void Window::setGrowBox(bool on)
         m_widget->setMaximumSize(m_maximumSize);
         m_size = m_widget->size();
     } else {
-        m_widget->setFixedSize(m_widget->size());
+        m_widget->setFixedSize(m_size);
     }
 }
 
