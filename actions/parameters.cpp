@@ -6,9 +6,9 @@
 #include "platform/binary_stream.h"
 #include "platform/mac_roman.h"
 #include "platform/text_compare.h"
+#include "platform/utf8.h"
 #include "platform/yield.h"
 
-#include <QStringDecoder>
 #include <QtGlobal>
 #include <algorithm>
 #include <optional>
@@ -93,9 +93,9 @@ QString parameterFilePath(const HelpDocument &doc)
 
 QString parameterFileText(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? platform::fromMacRoman(bytes) : text;
+    if (std::optional<QString> text = platform::fromStrictUtf8(bytes))
+        return *text;
+    return platform::fromMacRoman(bytes);
 }
 
 void ReadParameterFile(HelpDocument &doc)

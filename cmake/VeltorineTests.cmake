@@ -14,3 +14,14 @@ function(veltorine_add_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${props})
 endfunction()
+
+# veltorine_add_xdisplay_twin(<test executable> <gtest filter>)
+# Registers the tests of an existing executable that match the filter a second time, named
+# "xdisplay.<test>" and labelled xdisplay, so scripts/test runs them again on a real X display.
+function(veltorine_add_xdisplay_twin name filter)
+  gtest_discover_tests(${name}
+    TEST_FILTER "${filter}"
+    TEST_PREFIX "xdisplay."
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120 LABELS xdisplay)
+endfunction()

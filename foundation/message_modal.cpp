@@ -1,13 +1,27 @@
 #include "foundation/message_modal.h"
 
 #include "platform/alert_icons.h"
+#include "platform/app_exit.h"
 #include "platform/canvas.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
 
-#include <QCoreApplication>
-
 namespace {
+
+// The box's two layouts. A text of fewer than 300 characters is shown compact: 100 pixels
+// narrower and 120 lower, the buttons 120 higher. Both are absolute, so a box laid out any
+// number of times, in any order, rebuilt or not, never drifts from them.
+struct Form
+{
+    int width, height;
+    int textWidth, textHeight;
+    int top1, top2, top3;
+};
+constexpr Form kFullForm{635, 281, 488, 247, 177, 209, 241};
+constexpr Form kCompactForm{535, 161, 388, 127, 57, 89, 121};
+constexpr int kTextLeft = 127;
+constexpr int kTextTop = 14;
+constexpr int kShortText = 300;
 
 std::shared_ptr<MessageModal> &sharedBox()
 {
@@ -27,7 +41,8 @@ platform::PushButton &designButton(platform::Window &w, const QString &name, int
 
 platform::StaticText &designText(platform::Window &w)
 {
-    auto &t = w.add<platform::StaticText>("MessageText", 127, 14, 488, 247);
+    auto &t = w.add<platform::StaticText>("MessageText", kTextLeft, kTextTop, kFullForm.textWidth,
+                                          kFullForm.textHeight);
     t.setText("Label:");
     t.setMultiline(true);
     t.setTextColor(Qt::black);
@@ -38,18 +53,18 @@ platform::StaticText &designText(platform::Window &w)
 
 // Controls are made in their tab order: Btn2, MessageText, Btn3, Canvas1, Btn1.
 MessageModal::MessageModal()
-    : platform::Window(Frame::MovableModal, "Error Message", 635, 281),
-      Btn2(designButton(*this, "Btn2", 209)),
+    : platform::Window(Frame::MovableModal, "Error Message", kFullForm.width, kFullForm.height),
+      Btn2(designButton(*this, "Btn2", kFullForm.top2)),
       MessageText(designText(*this)),
-      Btn3(designButton(*this, "Btn3", 241)),
+      Btn3(designButton(*this, "Btn3", kFullForm.top3)),
       Canvas1(add<platform::Canvas>("Canvas1", 25, 14, 46, 46)),
-      Btn1(designButton(*this, "Btn1", 177))
+      Btn1(designButton(*this, "Btn1", kFullForm.top1))
 {
     setMenuBarVisible(true);
     Btn1.onAction = [this] { Btn1_Action(); };
     Btn2.onAction = [this] { Btn2_Action(); };
     Btn3.onAction = [this] { Btn3_Action(); };
-    Canvas1.onPaint = [this](QPainter &g) { Canvas1_Paint(g); };
+    Canvas1.onPaint = [this](platform::Graphics &g) { Canvas1_Paint(g); };
 }
 
 std::shared_ptr<MessageModal> MessageModal::shared()
@@ -57,7 +72,7 @@ std::shared_ptr<MessageModal> MessageModal::shared()
     auto &box = sharedBox();
     if (!box || box->isClosed()) {
         if (!box)
-            qAddPostRoutine(destroySharedBox);
+            platform::atApplicationExit(destroySharedBox);
         box = std::make_shared<MessageModal>();
     }
     return box;
@@ -79,33 +94,25 @@ void MessageModal::buttonPressed(platform::PushButton &button)
     hide();
 }
 
-void MessageModal::Canvas1_Paint(QPainter &g)
+void MessageModal::Canvas1_Paint(platform::Graphics &g)
 {
     platform::drawAlertIcon(g, fIsInfoDialog ? platform::AlertIcon::Note : platform::AlertIcon::Stop, 0, 0);
 }
 
-namespace {
-
-constexpr int kShortText = 300;
-constexpr int kLower = 120;
-constexpr int kNarrower = 100;
-
-void fitBox(MessageModal &box, const QString &text, int direction)
+void MessageModal::setCompact(bool compact)
 {
-    if (text.size() >= kShortText)
-        return;
-    const int dy = kLower * direction;
-    const int dx = kNarrower * direction;
-    for (platform::PushButton *b : {&box.Btn1, &box.Btn2, &box.Btn3})
-        b->setTop(b->top() - dy);
-    box.MessageText.setHeight(box.MessageText.height() - dy);
-    box.MessageText.setWidth(box.MessageText.width() - dx);
-    box.setHeight(box.height() - dy);
-    box.setWidth(box.width() - dx);
+    const Form &form = compact ? kCompactForm : kFullForm;
+    Btn1.setTop(form.top1);
+    Btn2.setTop(form.top2);
+    Btn3.setTop(form.top3);
+    MessageText.setBounds(kTextLeft, kTextTop, form.textWidth, form.textHeight);
+    setWidth(form.width);
+    setHeight(form.height);
 }
 
-} // namespace
+void ViewConst::MessageModalStartSize(MessageModal &box, const QString &text)
+{
+    box.setCompact(text.size() < kShortText);
+}
 
-void ViewConst::MessageModalStartSize(MessageModal &box, const QString &text) { fitBox(box, text, +1); }
-
-void ViewConst::MessageModalEndSize(MessageModal &box, const QString &text) { fitBox(box, text, -1); }
+void ViewConst::MessageModalEndSize(MessageModal &box, const QString &) { box.setCompact(false); }

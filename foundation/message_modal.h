@@ -25,7 +25,10 @@ public:
     void Btn1_Action();
     void Btn2_Action();
     void Btn3_Action();
-    void Canvas1_Paint(QPainter &g);
+    void Canvas1_Paint(platform::Graphics &g);
+
+    // Lays the box out compact (for a short text) or in its full design form.
+    void setCompact(bool compact);
 
     platform::PushButton &Btn2;
     platform::StaticText &MessageText;
@@ -42,8 +45,8 @@ private:
 
 namespace ViewConst {
 
-// A text of fewer than 300 characters is shown in a box 100 pixels narrower and 120 lower;
-// EndSize undoes StartSize for the same text, so the box keeps its design size between uses.
+// StartSize lays the box out for the text: compact for fewer than 300 characters, else full.
+// EndSize gives it back its full form, so between uses the box has its design size.
 void MessageModalStartSize(MessageModal &box, const QString &text);
 void MessageModalEndSize(MessageModal &box, const QString &text);
 

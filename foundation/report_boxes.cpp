@@ -67,6 +67,8 @@ void GeneralLib::PoseWaitDialog()
     if (GeneralConst::gConflictType != 0) {
         const auto box = MessageModal::shared();
         setUpBox(*box, "Command in Progress", reportText(), true, false);
+        // No fitting: the wait box keeps the full form, whatever the last box showed.
+        box->setCompact(false);
         box->show();
     }
     GeneralConst::gConflictType = 0;

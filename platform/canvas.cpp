@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include "platform/graphics.h"
 #include "platform/text_metrics.h"
 #include "platform/window.h"
 
@@ -51,13 +52,14 @@ void Canvas::invalidate()
 
 void Canvas::paintInto(QPainter &painter)
 {
-    QPainter *const outer = m_activePainter;
-    m_activePainter = &painter;
+    Graphics graphics(painter);
+    Graphics *const outer = m_activeGraphics;
+    m_activeGraphics = &graphics;
     if (m_eraseBackground && widget())
         painter.fillRect(QRect(0, 0, width(), height()), widget()->palette().window());
     if (onPaint)
-        onPaint(painter);
-    m_activePainter = outer;
+        onPaint(graphics);
+    m_activeGraphics = outer;
 }
 
 void Canvas::scrollBy(int dx, int dy)

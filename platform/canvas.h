@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/control.h"
+#include "platform/graphics.h"
 
 #include <QFont>
 #include <functional>
@@ -22,8 +23,8 @@ public:
 
     // Paints the canvas into any painter (screen, image, printer).
     void paintInto(QPainter &painter);
-    // The painter of the paint in progress; null outside a paint.
-    QPainter *activePainter() const { return m_activePainter; }
+    // The graphics of the paint in progress; null outside a paint.
+    Graphics *activeGraphics() const { return m_activeGraphics; }
 
     // Moves what the canvas shows by (dx, dy), and with it the controls that lie on the
     // canvas, then repaints.
@@ -36,13 +37,13 @@ public:
     int stringWidth(const QString &text) const;
     int textHeight() const;
 
-    std::function<void(QPainter &)> onPaint;
+    std::function<void(Graphics &)> onPaint;
     // A mouse button went down at (x, y) of the canvas. True: handled.
     std::function<bool(int x, int y)> onMouseDown;
 
 private:
     bool m_eraseBackground = true;
-    QPainter *m_activePainter = nullptr;
+    Graphics *m_activeGraphics = nullptr;
     int m_scrolledX = 0;
     int m_scrolledY = 0;
     QFont m_textFont;

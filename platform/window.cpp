@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QWidget>
 
 namespace platform {
@@ -46,6 +47,15 @@ protected:
             m_owner.userClose();
     }
 
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        // The user can resize only a shown document window; any other report of a new size
+        // is the window system answering an older request.
+        if (isVisible() && m_owner.m_frame == Window::Frame::Document)
+            m_owner.m_size = event->size();
+    }
+
     void hideEvent(QHideEvent *event) override
     {
         QWidget::hideEvent(event);
@@ -58,7 +68,7 @@ private:
 };
 
 Window::Window(Frame frame, const QString &title, int width, int height)
-    : m_frame(frame), m_widget(new WindowWidget(*this))
+    : m_frame(frame), m_widget(new WindowWidget(*this)), m_size(width, height)
 {
     Qt::WindowFlags flags;
     switch (frame) {
@@ -109,8 +119,8 @@ void Window::setTitle(const QString &title)
 
 int Window::left() const { return m_widget ? m_widget->x() : 0; }
 int Window::top() const { return m_widget ? m_widget->y() : 0; }
-int Window::width() const { return m_widget ? m_widget->width() : 0; }
-int Window::height() const { return m_widget ? m_widget->height() : 0; }
+int Window::width() const { return m_widget ? m_size.width() : 0; }
+int Window::height() const { return m_widget ? m_size.height() : 0; }
 
 void Window::setLeft(int left)
 {
@@ -128,32 +138,40 @@ void Window::setWidth(int width)
 {
     if (!m_widget)
         return;
+    m_size.setWidth(width);
     if (m_frame != Frame::Document)
         m_widget->setFixedWidth(width);
-    m_widget->resize(width, height());
+    m_widget->resize(m_size);
+    m_size = m_widget->size(); // as the size limits allow
 }
 
 void Window::setHeight(int height)
 {
     if (!m_widget)
         return;
+    m_size.setHeight(height);
     if (m_frame != Frame::Document)
         m_widget->setFixedHeight(height);
-    m_widget->resize(width(), height);
+    m_widget->resize(m_size);
+    m_size = m_widget->size(); // as the size limits allow
 }
 
 void Window::setMinimumSize(int width, int height)
 {
     m_minimumSize = QSize(width, height);
-    if (m_widget && m_frame == Frame::Document && m_growBox)
+    if (m_widget && m_frame == Frame::Document && m_growBox) {
         m_widget->setMinimumSize(m_minimumSize);
+        m_size = m_widget->size();
+    }
 }
 
 void Window::setMaximumSize(int width, int height)
 {
     m_maximumSize = QSize(std::min(width, QWIDGETSIZE_MAX), std::min(height, QWIDGETSIZE_MAX));
-    if (m_widget && m_frame == Frame::Document && m_growBox)
+    if (m_widget && m_frame == Frame::Document && m_growBox) {
         m_widget->setMaximumSize(m_maximumSize);
+        m_size = m_widget->size();
+    }
 }
 
 bool Window::hasGrowBox() const { return m_growBox; }
@@ -166,8 +184,9 @@ void Window::setGrowBox(bool on)
     if (on) {
         m_widget->setMinimumSize(m_minimumSize);
         m_widget->setMaximumSize(m_maximumSize);
+        m_size = m_widget->size();
     } else {
-        m_widget->setFixedSize(m_widget->size());
+        m_widget->setFixedSize(m_size);
     }
 }
 
@@ -200,6 +219,10 @@ void Window::show()
 {
     if (!m_widget || m_closed)
         return;
+    // A late answer of the window system to an earlier size may have reached the hidden
+    // widget; the window opens at the size it was given.
+    if (m_widget->size() != m_size)
+        m_widget->resize(m_size);
     m_widget->show();
     m_widget->raise();
     m_widget->activateWindow();

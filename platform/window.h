@@ -115,6 +115,9 @@ private:
     std::vector<QEventLoop *> m_modalLoops;
     bool m_menuBarVisible = false;
     bool m_growBox = true;
+    // The size code gave the window, or the user by resizing it; what width() and height()
+    // report even when the window system answers late.
+    QSize m_size;
     QSize m_minimumSize{0, 0};
     QSize m_maximumSize{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     bool m_closed = false;

@@ -5,7 +5,6 @@
 #include "platform/scroll_bar.h"
 #include "platform/system_timing.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -82,11 +81,11 @@ void TView::SetScrollbarScale()
     }
 }
 
-QPainter *TView::canvasPainter()
+platform::Graphics *TView::canvasGraphics()
 {
     if (!fEnableDraw || !fCanvas)
         return nullptr;
-    QPainter *g = fCanvas->activePainter();
+    platform::Graphics *g = fCanvas->activeGraphics();
     // Outside a paint the canvas repaints, and its paint handler comes back here.
     if (!g)
         fCanvas->invalidate();
@@ -95,7 +94,7 @@ QPainter *TView::canvasPainter()
 
 void TView::refreshCanvas(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    QPainter *g = canvasPainter();
+    platform::Graphics *g = canvasGraphics();
     if (!g)
         return;
     std::int32_t left = std::min(x1, x2);
@@ -125,19 +124,19 @@ void TView::refreshCanvas(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     if (width > 0 && height > 0 && !fPic.isNull())
         g->drawImage(QRect(left, top, width, height), fPic, QRect(sx, sy, width, height));
     if (fObjects)
-        fObjects->paintAt(*g, ox, oy);
+        g->drawShapes(*fObjects, ox, oy);
 }
 
 void TView::refreshBackground()
 {
-    QPainter *g = canvasPainter();
+    platform::Graphics *g = canvasGraphics();
     if (!g)
         return;
     const std::int32_t canvasWidth = fCanvas->width();
     const std::int32_t canvasHeight = fCanvas->height();
     g->save();
-    g->setRenderHint(QPainter::Antialiasing, false);
-    g->setPen(QPen(fPageEdgeColor, 1));
+    g->setAntialiasing(false);
+    g->setPen(fPageEdgeColor, 1);
 
     const QRect corner(fPicWidth, fPicHeight, canvasWidth - fPicWidth, canvasHeight - fPicHeight);
     if (corner.width() > 0 && corner.height() > 0)

@@ -4,15 +4,16 @@
 
 #include <QColor>
 #include <QImage>
-#include <QHash>
 #include <QString>
 #include <optional>
+#include <unordered_map>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace platform {
 class Canvas;
+class Graphics;
 class ScrollBar;
 } // namespace platform
 
@@ -48,8 +49,8 @@ public:
     void SetScrollbarScale();
     void refreshCanvas(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void refreshBackground();
-    // The canvas's painter while it paints; otherwise asks the canvas to repaint and gives null.
-    QPainter *canvasPainter();
+    // The canvas's graphics while it paints; otherwise asks the canvas to repaint and gives null.
+    platform::Graphics *canvasGraphics();
     void ScrollbarXChanged();
     void ScrollbarYChanged();
     void SetCtrlKeys(std::int32_t x, std::int32_t y, bool isClick);
@@ -164,7 +165,7 @@ public:
     std::shared_ptr<TDocument> fDocument;
     bool fForClipboard = false;
     std::int32_t fActiveHL = 0;
-    std::optional<QHash<QString, std::int32_t>> m_widthCache;
+    std::optional<std::unordered_map<QString, std::int32_t>> m_widthCache;
     bool fEnableDraw = false;
     bool fIsPrinting = false;
     std::int32_t fPrintFontAdjustment = 0;

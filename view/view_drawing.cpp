@@ -2,10 +2,10 @@
 
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "platform/picture_scaling.h"
 #include "platform/text_metrics.h"
 #include "platform/yield.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -98,8 +98,8 @@ std::int32_t TView::StringWidth(const QString &text)
         key = text;
         key += QChar(0x1F) + fTextFont + QChar(0x1F) + QString::number(fTextSize) + QChar(0x1F) +
                QChar(u'0' + (fTextBold ? 1 : 0) + (fTextItalic ? 2 : 0) + (fTextUnderline ? 4 : 0));
-        if (const auto it = m_widthCache->constFind(key); it != m_widthCache->constEnd())
-            return *it;
+        if (const auto it = m_widthCache->find(key); it != m_widthCache->end())
+            return it->second;
     }
     std::int32_t w = 0;
     if (fCanvas) {
@@ -111,7 +111,7 @@ std::int32_t TView::StringWidth(const QString &text)
     if (fIsPrinting && fPrintFontAdjustment != 0)
         w = static_cast<std::int32_t>(std::lround(w * fPrintFontAdjustment * 1.01));
     if (m_widthCache)
-        m_widthCache->insert(key, w);
+        m_widthCache->emplace(key, w);
     return w;
 }
 
@@ -433,14 +433,9 @@ void TView::DrawPictureAt(const QImage &picture, std::int32_t x, std::int32_t y,
         return;
     QImage used = picture;
     if (picture.width() != width || picture.height() != height) {
-        if (width <= 0 || height <= 0)
+        used = platform::scaledPicture(picture, width, height);
+        if (used.isNull())
             return;
-        // Transparent where the picture is, so a masked picture keeps its mask.
-        used = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-        used.fill(Qt::transparent);
-        QPainter g(&used);
-        g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        g.drawImage(QRect(0, 0, width, height), picture);
     }
     auto pixmap = std::make_shared<platform::PixmapShape>();
     pixmap->image = used;

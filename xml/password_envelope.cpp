@@ -68,9 +68,9 @@ void EncryptMessage(QString &text, const QString &password)
     const QByteArray plain = platform::toMacRoman(text);
     const QByteArray check = platform::toMacRoman(NormalizePassword(password));
     const std::int32_t padding = paddingLength();
-    const auto randomByte = [padding] { return static_cast<char>(gRandom.bounded(1, padding + 1)); };
+    const auto randomByte = [padding] { return static_cast<char>(gRandom.between(1, padding)); };
 
-    const std::int32_t leadIn = gRandom.bounded(1, padding + 1);
+    const std::int32_t leadIn = gRandom.between(1, padding);
     QByteArray block;
     block.reserve(1 + padding + plain.size() + check.size());
     block.append(static_cast<char>(leadIn));

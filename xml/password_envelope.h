@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/random_source.h"
+
 #include <QByteArray>
-#include <QRandomGenerator>
 #include <QString>
 #include <cstdint>
 
@@ -28,7 +29,7 @@ struct EnvelopeSettings
 inline EnvelopeSettings gEnvelopeSettings;
 
 // The program-wide random source of the padding.
-inline QRandomGenerator gRandom = QRandomGenerator::securelySeeded();
+inline platform::RandomSource gRandom;
 
 // Short passwords get the padding text; long ones are cut to 100 characters.
 QString NormalizePassword(const QString &password);

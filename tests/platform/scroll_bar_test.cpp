@@ -77,17 +77,23 @@ TEST(CanvasTest, ScrollingMovesTheControlsOnTheCanvas)
     EXPECT_EQ(off.top(), 250);
 }
 
-TEST(CanvasTest, PainterIsActiveOnlyDuringAPaint)
+TEST(CanvasTest, GraphicsAreActiveOnlyDuringAPaint)
 {
     Window window(Window::Frame::Document, QStringLiteral("Canvas"), 300, 300);
     auto &canvas = window.add<Canvas>(QStringLiteral("C"), 0, 0, 50, 50);
-    QPainter *during = nullptr;
-    canvas.onPaint = [&](QPainter &) { during = canvas.activePainter(); };
+    Graphics *given = nullptr;
+    Graphics *during = nullptr;
+    canvas.onPaint = [&](Graphics &g) {
+        given = &g;
+        during = canvas.activeGraphics();
+    };
     QImage image(50, 50, QImage::Format_RGB32);
     QPainter painter(&image);
     canvas.paintInto(painter);
-    EXPECT_EQ(during, &painter);
-    EXPECT_EQ(canvas.activePainter(), nullptr);
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(during, given);
+    EXPECT_EQ(&given->painter(), &painter);
+    EXPECT_EQ(canvas.activeGraphics(), nullptr);
 }
 
 TEST(CanvasTest, TextSettingsStayForLaterMeasuring)

@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         canvas.setEraseBackground(false);
-        canvas.onPaint = [this](QPainter &) {
+        canvas.onPaint = [this](platform::Graphics &) {
             view.refreshCanvas(0, 0, canvas.width(), canvas.height());
             view.refreshBackground();
         };
@@ -194,7 +194,7 @@ TEST_F(ViewTest, RefreshCanvasCopiesTheAskedRectangleClippedToThePage)
     view.SetBackgroundColor(Qt::red);
 
     auto paintRect = [&](int x1, int y1, int x2, int y2) {
-        canvas.onPaint = [&, x1, y1, x2, y2](QPainter &) { view.refreshCanvas(x1, y1, x2, y2); };
+        canvas.onPaint = [&, x1, y1, x2, y2](platform::Graphics &) { view.refreshCanvas(x1, y1, x2, y2); };
         return paintCanvas();
     };
     const QImage image = paintRect(20, 30, 10, 5);
@@ -270,7 +270,7 @@ TEST_F(ViewTest, ClipRectIsMeasuredByTheBars)
 TEST_F(ViewTest, RefreshBackgroundPaintsOutsideThePage)
 {
     view.IView(nullptr, &vBar, &canvas, 300, 200);
-    canvas.onPaint = [this](QPainter &) { view.refreshBackground(); };
+    canvas.onPaint = [this](platform::Graphics &) { view.refreshBackground(); };
     QImage image = paintCanvas();
     EXPECT_EQ(at(image, 350, 250), kOffPage);  // the corner
     EXPECT_EQ(at(image, 100, 250), kOffPage);  // the strip below the page

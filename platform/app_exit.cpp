@@ -1,0 +1,9 @@
+#include "platform/app_exit.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+void atApplicationExit(void (*routine)()) { qAddPostRoutine(routine); }
+
+} // namespace platform

@@ -1,0 +1,3 @@
+#include "view/page.h"
+#include "tables/table_dialog.h"
+#include "tests/support/helper.h"

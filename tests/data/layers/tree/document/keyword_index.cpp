@@ -1,0 +1,1 @@
+#include "document/keyword_index.h"

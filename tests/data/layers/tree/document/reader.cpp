@@ -1,0 +1,3 @@
+#include "document/host.h"
+#include "document/keyword_index.h"
+#include "view/page.h"

@@ -1,0 +1,2 @@
+#include "tables/table_dialog.h"
+#include "app/main.h"
