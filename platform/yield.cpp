@@ -12,6 +12,7 @@ namespace {
 int g_noYieldDepth = 0;
 std::uint64_t g_turns = 0;
 bool g_inTurn = false;
+YieldClockScope *g_clock = nullptr;
 
 QElapsedTimer &sinceLastTurn()
 {
@@ -28,13 +29,16 @@ void detail::yieldSlow()
     auto *app = QCoreApplication::instance();
     if (!app || g_noYieldDepth > 0 || g_inTurn || QThread::currentThread() != app->thread())
         return;
-    QElapsedTimer &timer = sinceLastTurn();
-    if (timer.elapsed() < kTurnIntervalMs)
+    const qint64 elapsed = g_clock ? g_clock->m_now - g_clock->m_lastTurn : sinceLastTurn().elapsed();
+    if (elapsed < kTurnIntervalMs)
         return;
     g_inTurn = true;
     ++g_turns;
     QCoreApplication::processEvents();
-    timer.restart();
+    if (g_clock)
+        g_clock->m_lastTurn = g_clock->m_now;
+    else
+        sinceLastTurn().restart();
     g_inTurn = false;
     // Outside the turn, so a step's own yields can still run events.
     detail::runDueBackgroundSteps();
@@ -46,5 +50,8 @@ NoYieldScope::NoYieldScope() { ++g_noYieldDepth; }
 NoYieldScope::~NoYieldScope() { --g_noYieldDepth; }
 
 std::uint64_t yieldTurns() { return g_turns; }
+
+YieldClockScope::YieldClockScope() : m_previous(g_clock) { g_clock = this; }
+YieldClockScope::~YieldClockScope() { g_clock = m_previous; }
 
 } // namespace platform

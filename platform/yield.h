@@ -42,4 +42,24 @@ public:
 // How often yield() actually ran the event loop; for benchmarks and tests.
 std::uint64_t yieldTurns();
 
+// While alive, yield() measures the time since its last turn on this clock instead of the
+// system's: the clock stands still until the test moves it, so whether a yield runs events
+// follows from the calls made and the time given, never from the machine's load.
+class YieldClockScope
+{
+public:
+    YieldClockScope();
+    ~YieldClockScope();
+    YieldClockScope(const YieldClockScope &) = delete;
+    YieldClockScope &operator=(const YieldClockScope &) = delete;
+
+    void advance(std::int64_t ms) { m_now += ms; }
+
+private:
+    YieldClockScope *m_previous;
+    std::int64_t m_now = 0;
+    std::int64_t m_lastTurn = 0;
+    friend void detail::yieldSlow();
+};
+
 } // namespace platform

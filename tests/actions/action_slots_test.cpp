@@ -13,63 +13,48 @@ namespace {
 using Texts = ActionSlots::Texts;
 using Kinds = ActionSlots::Kinds;
 
-// Every field of a slot, in the order the file writes them.
-struct Field
-{
-    const char *name;
-    Texts ActionSlots::*text;
-    Kinds ActionSlots::*kind;
-};
-
-const std::vector<Field> &fields()
-{
-    using A = ActionSlots;
-    static const std::vector<Field> all = {
-        {"Title", &A::fActionTitle, nullptr},
-        {"MacOS9Action", nullptr, &A::fActionMacOS9Action},
-        {"MacOS9Edit1", &A::fActionMacOS9Edit1, nullptr},
-        {"MacOS9Edit2", &A::fActionMacOS9Edit2, nullptr},
-        {"MacOS9Edit3", &A::fActionMacOS9Edit3, nullptr},
-        {"MacOS9Edit4", &A::fActionMacOS9Edit4, nullptr},
-        {"MacOSXAction", nullptr, &A::fActionMacOSXAction},
-        {"MacOSXEdit1", &A::fActionMacOSXEdit1, nullptr},
-        {"MacOSXEdit2", &A::fActionMacOSXEdit2, nullptr},
-        {"MacOSXEdit3", &A::fActionMacOSXEdit3, nullptr},
-        {"MacOSXEdit4", &A::fActionMacOSXEdit4, nullptr},
-        {"WindowsAction", nullptr, &A::fActionWindowsAction},
-        {"WindowsEdit1", &A::fActionWindowsEdit1, nullptr},
-        {"WindowsEdit2", &A::fActionWindowsEdit2, nullptr},
-        {"WindowsEdit3", &A::fActionWindowsEdit3, nullptr},
-        {"WindowsEdit4", &A::fActionWindowsEdit4, nullptr},
-        {"LinuxAction", nullptr, &A::fActionLinuxAction},
-        {"LinuxEdit1", &A::fActionLinuxEdit1, nullptr},
-        {"LinuxEdit2", &A::fActionLinuxEdit2, nullptr},
-        {"LinuxEdit3", &A::fActionLinuxEdit3, nullptr},
-        {"LinuxEdit4", &A::fActionLinuxEdit4, nullptr},
-    };
-    return all;
-}
-
-// A slot's fields as one text, for comparing whole slots with a readable failure.
+// A slot's fields as one text, in declaration order, for comparing whole slots with a
+// readable failure.
 QString slotText(const ActionSlots &a, std::int32_t n)
 {
-    QStringList parts;
-    for (const Field &f : fields())
-        parts << QString(f.name) + "=" + (f.text ? (a.*f.text)[n] : QString::number((a.*f.kind)[n]));
-    return parts.join(u'|');
+    const auto kind = [](std::int32_t k) { return QString::number(k); };
+    return QStringList{a.fActionTitle[n],
+                       kind(a.fActionMacOS9Action[n]), a.fActionMacOS9Edit1[n], a.fActionMacOS9Edit2[n],
+                       a.fActionMacOS9Edit3[n], a.fActionMacOS9Edit4[n],
+                       kind(a.fActionMacOSXAction[n]), a.fActionMacOSXEdit1[n], a.fActionMacOSXEdit2[n],
+                       a.fActionMacOSXEdit3[n], a.fActionMacOSXEdit4[n],
+                       kind(a.fActionWindowsAction[n]), a.fActionWindowsEdit1[n], a.fActionWindowsEdit2[n],
+                       a.fActionWindowsEdit3[n], a.fActionWindowsEdit4[n],
+                       kind(a.fActionLinuxAction[n]), a.fActionLinuxEdit1[n], a.fActionLinuxEdit2[n],
+                       a.fActionLinuxEdit3[n], a.fActionLinuxEdit4[n]}
+        .join(u'|');
 }
 
-// Gives every field of slot n its own value, seeded by `seed`.
+// Gives every field of slot n its own value: texts "<seed>:<platform><field>", kinds 1 to 4.
 void fillSlot(ActionSlots &a, std::int32_t n, const QString &seed)
 {
-    std::int32_t i = 0;
-    for (const Field &f : fields()) {
-        ++i;
-        if (f.text)
-            (a.*f.text)[n] = seed + "-" + f.name;
-        else
-            (a.*f.kind)[n] = i;
-    }
+    const auto v = [&seed](const char *field) { return seed + ":" + field; };
+    a.fActionTitle[n] = v("title");
+    a.fActionMacOS9Action[n] = 1;
+    a.fActionMacOS9Edit1[n] = v("9e1");
+    a.fActionMacOS9Edit2[n] = v("9e2");
+    a.fActionMacOS9Edit3[n] = v("9e3");
+    a.fActionMacOS9Edit4[n] = v("9e4");
+    a.fActionMacOSXAction[n] = 2;
+    a.fActionMacOSXEdit1[n] = v("Xe1");
+    a.fActionMacOSXEdit2[n] = v("Xe2");
+    a.fActionMacOSXEdit3[n] = v("Xe3");
+    a.fActionMacOSXEdit4[n] = v("Xe4");
+    a.fActionWindowsAction[n] = 3;
+    a.fActionWindowsEdit1[n] = v("We1");
+    a.fActionWindowsEdit2[n] = v("We2");
+    a.fActionWindowsEdit3[n] = v("We3");
+    a.fActionWindowsEdit4[n] = v("We4");
+    a.fActionLinuxAction[n] = 4;
+    a.fActionLinuxEdit1[n] = v("Le1");
+    a.fActionLinuxEdit2[n] = v("Le2");
+    a.fActionLinuxEdit3[n] = v("Le3");
+    a.fActionLinuxEdit4[n] = v("Le4");
 }
 
 KvXMLRef element(const QString &name)
@@ -124,6 +109,62 @@ TEST_F(ActionSlotsTest, WritesTheActionsElementExactly)
                              action("47006F00", "7", "49006E00740072006F00", "-3") + action("", "0", "", "0") +
                              "</Actions>\r</Veltorine>\r";
     EXPECT_EQ(root->WriteToString(), expected);
+}
+
+// Every field goes out under its own name, in the file's order, whatever order the model
+// declares them in.
+TEST_F(ActionSlotsTest, WritesEveryFieldUnderItsNameInFileOrder)
+{
+    model->fActionCount = 1;
+    fillSlot(*model, 1, "s");
+    KvXMLRef doc = element("Veltorine");
+    model->WriteActions(*doc);
+
+    const auto text = [](const char *tag, const char *field) {
+        return QString("\t\t<%1>%2</%1>\r").arg(tag, ViewConst::UnicodeToHex(QString("s:") + field));
+    };
+    const auto kind = [](const char *tag, int value) { return QString("\t\t<%1>%2</%1>\r").arg(tag).arg(value); };
+    const QString expected = "\r<Actions Count=\"1\">\r\t<Action>\r" + text("Title", "title") +
+                             kind("MacOS9Action", 1) + text("MacOS9Edit1", "9e1") + text("MacOS9Edit2", "9e2") +
+                             text("MacOS9Edit3", "9e3") + text("MacOS9Edit4", "9e4") +
+                             kind("MacOSXAction", 2) + text("MacOSXEdit1", "Xe1") + text("MacOSXEdit2", "Xe2") +
+                             text("MacOSXEdit3", "Xe3") + text("MacOSXEdit4", "Xe4") +
+                             kind("WindowsAction", 3) + text("WindowsEdit1", "We1") + text("WindowsEdit2", "We2") +
+                             text("WindowsEdit3", "We3") + text("WindowsEdit4", "We4") +
+                             kind("LinuxAction", 4) + text("LinuxEdit1", "Le1") + text("LinuxEdit2", "Le2") +
+                             text("LinuxEdit3", "Le3") + text("LinuxEdit4", "Le4") + "\t</Action>\r</Actions>\r";
+    ASSERT_EQ(doc->childCount(), 1);
+    EXPECT_EQ(doc->WriteNodes(*doc->childAt(1), 0), expected);
+}
+
+// Each child fills the field its name gives, wherever it stands: here in reverse file order.
+TEST_F(ActionSlotsTest, EveryChildFillsTheFieldOfItsName)
+{
+    KvXMLRef root;
+    KvXMLRef action = parsed("<Action>"
+                             "<LinuxEdit4>s:Le4</LinuxEdit4><LinuxEdit3>s:Le3</LinuxEdit3>"
+                             "<LinuxEdit2>s:Le2</LinuxEdit2><LinuxEdit1>s:Le1</LinuxEdit1><LinuxAction>4</LinuxAction>"
+                             "<WindowsEdit4>s:We4</WindowsEdit4><WindowsEdit3>s:We3</WindowsEdit3>"
+                             "<WindowsEdit2>s:We2</WindowsEdit2><WindowsEdit1>s:We1</WindowsEdit1>"
+                             "<WindowsAction>3</WindowsAction>"
+                             "<MacOSXEdit4>s:Xe4</MacOSXEdit4><MacOSXEdit3>s:Xe3</MacOSXEdit3>"
+                             "<MacOSXEdit2>s:Xe2</MacOSXEdit2><MacOSXEdit1>s:Xe1</MacOSXEdit1>"
+                             "<MacOSXAction>2</MacOSXAction>"
+                             "<MacOS9Edit4>s:9e4</MacOS9Edit4><MacOS9Edit3>s:9e3</MacOS9Edit3>"
+                             "<MacOS9Edit2>s:9e2</MacOS9Edit2><MacOS9Edit1>s:9e1</MacOS9Edit1>"
+                             "<MacOS9Action>1</MacOS9Action>"
+                             "<Title>s:title</Title></Action>",
+                             root);
+    ASSERT_TRUE(action);
+    ASSERT_EQ(action->childCount(), 21);
+    model->ReadAction(2, *action);
+
+    auto expected = std::make_unique<ActionSlots>();
+    fillSlot(*expected, 2, "s");
+    EXPECT_EQ(slotText(*model, 2), slotText(*expected, 2));
+    const auto untouched = std::make_unique<ActionSlots>();
+    EXPECT_EQ(slotText(*model, 1), slotText(*untouched, 1)); // the neighbours stay as they were
+    EXPECT_EQ(slotText(*model, 3), slotText(*untouched, 3));
 }
 
 TEST_F(ActionSlotsTest, NoActionsWriteAnEmptyElement)

@@ -135,7 +135,7 @@ TEST_F(DocumentTest, CountsAndPositionsBeyondTheModelAreIgnored)
     EXPECT_EQ(doc->fTopicKeywords[1][50], "k");
     EXPECT_EQ(doc->fConditionalCount, 0);
     EXPECT_EQ(doc->fGlobalLinkCount, HelpDocument::MaxGlobalLinks);
-    EXPECT_LE(doc->fActionCount, 1000);
+    EXPECT_EQ(doc->fActionCount, 1); // "1e9" counts by its leading number only
     EXPECT_EQ(doc->fTableCount, HelpDocument::MaxTables);
 }
 

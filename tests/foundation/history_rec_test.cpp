@@ -2,18 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
+
+// A new record is made where memory held other values: every field must be set by the
+// record itself, not left as the memory happened to be.
 TEST(HistoryRecTest, NewRecordHoldsRoomForAHundredEntries)
 {
-    const THistoryRec history;
-    EXPECT_FALSE(history.fForContents);
-    EXPECT_FALSE(history.fEnabled);
-    EXPECT_EQ(history.fSelectedID, 0);
-    EXPECT_EQ(history.fCount, 0);
-    EXPECT_EQ(THistoryRec::kMaxEntries, 100);
-    for (const auto *entries : {&history.fTopics, &history.fKeywords, &history.fFileName}) {
-        ASSERT_EQ(entries->size(), 101u);
-        for (const QString &s : *entries)
-            EXPECT_TRUE(s.isEmpty());
+    alignas(THistoryRec) unsigned char storage[sizeof(THistoryRec)];
+    for (const unsigned char garbage : {0x01, 0xFF}) {
+        std::memset(storage, garbage, sizeof storage);
+        // Keeps the optimiser from dropping the fill as stores to memory about to be built on.
+        asm volatile("" : : "r"(storage) : "memory");
+        const THistoryRec *history = new (storage) THistoryRec;
+        EXPECT_FALSE(history->fForContents) << int(garbage);
+        EXPECT_FALSE(history->fEnabled) << int(garbage);
+        EXPECT_EQ(history->fSelectedID, 0) << int(garbage);
+        EXPECT_EQ(history->fCount, 0) << int(garbage);
+        for (const auto *entries : {&history->fTopics, &history->fKeywords, &history->fFileName}) {
+            ASSERT_EQ(entries->size(), 101u);
+            for (const QString &s : *entries)
+                EXPECT_TRUE(s.isNull()) << int(garbage);
+        }
+        history->~THistoryRec();
     }
 }
 

@@ -11,7 +11,7 @@ struct Named
 };
 
 // The stored colour names as documents use them; several differ from the usual values.
-const std::vector<Named> kTable{
+const Named kTable[] = {
     {"Black", 0, 0, 0},           {"White", 255, 255, 255},      {"Off White", 250, 250, 250},
     {"Light Gray", 240, 255, 255}, {"Gray", 225, 225, 225},       {"Dark Gray", 128, 128, 128},
     {"Light Purple", 255, 240, 255}, {"Purple", 255, 128, 255},   {"Dark Purple", 255, 0, 255},
@@ -22,18 +22,48 @@ const std::vector<Named> kTable{
     {"Green", 0, 255, 0},         {"Dark Green", 0, 128, 0},
 };
 
-QColor rgb(const Named &n) { return QColor(n.red, n.green, n.blue); }
+const QColor kWhite(255, 255, 255);
 
-TEST(NamedColors, EveryNameGivesItsColourInAnyLetterCase)
+bool isStoredName(const QString &text)
 {
-    ASSERT_EQ(kTable.size(), 23u);
     for (const Named &n : kTable) {
-        const QString name = QString::fromLatin1(n.name);
-        for (const QString &spelled : {name, name.toLower(), name.toUpper()})
-            EXPECT_EQ(GeneralLib::GetColorByName(spelled), rgb(n)) << spelled.toStdString();
+        if (text.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
+            return true;
     }
-    EXPECT_EQ(GeneralLib::GetColorByName("dARK gREEN"), QColor(0, 128, 0));
+    return false;
 }
+
+class NamedColor : public ::testing::TestWithParam<Named>
+{
+protected:
+    QString name() const { return QString::fromLatin1(GetParam().name); }
+    QColor colour() const { return QColor(GetParam().red, GetParam().green, GetParam().blue); }
+};
+
+TEST_P(NamedColor, GivesItsColourInAnyLetterCase)
+{
+    QString alternating = name();
+    for (qsizetype i = 0; i < alternating.size(); i += 2)
+        alternating[i] = alternating[i].isUpper() ? alternating[i].toLower() : alternating[i].toUpper();
+    for (const QString &spelled : {name(), name().toLower(), name().toUpper(), alternating})
+        EXPECT_EQ(GeneralLib::GetColorByName(spelled), colour()) << spelled.toStdString();
+}
+
+// The name is matched whole: a text that merely holds it, or part of it, is no name.
+TEST_P(NamedColor, OnlyTheWholeNameMatches)
+{
+    for (const QString &near : {" " + name(), name() + " ", name() + "s", name().chopped(1), "Not " + name(),
+                                QString(name()).remove(u' '), name() + "\r"}) {
+        if (isStoredName(near))
+            continue; // a one-word name without its blanks is itself
+        EXPECT_EQ(GeneralLib::GetColorByName(near), kWhite) << near.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStoredName, NamedColor, ::testing::ValuesIn(kTable),
+                         [](const ::testing::TestParamInfo<Named> &info) {
+                             return QString::fromLatin1(info.param.name).remove(u' ').toStdString();
+                         });
 
 TEST(NamedColors, AnyOtherTextIsWhite)
 {

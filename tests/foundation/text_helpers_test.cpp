@@ -1,5 +1,7 @@
 #include "foundation/text_helpers.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -211,10 +213,16 @@ TEST(TextHelpersTest, InsetRect)
     EXPECT_EQ(std::vector<int>({top, left, bottom, right}), std::vector<int>({0, 0, 100, 100}));
 }
 
+// The system's interval in milliseconds, in sixtieths of a second to the nearest tick.
 TEST(TextHelpersTest, DoubleClickTimeIsInTicks)
 {
-    // A double-click interval lies between a tenth of a second and a few seconds.
-    const std::int32_t ticks = API_GetDblTime();
-    EXPECT_GE(ticks, 6);
-    EXPECT_LE(ticks, 300);
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int system = hints->mouseDoubleClickInterval();
+    struct Case { int ms; std::int32_t ticks; };
+    const Case cases[] = {{500, 30}, {250, 15}, {1000, 60}, {208, 12}, {192, 12}, {100, 6}};
+    for (const Case &c : cases) {
+        hints->setMouseDoubleClickInterval(c.ms);
+        EXPECT_EQ(API_GetDblTime(), c.ticks) << c.ms << " ms";
+    }
+    hints->setMouseDoubleClickInterval(system);
 }

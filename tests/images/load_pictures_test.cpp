@@ -10,9 +10,7 @@
 #include "tests/support/temp_volume.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -206,7 +204,9 @@ TEST_F(LoadPicturesTest, APictureDecodedForAChangedSlotIsNotStored)
             c.change(m_doc, m_host);
             changed = true;
         });
-        QThread::msleep(20); // the decoder's first yield is then due to run events
+        // The decoder's first turn of the yield counter then runs events, whatever the load.
+        platform::YieldClockScope clock;
+        clock.advance(15);
         platform::runBackgroundTasksToCompletion();
         ASSERT_TRUE(changed) << "the change did not come while the picture was decoded";
         EXPECT_EQ(m_host.refreshes, c.refreshes);
@@ -237,16 +237,18 @@ TEST_F(LoadPicturesTest, NoStepStartsWhileTheLoaderWaitsOnABox)
     int depth = 0;
     int maxDepth = 0;
     bool eventRan = false;
+    platform::YieldClockScope clock;
     platform::ResponderScope answer([&](platform::ModalRun &run) {
         ++boxes;
         maxDepth = std::max(maxDepth, ++depth);
         const int stepsBefore = otherSteps;
         QTimer::singleShot(0, [&eventRan] { eventRan = true; });
-        QElapsedTimer wait;
-        wait.start();
-        while (wait.elapsed() < 40) {
+        // A while of waiting: events, and yields enough for several turns.
+        for (int turn = 0; turn < 4; ++turn) {
             QCoreApplication::processEvents();
-            platform::yield();
+            clock.advance(15);
+            for (int i = 0; i < 256; ++i)
+                platform::yield();
         }
         platform::runBackgroundTasksToCompletion();
         EXPECT_EQ(otherSteps, stepsBefore);

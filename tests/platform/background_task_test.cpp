@@ -18,17 +18,20 @@ platform::BackgroundStep tracing(QString &trace, QChar letter, int steps)
     };
 }
 
-// Spins a kind of main-thread work until the tasks are done or the time is up.
+// Spins a kind of main-thread work until the tasks are done. The cap only keeps a broken
+// scheduler from hanging the run; no loaded machine comes near it.
 template <class Turn>
-bool tasksFinishWhile(Turn turn, int waitMs = 3000)
+bool tasksFinishWhile(Turn turn)
 {
     QElapsedTimer timer;
     timer.start();
-    while (platform::backgroundTaskCount() > 0 && timer.elapsed() < waitMs)
+    while (platform::backgroundTaskCount() > 0 && timer.elapsed() < 60000)
         turn();
     return platform::backgroundTaskCount() == 0;
 }
 
+// The yield clock stands still unless a test moves it: a yield turn comes when the calls and
+// the time given make one due, however loaded the machine is.
 class BackgroundTask : public ::testing::Test
 {
 protected:
@@ -38,6 +41,15 @@ protected:
         platform::cancelBackgroundTasks(nullptr);
         QCoreApplication::processEvents();
     }
+
+    // One call of a long loop that yields, a millisecond of work.
+    void yieldOnce()
+    {
+        m_clock.advance(1);
+        platform::yield();
+    }
+
+    platform::YieldClockScope m_clock;
 };
 
 TEST_F(BackgroundTask, StepsRunFromTheEventLoopAndFromYield)
@@ -45,7 +57,7 @@ TEST_F(BackgroundTask, StepsRunFromTheEventLoopAndFromYield)
     struct Case { const char *name; std::function<void()> turn; };
     const std::vector<Case> cases = {
         {"event loop", [] { QCoreApplication::processEvents(); }},
-        {"long loop that yields", [] { platform::yield(); }},
+        {"long loop that yields", [this] { yieldOnce(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,10 +76,8 @@ TEST_F(BackgroundTask, NoStepRunsInsideNoYieldScope)
     platform::startBackgroundTask(tracing(trace, 'a', 1));
     {
         platform::NoYieldScope noYield;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 60)
-            platform::yield();
+        for (int i = 0; i < 10 * 256; ++i) // time for ten turns
+            yieldOnce();
         EXPECT_EQ(trace, "");
     }
     platform::runBackgroundTasksToCompletion();
@@ -96,7 +106,7 @@ TEST_F(BackgroundTask, AStepThatYieldsIsNotReentered)
     const std::vector<Driver> drivers = {
         {"run to completion", [] { platform::runBackgroundTasksToCompletion(); }},
         {"event loop", [] { QCoreApplication::processEvents(); }},
-        {"long loop that yields", [] { platform::yield(); }},
+        {"long loop that yields", [this] { yieldOnce(); }},
     };
     for (const Driver &d : drivers) {
         SCOPED_TRACE(d.name);
@@ -110,10 +120,8 @@ TEST_F(BackgroundTask, AStepThatYieldsIsNotReentered)
                 maxDepth = std::max(maxDepth, ++depth);
                 bool eventRan = false;
                 QTimer::singleShot(0, [&eventRan] { eventRan = true; });
-                QElapsedTimer spin;
-                spin.start();
-                while (spin.elapsed() < 40)
-                    platform::yield();
+                for (int i = 0; i < 4 * 256; ++i) // time for several turns
+                    yieldOnce();
                 eventsDuringSteps += eventRan ? 1 : 0;
                 QCoreApplication::processEvents();
                 platform::runBackgroundTasksToCompletion();

@@ -93,12 +93,14 @@ TEST_F(ControlsTest, EditFieldKeepsCrLineBreaksAndSelection)
     memo.onTextChange = [&] { ++changes; };
     memo.setText("one\rtwo\r\rfour");
     EXPECT_EQ(memo.text(), "one\rtwo\r\rfour");
-    EXPECT_GE(changes, 1);
+    EXPECT_EQ(changes, 1);
     memo.setSelStart(4);
     memo.setSelLength(5);
     EXPECT_EQ(memo.selText(), "two\r\r");
+    EXPECT_EQ(changes, 1); // selecting changes no text
     memo.setSelText("2\r");
     EXPECT_EQ(memo.text(), "one\r2\rfour");
+    EXPECT_EQ(changes, 2);
     EXPECT_EQ(memo.selStart() + memo.selLength(), 6);
 }
 

@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ctime>
+
 using namespace platform;
 
 TEST(ScrollBarTest, OrientationFollowsShape)
@@ -125,8 +128,21 @@ TEST(SystemTimingTest, ClockScopeDrivesTicksAndDoubleClickTime)
         EXPECT_EQ(doubleClickTicks(), 45);
     }
     EXPECT_EQ(doubleClickTicks(), realInterval);
-    const std::int32_t a = tickCount();
-    EXPECT_GE(ticksBetween(a, tickCount()), 0);
+
+    // Without the scope the system's monotonic clock counts again, in sixtieths of a second
+    // since start-up: the tick read lies between two readings of that clock around it.
+    const auto systemTicks = [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms * 60u / 1000u));
+    };
+    const std::int32_t before = systemTicks();
+    const std::int32_t ticks = tickCount();
+    const std::int32_t after = systemTicks();
+    const std::int32_t span = ticksBetween(before, after);
+    EXPECT_TRUE(ticksBetween(before, ticks) >= 0 && ticksBetween(before, ticks) <= span)
+        << before << " <= " << ticks << " <= " << after;
 }
 
 TEST(SystemTimingTest, KeyboardStateCanBeSet)

@@ -120,10 +120,11 @@ TEST_F(LaunchTest, TheDocumentsAreTheApplicationsArguments)
     const QString document = p("My Letter; $(id).txt");
     ASSERT_TRUE(platform::launchApplication(p("Writer.app"), {document}));
 
-    // The launched program runs on its own; give it a moment to leave its trace.
+    // The launched program runs on its own: wait for its trace. The cap only keeps a program
+    // that never ran from hanging the suite; a loaded machine stays far below it.
     QElapsedTimer clock;
     clock.start();
-    while (!QFileInfo::exists(p("ran")) && clock.elapsed() < 20000)
+    while (!QFileInfo::exists(p("ran")) && clock.elapsed() < 90000)
         QThread::msleep(20);
     QFile ran(p("ran"));
     ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
