@@ -1,0 +1,41 @@
+#include "fuzz/fuzz_support.h"
+
+#include "foundation/error_report.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+void startWidgetApplication()
+{
+    static int argc = 1;
+    static char name[] = "veltorine-fuzz";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    // Never destroyed: the shared boxes live until the process ends.
+    static auto *app = new QApplication(argc, argv);
+    (void)app;
+}
+
+InputScope::InputScope()
+    : m_responder([](platform::ModalRun &run) { run.cancel(); })
+{
+}
+
+InputScope::~InputScope()
+{
+    GeneralConst::gConflictType = 0;
+    GeneralConst::gErrorString.clear();
+}
+
+void fail(const char *what)
+{
+    std::fprintf(stderr, "fuzz invariant broken: %s\n", what);
+    std::abort();
+}
+
+} // namespace fuzz
