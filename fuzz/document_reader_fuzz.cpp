@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -17,6 +18,14 @@ QTemporaryDir &folder()
 {
     static QTemporaryDir dir;
     return dir;
+}
+
+// A new model for every input, made in the same storage: the model is megabytes, and a fresh
+// heap block each time would keep the address sanitizer busy recycling its quarantine.
+std::optional<HelpDocument> &model()
+{
+    static const auto storage = std::make_unique<std::optional<HelpDocument>>();
+    return *storage;
 }
 
 } // namespace
@@ -44,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     AppString::gAppOptions = AppOptions{};
 
     EchoDocumentHost host;
-    auto doc = std::make_unique<HelpDocument>();
-    doc->SetOpeningDefaults(host);
-    doc->fHelpFileName = platform::FolderItem::fromPosixPath(posix).pathText();
-    doc->InitHelpFile(host);
-    doc->ReadHelpFile(host);
+    HelpDocument &doc = model().emplace();
+    doc.SetOpeningDefaults(host);
+    doc.fHelpFileName = platform::FolderItem::fromPosixPath(posix).pathText();
+    doc.InitHelpFile(host);
+    doc.ReadHelpFile(host);
     return 0;
 }

@@ -9,8 +9,23 @@
 
 namespace fuzz {
 
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform warns on every box shown (no raise, no size hints); thousands of
+// inputs a second would spend their time printing that. Critical and fatal messages stay.
+void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
 void startWidgetApplication()
 {
+    g_previousHandler = qInstallMessageHandler(quietMessages);
     static int argc = 1;
     static char name[] = "veltorine-fuzz";
     static char *argv[] = {name, nullptr};
