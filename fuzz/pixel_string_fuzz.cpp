@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (picture.width() != width || picture.height() != height)
         fuzz::fail("the picture is not the size it was given");
     // Upper-case hex digits are the stored form: they come back exactly.
-    static const QRegularExpression storedForm(QStringLiteral("^[0-9A-F]*$"));
+    static const QRegularExpression storedForm(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-F]*")));
     if (storedForm.match(pixels).hasMatch() && ViewConst::PictureToPixelString(picture) != pixels)
         fuzz::fail("a stored pixel string does not survive decoding and encoding");
     return 0;
