@@ -13,6 +13,9 @@
 #include "tables/table_rec.h"
 #include "xml/kv_xml.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr std::int32_t kUnreadableFile = 10029;
@@ -165,7 +168,8 @@ private:
                 d.fConditionalState[i] = attributeFlag(c, "State");
             });
         } else if (named("Revision")) {
-            d.fRevision = g.GetIntValue() + 1;
+            const std::int32_t stored = g.GetIntValue();
+            d.fRevision = stored < std::numeric_limits<std::int32_t>::max() ? stored + 1 : stored;
         } else if (named("TextSize")) {
             d.fMacintoshSize = d.fWindowsSize = d.fLinuxSize = g.GetIntValue();
         } else if (named("TextFont")) {
@@ -233,9 +237,14 @@ private:
         }
     }
 
+    // The step from the splitter's place to a width read from the file can pass 32 bits; it
+    // is cut to what a step holds.
     void moveSplitter(DocumentHost::Splitter splitter, std::int32_t width)
     {
-        m_host.adjustSplitter(splitter, width - m_host.splitterLeft(splitter));
+        const std::int64_t delta = std::int64_t(width) - m_host.splitterLeft(splitter);
+        m_host.adjustSplitter(splitter, static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                            delta, std::numeric_limits<std::int32_t>::min(),
+                                            std::numeric_limits<std::int32_t>::max())));
     }
 
     void readGlobalLinks(const TXMLNode &g)
