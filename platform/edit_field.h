@@ -78,7 +78,6 @@ private:
     void applyFont(const std::function<void(QFont &)> &change);
     bool m_multiline;
     int m_maxLength = 0;
-    bool m_settingText = false;
 };
 
 } // namespace platform

@@ -1,0 +1,56 @@
+#include "fuzz/fuzz_support.h"
+
+#include "foundation/error_report.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform warns on every box shown (no raise, no size hints); thousands of
+// inputs a second would spend their time printing that. Critical and fatal messages stay.
+void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+void startWidgetApplication()
+{
+    g_previousHandler = qInstallMessageHandler(quietMessages);
+    static int argc = 1;
+    static char name[] = "veltorine-fuzz";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    // Never destroyed: the shared boxes live until the process ends.
+    static auto *app = new QApplication(argc, argv);
+    (void)app;
+}
+
+InputScope::InputScope()
+    : m_responder([](platform::ModalRun &run) { run.cancel(); })
+{
+}
+
+InputScope::~InputScope()
+{
+    GeneralConst::gConflictType = 0;
+    GeneralConst::gErrorString.clear();
+}
+
+void fail(const char *what)
+{
+    std::fprintf(stderr, "fuzz invariant broken: %s\n", what);
+    std::abort();
+}
+
+} // namespace fuzz
