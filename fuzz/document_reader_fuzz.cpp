@@ -1,5 +1,5 @@
 // A help document file of any content, read into a new model the way opening does.
-#include "document/document_host.h"
+#include "document/echo_document_host.h"
 #include "document/help_document.h"
 #include "foundation/app_options.h"
 #include "foundation/app_string.h"
