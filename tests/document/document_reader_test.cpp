@@ -11,6 +11,7 @@
 
 namespace {
 
+#if !defined(__SANITIZE_ADDRESS__)
 // The process's virtual memory size in bytes.
 std::int64_t virtualSize()
 {
@@ -22,6 +23,7 @@ std::int64_t virtualSize()
     }
     return 0;
 }
+#endif
 
 QByteArray hexOf(const char *text) { return ViewConst::UnicodeToHex(QString::fromUtf8(text)).toLatin1(); }
 
