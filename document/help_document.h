@@ -55,8 +55,8 @@ public:
     void ReadHelpFile(DocumentHost &host);
     void WriteHelpFile(DocumentHost &host);
     void SaveRevisions();
-    void ReadTopic(std::int32_t i, const TXMLNode &topic);
-    void ReadTopicUnicode(std::int32_t i, const TXMLNode &topic);
+    void ReadTopic(std::int32_t i, const xml::Element &topic);
+    void ReadTopicUnicode(std::int32_t i, const xml::Element &topic);
 
     // The values the main window gives the document settings when it opens, before the first
     // document is read; the window's geometry comes from the host.
