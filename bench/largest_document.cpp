@@ -14,7 +14,7 @@ LargestDocument::LargestDocument()
     ViewConst::gCR = QStringLiteral("\r");
     QDir(root.path()).mkpath("Disk");
     doc->SetOpeningDefaults(host);
-    doc->fHelpFileName = QStringLiteral("Disk:Largest.vtrn");
+    doc->fHelpFileName = fileName;
     doc->InitHelpFile(host);
     const QString body = QString("Some %B[bold] text with a %@[link] and more words. ").repeated(40);
     doc->fTopicCount = HelpDocument::MaxTopics;
@@ -44,7 +44,7 @@ std::unique_ptr<HelpDocument> LargestDocument::read() const
 {
     auto read = std::make_unique<HelpDocument>();
     read->SetOpeningDefaults(host);
-    read->fHelpFileName = doc->fHelpFileName;
+    read->fHelpFileName = fileName;
     read->InitHelpFile(host);
     read->ReadHelpFile(host);
     return read;

@@ -19,6 +19,7 @@ struct LargestDocument
     std::unique_ptr<HelpDocument> read() const;
     QByteArray fileBytes() const;
 
+    const QString fileName = QStringLiteral("Disk:Largest.vtrn");
     QTemporaryDir root;
     platform::VolumeRootScope volumes{root.path()};
     mutable EchoDocumentHost host;

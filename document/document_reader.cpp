@@ -278,7 +278,9 @@ private:
             d.fImageX[s] = attributeNumber(image, "X");
             d.fImageY[s] = attributeNumber(image, "Y");
             d.fImageLoading[s] = attributeFlag(image, "Background");
-            d.fImagePixelString[s] = image.GetValue();
+            // Decoded by the picture loader, or just below.
+            d.fImagePixelString[s] = StoredText::stored(StoredText::Form::MacRoman, image.source(), image.valueOffset(),
+                                                        qsizetype(image.valueView().size()));
             if (!d.fImageLoading[s])
                 d.fImage[s] = ViewConst::PixelStringToPicture(d.fImageX[s], d.fImageY[s], d.fImagePixelString[s]);
         });

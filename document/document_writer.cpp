@@ -137,7 +137,11 @@ private:
                 out.attribute(L("X"), d.fImageX[k]);
                 out.attribute(L("Y"), d.fImageY[k]);
                 out.attribute(L("Background"), ViewConst::TrueOrFalse(d.fImageLoading[k]));
-                out.value(d.fImagePixelString[k]);
+                const StoredText &pixels = d.fImagePixelString[k];
+                if (pixels.form() == StoredText::Form::MacRoman)
+                    out.storedValue(pixels.storedBytes()); // decoded and encoded again, the same bytes
+                else
+                    out.value(pixels.text());
                 out.end();
             }
             platform::yield();
@@ -208,7 +212,7 @@ private:
             out.text(L("ID"), d.fTopicID[i]);
             out.number(L("Level"), d.fTopicLevel[i]);
             out.flag(L("Expanded"), d.fTopicExpanded[i]);
-            out.hexText(L("Body"), d.fTopicBody[i]);
+            writeBody(d.fTopicBody[i]);
 
             const std::int32_t links = cellsInUse(d.fTopicLinksMatchingWord[i]);
             out.start(L("TopicLinks"));
@@ -230,6 +234,31 @@ private:
             out.end();
         }
         out.end();
+    }
+
+    // A body still as the file stored it goes back as it was when that is what encoding its
+    // text gives; any other form is encoded.
+    void writeBody(const StoredText &body)
+    {
+        if (body.form() == StoredText::Form::HexUnicode) {
+            const QByteArray digits = body.storedBytes();
+            if (isEncoderOutput(digits)) {
+                m_out.hexDigits(L("Body"), digits);
+                return;
+            }
+        }
+        m_out.hexText(L("Body"), body.text());
+    }
+
+    static bool isEncoderOutput(const QByteArray &digits)
+    {
+        if (digits.isEmpty() || digits.size() % 4 != 0)
+            return false;
+        for (const char c : digits) {
+            if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+                return false;
+        }
+        return true;
     }
 
     void writeIndex(bool wanted, std::int32_t platformCode, const char *name)

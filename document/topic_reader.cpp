@@ -51,7 +51,9 @@ void readTopic(HelpDocument &doc, std::int32_t i, const xml::Element &topic, boo
         } else if (c.nameIs(QLatin1String("Expanded"))) {
             doc.fTopicExpanded[i] = c.GetBoolValue();
         } else if (c.nameIs(QLatin1String("Body"))) {
-            doc.fTopicBody[i] = text(c);
+            // Decoded when the topic is shown, searched or written.
+            doc.fTopicBody[i] = StoredText::stored(isHex ? StoredText::Form::HexUnicode : StoredText::Form::MacRoman,
+                                                   c.source(), c.valueOffset(), qsizetype(c.valueView().size()));
         } else if (c.nameIs(QLatin1String("TopicLinks"))) {
             readCells(c, doc.fTopicLinksMatchingWord[i], [&](std::int32_t k, const xml::Element &link) {
                 if (!link.nameIs(QLatin1String("TopicLink")))

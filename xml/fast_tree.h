@@ -105,6 +105,9 @@ public:
     bool nameIs(QLatin1String name) const;
     // The value as stored, and its attributes' count and slices (attribute 1 is the name).
     View valueView() const { return m_tree->slice(node().valueStart, node().valueLength); }
+    // The whole text the tree was read from, and where the value is in it.
+    const typename Tree::Text &source() const { return m_tree->m_text; }
+    qsizetype valueOffset() const { return node().valueStart; }
     std::int32_t attributeCount() const { return node().attributeCount; }
     QString attributeName(std::int32_t index) const;
     QString attributeValue(std::int32_t index) const;

@@ -58,6 +58,8 @@ void StreamWriter::attribute(QLatin1String name, std::int32_t value)
 
 void StreamWriter::value(QStringView value) { m_open.back().value = value.toString(); }
 
+void StreamWriter::storedValue(const QByteArray &bytes) { m_open.back().storedValue = bytes; }
+
 void StreamWriter::end()
 {
     Open &element = m_open.back();
@@ -70,7 +72,11 @@ void StreamWriter::end()
     } else {
         indent(depth() - 1);
         m_out.append(element.startTag);
-        if (element.value.isEmpty()) {
+        if (!element.storedValue.isEmpty()) {
+            m_out.append('>');
+            m_out.append(element.storedValue);
+            leafEnd(name);
+        } else if (element.value.isEmpty()) {
             m_out.append("/>\r", 3);
         } else {
             m_out.append('>');
@@ -125,6 +131,15 @@ void StreamWriter::hexText(QLatin1String name, QStringView text)
         ViewConst::AppendUnicodeHex(m_out, text);
         leafEnd(name);
     }
+    platform::yield();
+}
+
+void StreamWriter::hexDigits(QLatin1String name, const QByteArray &digits)
+{
+    leafStart(name);
+    m_out.append('>');
+    m_out.append(digits);
+    leafEnd(name);
     platform::yield();
 }
 

@@ -26,12 +26,16 @@ public:
     void attribute(QLatin1String name, QStringView value);
     void attribute(QLatin1String name, std::int32_t value);
     void value(QStringView value);
+    // A value already in the file's bytes, written as it is.
+    void storedValue(const QByteArray &bytes);
     void end();
 
     // Leaves as TXMLNode's CreateChildNodeName...Value store them: a text holding "<" or "&"
     // goes inside a CDATA section; hexText stores the text as hex-Unicode.
     void text(QLatin1String name, QStringView value);
     void hexText(QLatin1String name, QStringView text);
+    // A leaf whose hex-Unicode digits are at hand already.
+    void hexDigits(QLatin1String name, const QByteArray &digits);
     void number(QLatin1String name, std::int32_t value);
     void flag(QLatin1String name, bool value);
 
@@ -46,6 +50,7 @@ private:
     {
         QByteArray startTag; // "<Name attributes"
         QString value;
+        QByteArray storedValue;
         bool started = false;
         qsizetype nameLength = 0;
     };
