@@ -65,7 +65,9 @@ public:
         std::uint32_t valueLength = 0;
     };
 
-    // What one element costs here, measured on the largest document with its vectors grown.
+    // What one element costs here: a node (24 bytes), its place among its parent's children
+    // (4), its name and up to two attributes (16 each), with room for the reader's own small
+    // texts. The largest document's elements average under 50 bytes in the arrays.
     static constexpr std::int64_t BytesPerElement = 96;
 
     View slice(std::uint32_t start, std::uint32_t length) const { return View(m_chars + start, length); }
