@@ -4,6 +4,7 @@
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 #include "xml/kv_xml.h"
+#include "xml/node_children.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@ namespace {
 // The children of an "Action" in file order: each names a text or a kind of the slot.
 struct ActionField
 {
+    QLatin1String latin;
     QString name;
     ActionSlots::Texts ActionSlots::*text;
     ActionSlots::Kinds ActionSlots::*kind;
@@ -22,27 +24,27 @@ const std::array<ActionField, ActionSlots::ActionFieldCount> &actionFields()
 {
     using A = ActionSlots;
     static const std::array<ActionField, ActionSlots::ActionFieldCount> fields{{
-        {QStringLiteral("Title"), &A::fActionTitle, nullptr},
-        {QStringLiteral("MacOS9Action"), nullptr, &A::fActionMacOS9Action},
-        {QStringLiteral("MacOS9Edit1"), &A::fActionMacOS9Edit1, nullptr},
-        {QStringLiteral("MacOS9Edit2"), &A::fActionMacOS9Edit2, nullptr},
-        {QStringLiteral("MacOS9Edit3"), &A::fActionMacOS9Edit3, nullptr},
-        {QStringLiteral("MacOS9Edit4"), &A::fActionMacOS9Edit4, nullptr},
-        {QStringLiteral("MacOSXAction"), nullptr, &A::fActionMacOSXAction},
-        {QStringLiteral("MacOSXEdit1"), &A::fActionMacOSXEdit1, nullptr},
-        {QStringLiteral("MacOSXEdit2"), &A::fActionMacOSXEdit2, nullptr},
-        {QStringLiteral("MacOSXEdit3"), &A::fActionMacOSXEdit3, nullptr},
-        {QStringLiteral("MacOSXEdit4"), &A::fActionMacOSXEdit4, nullptr},
-        {QStringLiteral("WindowsAction"), nullptr, &A::fActionWindowsAction},
-        {QStringLiteral("WindowsEdit1"), &A::fActionWindowsEdit1, nullptr},
-        {QStringLiteral("WindowsEdit2"), &A::fActionWindowsEdit2, nullptr},
-        {QStringLiteral("WindowsEdit3"), &A::fActionWindowsEdit3, nullptr},
-        {QStringLiteral("WindowsEdit4"), &A::fActionWindowsEdit4, nullptr},
-        {QStringLiteral("LinuxAction"), nullptr, &A::fActionLinuxAction},
-        {QStringLiteral("LinuxEdit1"), &A::fActionLinuxEdit1, nullptr},
-        {QStringLiteral("LinuxEdit2"), &A::fActionLinuxEdit2, nullptr},
-        {QStringLiteral("LinuxEdit3"), &A::fActionLinuxEdit3, nullptr},
-        {QStringLiteral("LinuxEdit4"), &A::fActionLinuxEdit4, nullptr},
+        {QLatin1String("Title"), QStringLiteral("Title"), &A::fActionTitle, nullptr},
+        {QLatin1String("MacOS9Action"), QStringLiteral("MacOS9Action"), nullptr, &A::fActionMacOS9Action},
+        {QLatin1String("MacOS9Edit1"), QStringLiteral("MacOS9Edit1"), &A::fActionMacOS9Edit1, nullptr},
+        {QLatin1String("MacOS9Edit2"), QStringLiteral("MacOS9Edit2"), &A::fActionMacOS9Edit2, nullptr},
+        {QLatin1String("MacOS9Edit3"), QStringLiteral("MacOS9Edit3"), &A::fActionMacOS9Edit3, nullptr},
+        {QLatin1String("MacOS9Edit4"), QStringLiteral("MacOS9Edit4"), &A::fActionMacOS9Edit4, nullptr},
+        {QLatin1String("MacOSXAction"), QStringLiteral("MacOSXAction"), nullptr, &A::fActionMacOSXAction},
+        {QLatin1String("MacOSXEdit1"), QStringLiteral("MacOSXEdit1"), &A::fActionMacOSXEdit1, nullptr},
+        {QLatin1String("MacOSXEdit2"), QStringLiteral("MacOSXEdit2"), &A::fActionMacOSXEdit2, nullptr},
+        {QLatin1String("MacOSXEdit3"), QStringLiteral("MacOSXEdit3"), &A::fActionMacOSXEdit3, nullptr},
+        {QLatin1String("MacOSXEdit4"), QStringLiteral("MacOSXEdit4"), &A::fActionMacOSXEdit4, nullptr},
+        {QLatin1String("WindowsAction"), QStringLiteral("WindowsAction"), nullptr, &A::fActionWindowsAction},
+        {QLatin1String("WindowsEdit1"), QStringLiteral("WindowsEdit1"), &A::fActionWindowsEdit1, nullptr},
+        {QLatin1String("WindowsEdit2"), QStringLiteral("WindowsEdit2"), &A::fActionWindowsEdit2, nullptr},
+        {QLatin1String("WindowsEdit3"), QStringLiteral("WindowsEdit3"), &A::fActionWindowsEdit3, nullptr},
+        {QLatin1String("WindowsEdit4"), QStringLiteral("WindowsEdit4"), &A::fActionWindowsEdit4, nullptr},
+        {QLatin1String("LinuxAction"), QStringLiteral("LinuxAction"), nullptr, &A::fActionLinuxAction},
+        {QLatin1String("LinuxEdit1"), QStringLiteral("LinuxEdit1"), &A::fActionLinuxEdit1, nullptr},
+        {QLatin1String("LinuxEdit2"), QStringLiteral("LinuxEdit2"), &A::fActionLinuxEdit2, nullptr},
+        {QLatin1String("LinuxEdit3"), QStringLiteral("LinuxEdit3"), &A::fActionLinuxEdit3, nullptr},
+        {QLatin1String("LinuxEdit4"), QStringLiteral("LinuxEdit4"), &A::fActionLinuxEdit4, nullptr},
     }};
     return fields;
 }
@@ -69,19 +71,27 @@ void ActionSlots::ReadAction(std::int32_t n, const TXMLNode &action) { readActio
 
 void ActionSlots::ReadActionUnicode(std::int32_t n, const TXMLNode &action) { readActionSlot(n, action, true); }
 
-void ActionSlots::readActionSlot(std::int32_t n, const TXMLNode &action, bool isHex)
+void ActionSlots::ReadAction(std::int32_t n, const xml::Element &action) { readActionSlot(n, action, false); }
+
+void ActionSlots::ReadActionUnicode(std::int32_t n, const xml::Element &action) { readActionSlot(n, action, true); }
+
+void ActionSlots::ReadActions(const TXMLNode &actions, std::int32_t version) { readActions(actions, version); }
+
+void ActionSlots::ReadActions(const xml::Element &actions, std::int32_t version) { readActions(actions, version); }
+
+template <class Node>
+void ActionSlots::readActionSlot(std::int32_t n, const Node &action, bool isHex)
 {
     if (!isActionSlot(n))
         return;
     std::int32_t cursor = 0;
-    KvXMLRef child;
+    xml::Child<Node> child;
     while (action.IterateChildren(cursor, child)) {
-        const QString name = child->GetAttribute(kName);
         for (const ActionField &field : actionFields()) {
-            if (!platform::equalsIgnoringCase(name, field.name))
+            if (!xml::nameIs(*child, field.latin))
                 continue;
             if (field.text)
-                (this->*field.text)[n] = ViewConst::UnicodeFromHex(child->GetValue(), isHex);
+                (this->*field.text)[n] = xml::textOf(*child, isHex);
             else
                 (this->*field.kind)[n] = child->GetIntValue();
             break;
@@ -90,14 +100,15 @@ void ActionSlots::readActionSlot(std::int32_t n, const TXMLNode &action, bool is
     }
 }
 
-void ActionSlots::ReadActions(const TXMLNode &actions, std::int32_t version)
+template <class Node>
+void ActionSlots::readActions(const Node &actions, std::int32_t version)
 {
     fActionCount = std::clamp(platform::leadingNumber(actions.GetAttribute(QStringLiteral("Count"))), 0, MaxAction);
     std::int32_t position = 0;
-    KvXMLRef child;
+    xml::Child<Node> child;
     // The cursor is the child's position, and the position is the slot it fills.
     while (actions.IterateChildren(position, child) && isActionSlot(position)) {
-        if (!platform::equalsIgnoringCase(child->GetAttribute(kName), QStringLiteral("Action")))
+        if (!xml::nameIs(*child, QLatin1String("Action")))
             continue;
         if (version >= 4)
             ReadActionUnicode(position, *child);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/bounded_array.h"
+#include "xml/fast_tree.h"
 
 #include <QString>
 #include <cstdint>
@@ -56,12 +57,15 @@ public:
     // (documents before version 4), ReadActionUnicode decodes them from hex-Unicode.
     void ReadAction(std::int32_t n, const TXMLNode &action);
     void ReadActionUnicode(std::int32_t n, const TXMLNode &action);
+    void ReadAction(std::int32_t n, const xml::Element &action);
+    void ReadActionUnicode(std::int32_t n, const xml::Element &action);
 
     // The "Actions" element of a document of the given version: "Count" sets fActionCount
     // and the child at position k (every child counts) fills slot k when it is an "Action".
     // Both are bounded by the 1000 slots: a larger count is cut to 1000, a negative one
     // reads as 0, and children past position 1000 are not read.
     void ReadActions(const TXMLNode &actions, std::int32_t version);
+    void ReadActions(const xml::Element &actions, std::int32_t version);
 
     // Appends "Actions" to the document element: "Count" and one "Action" per slot
     // 1..fActionCount, free slots included, with all 21 children in file order and every
@@ -81,5 +85,8 @@ public:
                                    const std::function<bool(const QString &)> &topicExists);
 
 private:
-    void readActionSlot(std::int32_t n, const TXMLNode &action, bool isHex);
+    template <class Node>
+    void readActionSlot(std::int32_t n, const Node &action, bool isHex);
+    template <class Node>
+    void readActions(const Node &actions, std::int32_t version);
 };

@@ -13,6 +13,8 @@
 #include "platform/yield.h"
 #include "tables/table_rec.h"
 #include "xml/kv_xml.h"
+#include "xml/node_children.h"
+#include "xml/tree_file.h"
 
 #include <new>
 
@@ -20,34 +22,30 @@ namespace {
 
 constexpr std::int32_t kUnreadableFile = 10029;
 
-QString nameOf(const TXMLNode &node) { return node.GetAttribute(QStringLiteral("Name")); }
-
-bool is(const QString &name, QLatin1String expected) { return platform::equalsIgnoringCase(name, expected); }
-
-std::int32_t attributeNumber(const TXMLNode &node, const char *attribute)
+std::int32_t attributeNumber(const xml::Element &node, const char *attribute)
 {
     return platform::leadingNumber(node.GetAttribute(QLatin1String(attribute)));
 }
 
-bool attributeFlag(const TXMLNode &node, const char *attribute)
+bool attributeFlag(const xml::Element &node, const char *attribute)
 {
     return platform::equalsIgnoringCase(node.GetAttribute(QLatin1String(attribute)), QLatin1String("true"));
 }
 
 // A "Count" attribute as a model count: 0 to the collection's last slot.
-std::int32_t boundedCount(const TXMLNode &node, std::int32_t last)
+std::int32_t boundedCount(const xml::Element &node, std::int32_t last)
 {
     return std::clamp(attributeNumber(node, "Count"), 0, last);
 }
 
 // Visits the children of an element with their 1-based positions, yielding after each.
 template <class Visit>
-void eachChild(const TXMLNode &parent, Visit visit)
+void eachChild(const xml::Element &parent, Visit visit)
 {
     std::int32_t position = 0;
-    KvXMLRef child;
+    xml::Element child;
     while (parent.IterateChildren(position, child)) {
-        visit(position, *child);
+        visit(position, child);
         platform::yield();
     }
 }
@@ -68,26 +66,26 @@ public:
         d.fPreCompiledIndexMacOS9 = d.fPreCompiledIndexMacOSX = d.fPreCompiledIndexWindows =
             d.fPreCompiledIndexLinux = false;
 
+        // The last tree any reader left is not kept beside this one.
         XMLModule::gRootNode = KvXML::create(TXMLNode::DocumentRoot);
-        const KvXMLRef root = XMLModule::gRootNode;
         bool sawDocument = false;
         bool whole = false;
         try {
-            root->setElementLimit(HelpDocument::MaxFileElements);
-            // Read access is all a read needs: a locked file or a read-only volume still opens.
-            root->ReadXMLRW(d.fHelpFileName, false);
-            eachChild(*root, [&](std::int32_t, const TXMLNode &top) {
-                if (is(nameOf(top), QLatin1String("Veltorine"))) {
-                    sawDocument = true;
-                    eachChild(top, [&](std::int32_t, const TXMLNode &e) { readTopLevel(e); });
-                }
-            });
-            whole = root->lastParseEnd() == TXMLNode::ParseEnd::Complete;
+            xml::Tree tree;
+            const xml::ParseEnd end = xml::readTreeFile(tree, d.fHelpFileName, HelpDocument::MaxFileElements);
+            if (const xml::Element root = tree.root(); !root.isNull()) {
+                eachChild(root, [&](std::int32_t, const xml::Element &top) {
+                    if (top.nameIs(QLatin1String("Veltorine"))) {
+                        sawDocument = true;
+                        eachChild(top, [&](std::int32_t, const xml::Element &e) { readTopLevel(e); });
+                    }
+                });
+            }
+            whole = end == xml::ParseEnd::Complete;
         } catch (const std::bad_alloc &) {
             // A file too large to hold has failed to read, like any other unreadable file.
             whole = false;
         }
-        root->FreeNodes();
 
         if (!sawDocument || !whole) {
             d.m_readFailed = true;
@@ -101,65 +99,64 @@ public:
 private:
     bool hexFrom(std::int32_t version) const { return m_doc.fOldVersion >= version; }
 
-    void readTopLevel(const TXMLNode &e)
+    void readTopLevel(const xml::Element &e)
     {
         HelpDocument &d = m_doc;
-        const QString name = nameOf(e);
-        if (is(name, QLatin1String("General"))) {
-            eachChild(e, [&](std::int32_t, const TXMLNode &g) { readGeneral(g); });
-        } else if (is(name, QLatin1String("Topics"))) {
+        const auto named = [&e](const char *n) { return e.nameIs(QLatin1String(n)); };
+        if (named("General")) {
+            eachChild(e, [&](std::int32_t, const xml::Element &g) { readGeneral(g); });
+        } else if (named("Topics")) {
             d.fTopicCount = boundedCount(e, HelpDocument::MaxTopics);
-            eachChild(e, [&](std::int32_t i, const TXMLNode &topic) {
-                if (i > HelpDocument::MaxTopics || !is(nameOf(topic), QLatin1String("Topic")))
+            eachChild(e, [&](std::int32_t i, const xml::Element &topic) {
+                if (i > HelpDocument::MaxTopics || !topic.nameIs(QLatin1String("Topic")))
                     return;
                 hexFrom(3) ? d.ReadTopicUnicode(i, topic) : d.ReadTopic(i, topic);
             });
-        } else if (is(name, QLatin1String("Actions"))) {
+        } else if (named("Actions")) {
             d.ReadActions(e, d.fOldVersion);
-        } else if (is(name, QLatin1String("Tables"))) {
+        } else if (named("Tables")) {
             d.fTableCount = boundedCount(e, HelpDocument::MaxTables);
-            eachChild(e, [&](std::int32_t i, const TXMLNode &table) {
-                if (i > HelpDocument::MaxTables || !is(nameOf(table), QLatin1String("Table")))
+            eachChild(e, [&](std::int32_t i, const xml::Element &table) {
+                if (i > HelpDocument::MaxTables || !table.nameIs(QLatin1String("Table")))
                     return;
                 d.fTable[i] = std::make_unique<TableRec>();
                 d.fTable[i]->Init(i, 0, 0, d.fOldVersion);
                 d.fTable[i]->Read(table);
             });
-        } else if (is(name, QLatin1String("CustomTags"))) {
+        } else if (named("CustomTags")) {
             d.ReadCustomTags(e);
-        } else if (const std::int32_t tool = controlBarTool(name)) {
+        } else if (const std::int32_t tool = controlBarTool(e)) {
             d.fControlBarBtns[tool] = e.GetBoolValue();
-        } else if (is(name, QLatin1String("PreCompiledIndexMacOS9"))) {
+        } else if (named("PreCompiledIndexMacOS9")) {
             d.fPreCompiledIndexMacOS9 = true;
             d.fIndexMacOS9 = e.GetValue();
-        } else if (is(name, QLatin1String("PreCompiledIndexMacOSX"))) {
+        } else if (named("PreCompiledIndexMacOSX")) {
             d.fPreCompiledIndexMacOSX = true;
-            d.fIndexMacOSX = ViewConst::UnicodeFromHex(e.GetValue(), hexFrom(4));
-        } else if (is(name, QLatin1String("PreCompiledIndexWindows"))) {
+            d.fIndexMacOSX = xml::textOf(e, hexFrom(4));
+        } else if (named("PreCompiledIndexWindows")) {
             d.fPreCompiledIndexWindows = true;
-            d.fIndexWindows = ViewConst::UnicodeFromHex(e.GetValue(), hexFrom(4));
-        } else if (is(name, QLatin1String("PreCompiledIndexLinux"))) {
+            d.fIndexWindows = xml::textOf(e, hexFrom(4));
+        } else if (named("PreCompiledIndexLinux")) {
             d.fPreCompiledIndexLinux = true;
-            d.fIndexLinux = ViewConst::UnicodeFromHex(e.GetValue(), hexFrom(4));
+            d.fIndexLinux = xml::textOf(e, hexFrom(4));
         }
     }
 
-    static std::int32_t controlBarTool(const QString &name)
+    static std::int32_t controlBarTool(const xml::Element &e)
     {
         static const char *const tools[] = {"IncludeBack", "IncludeForward", "IncludeFind", "IncludeFont",
                                             "IncludeOpen", "IncludePrint", "IncludeAbout"};
         for (std::int32_t k = 0; k < 7; ++k) {
-            if (is(name, QLatin1String(tools[k])))
+            if (e.nameIs(QLatin1String(tools[k])))
                 return k + 1;
         }
         return 0;
     }
 
-    void readGeneral(const TXMLNode &g)
+    void readGeneral(const xml::Element &g)
     {
         HelpDocument &d = m_doc;
-        const QString name = nameOf(g);
-        const auto named = [&name](const char *n) { return is(name, QLatin1String(n)); };
+        const auto named = [&g](const char *n) { return g.nameIs(QLatin1String(n)); };
         if (named("Version")) {
             d.fOldVersion = g.GetIntValue();
         } else if (named("GlobalTopicLinks")) {
@@ -168,8 +165,8 @@ private:
             readImages(g);
         } else if (named("Conditionals")) {
             d.fConditionalCount = boundedCount(g, HelpDocument::MaxConditionals);
-            eachChild(g, [&](std::int32_t i, const TXMLNode &c) {
-                if (i > HelpDocument::MaxConditionals || !is(nameOf(c), QLatin1String("Condition")))
+            eachChild(g, [&](std::int32_t i, const xml::Element &c) {
+                if (i > HelpDocument::MaxConditionals || !c.nameIs(QLatin1String("Condition")))
                     return;
                 d.fConditionalName[i] = ViewConst::HexToUnicode(c.GetAttribute(QStringLiteral("Title")));
                 d.fConditionalState[i] = attributeFlag(c, "State");
@@ -212,7 +209,7 @@ private:
         } else if (named("ParameterFile")) {
             d.fParameterFile = g.GetValue();
         } else if (named("CustomTitles")) {
-            d.fCustomTitles = ViewConst::UnicodeFromHex(g.GetValue(), hexFrom(4));
+            d.fCustomTitles = xml::textOf(g, hexFrom(4));
         } else if (named("OpenFullScreen")) {
             d.fOpenFullScreen = g.GetBoolValue();
         } else if (named("OpenCenter")) {
@@ -248,17 +245,17 @@ private:
         m_host.adjustSplitter(splitter, std::int64_t(width) - m_host.splitterLeft(splitter));
     }
 
-    void readGlobalLinks(const TXMLNode &g)
+    void readGlobalLinks(const xml::Element &g)
     {
         HelpDocument &d = m_doc;
         d.fGlobalLinkCount = boundedCount(g, HelpDocument::MaxGlobalLinks);
-        eachChild(g, [&](std::int32_t i, const TXMLNode &link) {
-            if (i > HelpDocument::MaxGlobalLinks || !is(nameOf(link), QLatin1String("TopicLink")))
+        eachChild(g, [&](std::int32_t i, const xml::Element &link) {
+            if (i > HelpDocument::MaxGlobalLinks || !link.nameIs(QLatin1String("TopicLink")))
                 return;
-            eachChild(link, [&](std::int32_t, const TXMLNode &part) {
-                if (is(nameOf(part), QLatin1String("MatchingWord")))
+            eachChild(link, [&](std::int32_t, const xml::Element &part) {
+                if (part.nameIs(QLatin1String("MatchingWord")))
                     d.fGlobalLinksMatchingWord[i] = part.GetValue();
-                else if (is(nameOf(part), QLatin1String("TopicTitle")))
+                else if (part.nameIs(QLatin1String("TopicTitle")))
                     d.fGlobalLinksTopicTitle[i] = part.GetValue();
             });
             if (hexFrom(3)) {
@@ -268,11 +265,11 @@ private:
         });
     }
 
-    void readImages(const TXMLNode &g)
+    void readImages(const xml::Element &g)
     {
         HelpDocument &d = m_doc;
-        eachChild(g, [&](std::int32_t, const TXMLNode &image) {
-            if (!is(nameOf(image), QLatin1String("Image")))
+        eachChild(g, [&](std::int32_t, const xml::Element &image) {
+            if (!image.nameIs(QLatin1String("Image")))
                 return;
             const std::int32_t s = attributeNumber(image, "ID");
             if (!BoundedArray<QImage, HelpDocument::MaxImages>::inRange(s))
@@ -281,7 +278,9 @@ private:
             d.fImageX[s] = attributeNumber(image, "X");
             d.fImageY[s] = attributeNumber(image, "Y");
             d.fImageLoading[s] = attributeFlag(image, "Background");
-            d.fImagePixelString[s] = image.GetValue();
+            // Decoded by the picture loader, or just below.
+            d.fImagePixelString[s] = StoredText::stored(StoredText::Form::MacRoman, image.source(), image.valueOffset(),
+                                                        qsizetype(image.valueView().size()));
             if (!d.fImageLoading[s])
                 d.fImage[s] = ViewConst::PixelStringToPicture(d.fImageX[s], d.fImageY[s], d.fImagePixelString[s]);
         });

@@ -20,6 +20,7 @@
 #include "platform/yield.h"
 #include "tables/table_rec.h"
 #include "xml/kv_xml.h"
+#include "xml/stream_writer.h"
 
 namespace {
 
@@ -27,21 +28,18 @@ constexpr std::int32_t kCannotCreateFile = 346;
 constexpr std::int32_t kUnreadableFile = 10029;
 constexpr std::int32_t kVersion = 4;
 
-KvXMLRef addElement(TXMLNode &parent, const QString &name)
-{
-    KvXMLRef e = parent.CreateChildNode(0, TXMLNode::Element);
-    e->SetAttribute(QStringLiteral("Name"), name);
-    return e;
-}
-
-KvXMLRef addCounted(TXMLNode &parent, const QString &name, std::int32_t count)
-{
-    KvXMLRef e = addElement(parent, name);
-    e->SetAttribute(QStringLiteral("Count"), QString::number(count));
-    return e;
-}
-
 QString hex(const QString &text) { return ViewConst::UnicodeToHex(text); }
+
+// Room for the whole file at once: the topics' and pictures' texts are most of it.
+qsizetype expectedFileSize(const HelpDocument &d)
+{
+    qsizetype size = 1 << 20;
+    for (std::int32_t i = 1; i <= d.fTopicCount; ++i)
+        size += 4 * (d.fTopicBody[i].size() + d.fTopicTitle[i].size()) + 2048;
+    for (std::int32_t k = 1; k <= std::min(d.fImageCount, HelpDocument::MaxImages); ++k)
+        size += d.fImagePixelString[k].size() + 64;
+    return size;
+}
 
 void reportUnwritable(const QString &path)
 {
@@ -56,151 +54,222 @@ QByteArray fileBytes(const platform::FolderItem &item)
     return stream ? stream->readAll() : QByteArray();
 }
 
+// Writes the document element by element in the store's layout, straight into the file's
+// bytes. The records with writers of their own (actions, tables, custom tags) are built as
+// small trees one at a time and written in their place.
 class DocumentWriter
 {
 public:
-    DocumentWriter(HelpDocument &doc, DocumentHost &host) : m_doc(doc), m_host(host) {}
-
-    void build(TXMLNode &veltorine)
+    DocumentWriter(HelpDocument &doc, DocumentHost &host, xml::StreamWriter &out) : m_doc(doc), m_host(host), m_out(out)
     {
-        writeGeneral(*addElement(veltorine, "General"));
-        writeTopics(veltorine);
-        m_doc.WriteActions(veltorine);
-        KvXMLRef tables = addCounted(veltorine, "Tables", m_doc.fTableCount);
+    }
+
+    void write()
+    {
+        m_out.start(L("Veltorine"));
+        m_out.start(L("General"));
+        writeGeneral();
+        m_out.end();
+        writeTopics();
+        {
+            KvXML holder;
+            m_doc.WriteActions(holder);
+            m_out.node(*holder.childAt(1));
+        }
+        m_out.start(L("Tables"));
+        m_out.attribute(L("Count"), m_doc.fTableCount);
         for (std::int32_t k = 1; k <= m_doc.fTableCount; ++k) {
+            KvXML holder;
             if (m_doc.fTable[k]) {
-                m_doc.fTable[k]->Write(*tables);
+                m_doc.fTable[k]->Write(holder);
             } else {
                 // A slot without a record is written as a free table, so the tables after
                 // it keep their numbers when the file is read again.
                 TableRec freeSlot;
                 freeSlot.Init(k, 0, 0, kVersion);
                 freeSlot.fTitle.clear();
-                freeSlot.Write(*tables);
+                freeSlot.Write(holder);
             }
+            m_out.node(*holder.childAt(1));
             platform::yield();
         }
-        m_doc.WriteCustomTags(veltorine);
+        m_out.end();
+        {
+            KvXML holder;
+            m_doc.WriteCustomTags(holder);
+            m_out.node(*holder.childAt(1));
+        }
         static const char *const tools[] = {"IncludeBack", "IncludeForward", "IncludeFind", "IncludeFont",
                                             "IncludeOpen", "IncludePrint", "IncludeAbout"};
         for (std::int32_t k = 1; k <= HelpDocument::ControlBarTools; ++k)
-            veltorine.CreateChildNodeNameBoolValue(tools[k - 1], m_doc.fControlBarBtns[k]);
-        writeIndex(veltorine, m_doc.fPreCompiledIndexMacOSX, -10, "PreCompiledIndexMacOSX");
-        writeIndex(veltorine, m_doc.fPreCompiledIndexWindows, -12, "PreCompiledIndexWindows");
-        writeIndex(veltorine, m_doc.fPreCompiledIndexLinux, -13, "PreCompiledIndexLinux");
+            m_out.flag(L(tools[k - 1]), m_doc.fControlBarBtns[k]);
+        writeIndex(m_doc.fPreCompiledIndexMacOSX, -10, "PreCompiledIndexMacOSX");
+        writeIndex(m_doc.fPreCompiledIndexWindows, -12, "PreCompiledIndexWindows");
+        writeIndex(m_doc.fPreCompiledIndexLinux, -13, "PreCompiledIndexLinux");
+        m_out.end();
     }
 
 private:
-    void writeGeneral(TXMLNode &general)
+    static QLatin1String L(const char *name) { return QLatin1String(name); }
+
+    void writeGeneral()
     {
         HelpDocument &d = m_doc;
-        general.CreateChildNodeNameIntValue("Version", kVersion);
+        xml::StreamWriter &out = m_out;
+        out.number(L("Version"), kVersion);
 
-        KvXMLRef links = addCounted(general, "GlobalTopicLinks", d.fGlobalLinkCount);
+        out.start(L("GlobalTopicLinks"));
+        out.attribute(L("Count"), d.fGlobalLinkCount);
         for (std::int32_t k = 1; k <= d.fGlobalLinkCount; ++k) {
-            KvXMLRef link = addElement(*links, "TopicLink");
-            link->CreateChildNodeNameValue("MatchingWord", hex(d.fGlobalLinksMatchingWord[k]));
-            link->CreateChildNodeNameValue("TopicTitle", hex(d.fGlobalLinksTopicTitle[k]));
-            platform::yield();
+            out.start(L("TopicLink"));
+            out.hexText(L("MatchingWord"), d.fGlobalLinksMatchingWord[k]);
+            out.hexText(L("TopicTitle"), d.fGlobalLinksTopicTitle[k]);
+            out.end();
         }
+        out.end();
 
-        KvXMLRef images = addCounted(general, "Images", d.GetImageCount());
+        out.start(L("Images"));
+        out.attribute(L("Count"), d.GetImageCount());
         for (std::int32_t k = 1; k <= std::min(d.fImageCount, HelpDocument::MaxImages); ++k) {
             if (!d.fImagePixelString[k].isEmpty()) {
-                KvXMLRef image = addElement(*images, "Image");
-                image->SetAttribute("ID", QString::number(k));
-                image->SetAttribute("X", QString::number(d.fImageX[k]));
-                image->SetAttribute("Y", QString::number(d.fImageY[k]));
-                image->SetAttribute("Background", ViewConst::TrueOrFalse(d.fImageLoading[k]));
-                image->SetValue(d.fImagePixelString[k]);
+                out.start(L("Image"));
+                out.attribute(L("ID"), k);
+                out.attribute(L("X"), d.fImageX[k]);
+                out.attribute(L("Y"), d.fImageY[k]);
+                out.attribute(L("Background"), ViewConst::TrueOrFalse(d.fImageLoading[k]));
+                const StoredText &pixels = d.fImagePixelString[k];
+                if (pixels.form() == StoredText::Form::MacRoman)
+                    out.storedValue(pixels.storedBytes()); // decoded and encoded again, the same bytes
+                else
+                    out.value(pixels.text());
+                out.end();
             }
             platform::yield();
         }
+        out.end();
 
-        KvXMLRef conditionals = addCounted(general, "Conditionals", d.fConditionalCount);
+        out.start(L("Conditionals"));
+        out.attribute(L("Count"), d.fConditionalCount);
         for (std::int32_t k = 1; k <= d.fConditionalCount; ++k) {
-            KvXMLRef condition = addElement(*conditionals, "Condition");
-            condition->SetAttribute("Title", hex(d.fConditionalName[k]));
-            condition->SetAttribute("State", ViewConst::TrueOrFalse(d.fConditionalState[k]));
-            platform::yield();
+            out.start(L("Condition"));
+            out.attribute(L("Title"), hex(d.fConditionalName[k]));
+            out.attribute(L("State"), ViewConst::TrueOrFalse(d.fConditionalState[k]));
+            out.end();
         }
+        out.end();
 
-        general.CreateChildNodeNameIntValue("Revision", d.fRevision);
-        general.CreateChildNodeNameIntValue("MacintoshSize", d.fMacintoshSize);
-        general.CreateChildNodeNameValue("MacintoshFont", d.fMacintoshFont);
-        general.CreateChildNodeNameIntValue("WindowsSize", d.fWindowsSize);
-        general.CreateChildNodeNameValue("WindowsFont", d.fWindowsFont);
-        general.CreateChildNodeNameIntValue("LinuxSize", d.fLinuxSize);
-        general.CreateChildNodeNameValue("LinuxFont", d.fLinuxFont);
-        general.CreateChildNodeNameBoolValue("SaveRevisions", d.fSaveRevisions);
-        general.CreateChildNodeNameIntValue("ImageSizeLimit", d.fImageSizeLimit);
-        general.CreateChildNodeNameBoolValue("ShowHints", d.fShowHints);
-        general.CreateChildNodeNameBoolValue("ExpandContentsTopics", d.fExpandContentsTopics);
-        general.CreateChildNodeNameBoolValue("ReadOnly", d.fReadOnly);
-        general.CreateChildNodeNameBoolValue("NaturalTopicOrder", d.fNaturalTopicOrder);
-        general.CreateChildNodeNameBoolValue("UnderlineLinks", d.fUnderlineLinks);
-        general.CreateChildNodeNameBoolValue("UnderlineActions", d.fUnderlineActions);
-        general.CreateChildNodeNameValue("ParameterFile", d.fParameterFile);
-        general.CreateChildNodeNameValue("CustomTitles", hex(d.fCustomTitles));
-        general.CreateChildNodeNameBoolValue("OpenFullScreen", d.fOpenFullScreen);
-        general.CreateChildNodeNameBoolValue("OpenCenter", d.fOpenCenter);
-        general.CreateChildNodeNameBoolValue("OpenTopRight", d.fOpenTopRight);
-        general.CreateChildNodeNameBoolValue("OpenNoResize", d.fOpenNoResize);
-        general.CreateChildNodeNameBoolValue("OpenNoMinimize", d.fOpenNoMinimize);
-        general.CreateChildNodeNameBoolValue("HideIndex", d.fHideIndex);
-        general.CreateChildNodeNameIntValue("WindowHeight", d.fWindowHeight);
-        general.CreateChildNodeNameIntValue("WindowWidth", d.fWindowWidth);
-        general.CreateChildNodeNameIntValue("WindowTop", d.fWindowTop);
-        general.CreateChildNodeNameIntValue("WindowLeft", d.fWindowLeft);
-        general.CreateChildNodeNameIntValue("ContentsListWidth", m_host.splitterLeft(DocumentHost::Splitter::Contents));
-        general.CreateChildNodeNameIntValue("IndexListWidth", m_host.splitterLeft(DocumentHost::Splitter::Index));
-        general.CreateChildNodeNameIntValue("TopicListWidth", m_host.splitterLeft(DocumentHost::Splitter::Edit));
+        out.number(L("Revision"), d.fRevision);
+        out.number(L("MacintoshSize"), d.fMacintoshSize);
+        out.text(L("MacintoshFont"), d.fMacintoshFont);
+        out.number(L("WindowsSize"), d.fWindowsSize);
+        out.text(L("WindowsFont"), d.fWindowsFont);
+        out.number(L("LinuxSize"), d.fLinuxSize);
+        out.text(L("LinuxFont"), d.fLinuxFont);
+        out.flag(L("SaveRevisions"), d.fSaveRevisions);
+        out.number(L("ImageSizeLimit"), d.fImageSizeLimit);
+        out.flag(L("ShowHints"), d.fShowHints);
+        out.flag(L("ExpandContentsTopics"), d.fExpandContentsTopics);
+        out.flag(L("ReadOnly"), d.fReadOnly);
+        out.flag(L("NaturalTopicOrder"), d.fNaturalTopicOrder);
+        out.flag(L("UnderlineLinks"), d.fUnderlineLinks);
+        out.flag(L("UnderlineActions"), d.fUnderlineActions);
+        out.text(L("ParameterFile"), d.fParameterFile);
+        out.hexText(L("CustomTitles"), d.fCustomTitles);
+        out.flag(L("OpenFullScreen"), d.fOpenFullScreen);
+        out.flag(L("OpenCenter"), d.fOpenCenter);
+        out.flag(L("OpenTopRight"), d.fOpenTopRight);
+        out.flag(L("OpenNoResize"), d.fOpenNoResize);
+        out.flag(L("OpenNoMinimize"), d.fOpenNoMinimize);
+        out.flag(L("HideIndex"), d.fHideIndex);
+        out.number(L("WindowHeight"), d.fWindowHeight);
+        out.number(L("WindowWidth"), d.fWindowWidth);
+        out.number(L("WindowTop"), d.fWindowTop);
+        out.number(L("WindowLeft"), d.fWindowLeft);
+        out.number(L("ContentsListWidth"), m_host.splitterLeft(DocumentHost::Splitter::Contents));
+        out.number(L("IndexListWidth"), m_host.splitterLeft(DocumentHost::Splitter::Index));
+        out.number(L("TopicListWidth"), m_host.splitterLeft(DocumentHost::Splitter::Edit));
     }
 
-    void writeTopics(TXMLNode &veltorine)
+    // The cells in use: up to the first empty one.
+    static std::int32_t cellsInUse(const BoundedArray<QString, HelpDocument::MaxTopicCells> &cells)
+    {
+        std::int32_t n = 0;
+        while (n < HelpDocument::MaxTopicCells && !cells[n + 1].isEmpty())
+            ++n;
+        return n;
+    }
+
+    void writeTopics()
     {
         HelpDocument &d = m_doc;
-        KvXMLRef topics = addCounted(veltorine, "Topics", d.fTopicCount);
+        xml::StreamWriter &out = m_out;
+        out.start(L("Topics"));
+        out.attribute(L("Count"), d.fTopicCount);
         for (std::int32_t i = 1; i <= d.fTopicCount; ++i) {
-            KvXMLRef topic = addElement(*topics, "Topic");
-            topic->CreateChildNodeNameValue("Title", hex(d.fTopicTitle[i]));
-            topic->CreateChildNodeNameValue("Condition", hex(d.fTopicCondition[i]));
-            topic->CreateChildNodeNameValue("ID", d.fTopicID[i]);
-            topic->CreateChildNodeNameIntValue("Level", d.fTopicLevel[i]);
-            topic->CreateChildNodeNameBoolValue("Expanded", d.fTopicExpanded[i]);
-            topic->CreateChildNodeNameValue("Body", hex(d.fTopicBody[i]));
+            out.start(L("Topic"));
+            out.hexText(L("Title"), d.fTopicTitle[i]);
+            out.hexText(L("Condition"), d.fTopicCondition[i]);
+            out.text(L("ID"), d.fTopicID[i]);
+            out.number(L("Level"), d.fTopicLevel[i]);
+            out.flag(L("Expanded"), d.fTopicExpanded[i]);
+            writeBody(d.fTopicBody[i]);
 
-            KvXMLRef links = addElement(*topic, "TopicLinks");
-            std::int32_t written = 0;
-            for (std::int32_t j = 1; j <= HelpDocument::MaxTopicCells && !d.fTopicLinksMatchingWord[i][j].isEmpty(); ++j) {
-                KvXMLRef link = addElement(*links, "TopicLink");
-                link->CreateChildNodeNameValue("MatchingWord", hex(d.fTopicLinksMatchingWord[i][j]));
-                link->CreateChildNodeNameValue("TopicTitle", hex(d.fTopicLinksTopicTitle[i][j]));
-                ++written;
-                platform::yield();
+            const std::int32_t links = cellsInUse(d.fTopicLinksMatchingWord[i]);
+            out.start(L("TopicLinks"));
+            out.attribute(L("Count"), links);
+            for (std::int32_t j = 1; j <= links; ++j) {
+                out.start(L("TopicLink"));
+                out.hexText(L("MatchingWord"), d.fTopicLinksMatchingWord[i][j]);
+                out.hexText(L("TopicTitle"), d.fTopicLinksTopicTitle[i][j]);
+                out.end();
             }
-            links->SetAttribute("Count", QString::number(written));
+            out.end();
 
-            KvXMLRef keywords = addElement(*topic, "Keywords");
-            written = 0;
-            for (std::int32_t j = 1; j <= HelpDocument::MaxTopicCells && !d.fTopicKeywords[i][j].isEmpty(); ++j) {
-                keywords->CreateChildNodeNameValue("Keyword", hex(d.fTopicKeywords[i][j]));
-                ++written;
-                platform::yield();
-            }
-            keywords->SetAttribute("Count", QString::number(written));
-            platform::yield();
+            const std::int32_t keywords = cellsInUse(d.fTopicKeywords[i]);
+            out.start(L("Keywords"));
+            out.attribute(L("Count"), keywords);
+            for (std::int32_t j = 1; j <= keywords; ++j)
+                out.hexText(L("Keyword"), d.fTopicKeywords[i][j]);
+            out.end();
+            out.end();
         }
+        out.end();
     }
 
-    void writeIndex(TXMLNode &veltorine, bool wanted, std::int32_t platformCode, const char *name)
+    // A body still as the file stored it goes back as it was when that is what encoding its
+    // text gives; any other form is encoded.
+    void writeBody(const StoredText &body)
+    {
+        if (body.form() == StoredText::Form::HexUnicode) {
+            const QByteArray digits = body.storedBytes();
+            if (isEncoderOutput(digits)) {
+                m_out.hexDigits(L("Body"), digits);
+                return;
+            }
+        }
+        m_out.hexText(L("Body"), body.text());
+    }
+
+    static bool isEncoderOutput(const QByteArray &digits)
+    {
+        if (digits.isEmpty() || digits.size() % 4 != 0)
+            return false;
+        for (const char c : digits) {
+            if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+                return false;
+        }
+        return true;
+    }
+
+    void writeIndex(bool wanted, std::int32_t platformCode, const char *name)
     {
         if (wanted)
-            veltorine.CreateChildNodeNameValue(name, hex(m_host.GetPreCompiledIndex(m_doc, platformCode)));
+            m_out.hexText(L(name), m_host.GetPreCompiledIndex(m_doc, platformCode));
     }
 
     HelpDocument &m_doc;
     DocumentHost &m_host;
+    xml::StreamWriter &m_out;
 };
 
 } // namespace
@@ -221,15 +290,12 @@ void HelpDocument::WriteHelpFile(DocumentHost &host)
         return;
     }
 
+    // No tree is left behind from an earlier read or write.
     XMLModule::gRootNode = KvXML::create(TXMLNode::DocumentRoot);
-    const KvXMLRef root = XMLModule::gRootNode;
-    KvXMLRef veltorine = root->CreateChildNode(0, TXMLNode::Element);
-    veltorine->SetAttribute(QStringLiteral("Name"), QStringLiteral("Veltorine"));
-    DocumentWriter(*this, host).build(*veltorine);
-
+    xml::StreamWriter out(expectedFileSize(*this));
+    DocumentWriter(*this, host, out).write();
     qsizetype lost = 0;
-    const QByteArray text = root->WriteNodesMacRoman(*veltorine, -1, &lost);
-    root->FreeNodes();
+    const QByteArray text = out.take(&lost);
 
     const QByteArray bytes = GeneralLib::ConvertFromCR(text, AppString::gAppOptions.XMLLineEndings);
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(fHelpFileName);

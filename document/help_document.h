@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/action_slots.h"
+#include "document/stored_text.h"
 #include "foundation/bounded_array.h"
 #include "styles/custom_tag_slots.h"
 #include "tables/table_rec.h"
@@ -55,8 +56,8 @@ public:
     void ReadHelpFile(DocumentHost &host);
     void WriteHelpFile(DocumentHost &host);
     void SaveRevisions();
-    void ReadTopic(std::int32_t i, const TXMLNode &topic);
-    void ReadTopicUnicode(std::int32_t i, const TXMLNode &topic);
+    void ReadTopic(std::int32_t i, const xml::Element &topic);
+    void ReadTopicUnicode(std::int32_t i, const xml::Element &topic);
 
     // The values the main window gives the document settings when it opens, before the first
     // document is read; the window's geometry comes from the host.
@@ -85,7 +86,7 @@ public:
     TopicArray<QString> fTopicID;
     TopicArray<std::int32_t> fTopicLevel;
     TopicArray<bool> fTopicExpanded;
-    TopicArray<QString> fTopicBody;
+    TopicArray<StoredText> fTopicBody;
     TopicArray<QString> fTopicCondition;
     TopicArray<bool> fTopicState;
     TopicCells<QString> fTopicKeywords;
@@ -104,7 +105,7 @@ public:
     BoundedArray<QImage, MaxImages> fImage;
     BoundedArray<std::int32_t, MaxImages> fImageX;
     BoundedArray<std::int32_t, MaxImages> fImageY;
-    BoundedArray<QString, MaxImages> fImagePixelString;
+    BoundedArray<StoredText, MaxImages> fImagePixelString;
     BoundedArray<bool, MaxImages> fImageLoading;
 
     // Conditionals and the working storage of condition evaluation

@@ -1,5 +1,6 @@
 #include "foundation/hex_unicode.h"
 
+#include "platform/mac_roman.h"
 #include "platform/yield.h"
 
 #include <QtGlobal>
@@ -51,6 +52,19 @@ inline char16_t *units(QString &s)
     return reinterpret_cast<char16_t *>(s.data());
 }
 
+// Runs `work` over 0..count in blocks, yielding twice per unit (once per byte) a block at a
+// time, so the counter stays out of the inner loop.
+template <class Work>
+void forEachChunk(qsizetype count, Work work)
+{
+    constexpr qsizetype kChunk = 4096;
+    for (qsizetype from = 0; from < count; from += kChunk) {
+        const qsizetype to = std::min(count, from + kChunk);
+        work(from, to);
+        platform::yieldSteps(static_cast<std::uint32_t>(2 * (to - from)));
+    }
+}
+
 inline qsizetype clampCount(std::int32_t n, qsizetype limit)
 {
     return std::max<qsizetype>(0, std::min<qsizetype>(n, limit));
@@ -68,16 +82,36 @@ QString UnicodeToHex(const QString &text)
     QString hex(count * 4, Qt::Uninitialized);
     const char16_t *in = units(text);
     char16_t *out = units(hex);
-    for (qsizetype i = 0; i < count; ++i, out += 4) {
-        const char16_t u = in[i];
-        out[0] = kDigits[(u >> 4) & 0xF];
-        out[1] = kDigits[u & 0xF];
-        out[2] = kDigits[u >> 12];
-        out[3] = kDigits[(u >> 8) & 0xF];
-        platform::yield(); // once per byte
-        platform::yield();
-    }
+    forEachChunk(count, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i, out += 4) {
+            const char16_t u = in[i];
+            out[0] = kDigits[(u >> 4) & 0xF];
+            out[1] = kDigits[u & 0xF];
+            out[2] = kDigits[u >> 12];
+            out[3] = kDigits[(u >> 8) & 0xF];
+        }
+    });
     return hex;
+}
+
+void AppendUnicodeHex(QByteArray &out, QStringView text)
+{
+    const qsizetype count = text.size();
+    if (count == 0)
+        return;
+    const qsizetype at = out.size();
+    out.resize(at + count * 4);
+    const auto *in = reinterpret_cast<const char16_t *>(text.data());
+    char *digits = out.data() + at;
+    forEachChunk(count, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i, digits += 4) {
+            const char16_t u = in[i];
+            digits[0] = static_cast<char>(kDigits[(u >> 4) & 0xF]);
+            digits[1] = static_cast<char>(kDigits[u & 0xF]);
+            digits[2] = static_cast<char>(kDigits[u >> 12]);
+            digits[3] = static_cast<char>(kDigits[(u >> 8) & 0xF]);
+        }
+    });
 }
 
 QString HexToUnicode(const QString &hex)
@@ -96,13 +130,36 @@ QString UnicodeFromHex(const QString &text, bool isHex)
     QString result(count, Qt::Uninitialized);
     const char16_t *in = units(text);
     char16_t *out = units(result);
-    for (qsizetype i = 0; i < count; ++i, in += 4) {
-        const unsigned low = hexPairToByte(in[0], in[1]);
-        const unsigned high = hexPairToByte(in[2], in[3]);
-        out[i] = static_cast<char16_t>(low | (high << 8));
-        platform::yield(); // once per byte
-        platform::yield();
-    }
+    forEachChunk(count, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i, in += 4) {
+            const unsigned low = hexPairToByte(in[0], in[1]);
+            const unsigned high = hexPairToByte(in[2], in[3]);
+            out[i] = static_cast<char16_t>(low | (high << 8));
+        }
+    });
+    return result;
+}
+
+QString HexToUnicode(const char *hex, qsizetype size)
+{
+    const qsizetype count = size / 4;
+    if (count == 0)
+        return QString();
+    const auto *in = reinterpret_cast<const std::uint8_t *>(hex);
+    QString result(count, Qt::Uninitialized);
+    char16_t *out = units(result);
+    unsigned seen = 0;
+    forEachChunk(count, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i, in += 4) {
+            seen |= in[0] | in[1] | in[2] | in[3];
+            const unsigned low = static_cast<std::uint8_t>((kDigitValues[in[0]] << 4) + kDigitValues[in[1]]);
+            const unsigned high = static_cast<std::uint8_t>((kDigitValues[in[2]] << 4) + kDigitValues[in[3]]);
+            out[i] = static_cast<char16_t>(low | (high << 8));
+        }
+    });
+    // A stored digit above ASCII counts by its character's code, as the text decoder has it.
+    if (seen & 0x80)
+        return HexToUnicode(platform::fromMacRoman(hex, size));
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 // Texts are stored in the document file as hex-Unicode: every UTF-16 code unit written
@@ -9,7 +10,11 @@
 namespace ViewConst {
 
 QString UnicodeToHex(const QString &text);
+// The same appended to a file's bytes: the digits are ASCII.
+void AppendUnicodeHex(QByteArray &out, QStringView text);
 QString HexToUnicode(const QString &hex);
+// The same from the stored MacRoman bytes of a file, decoded in place.
+QString HexToUnicode(const char *hex, qsizetype size);
 // With isHex false the text comes back as it is.
 QString UnicodeFromHex(const QString &text, bool isHex);
 

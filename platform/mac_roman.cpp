@@ -44,9 +44,14 @@ const std::array<std::uint8_t, 0x10000> &reverseTable()
 // the bytes and characters above 127 are looked up.
 QString fromMacRoman(const QByteArray &bytes)
 {
-    QString text = QString::fromLatin1(bytes);
-    const auto *in = reinterpret_cast<const std::uint8_t *>(bytes.constData());
-    const qsizetype n = bytes.size();
+    return fromMacRoman(bytes.constData(), bytes.size());
+}
+
+QString fromMacRoman(const char *data, qsizetype size)
+{
+    QString text = QString::fromLatin1(data, size);
+    const auto *in = reinterpret_cast<const std::uint8_t *>(data);
+    const qsizetype n = size;
     QChar *out = nullptr;
     for (qsizetype i = 0; i < n; ++i) {
         if (in[i] < 0x80) [[likely]]

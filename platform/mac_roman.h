@@ -9,6 +9,8 @@
 namespace platform {
 
 QString fromMacRoman(const QByteArray &bytes);
+// The same for a slice of a larger buffer.
+QString fromMacRoman(const char *data, qsizetype size);
 
 // Characters MacRoman cannot hold become '?'; their number is stored in *unmappable.
 QByteArray toMacRoman(const QString &text, qsizetype *unmappable = nullptr);

@@ -3,6 +3,7 @@
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 #include "xml/kv_xml.h"
+#include "xml/node_children.h"
 
 namespace {
 
@@ -27,26 +28,30 @@ void CustomTagSlots::resetCustomTags()
     }
 }
 
-void CustomTagSlots::ReadCustomTags(const TXMLNode &customTags)
+void CustomTagSlots::ReadCustomTags(const TXMLNode &customTags) { readCustomTags(customTags); }
+
+void CustomTagSlots::ReadCustomTags(const xml::Element &customTags) { readCustomTags(customTags); }
+
+template <class Node>
+void CustomTagSlots::readCustomTags(const Node &customTags)
 {
     std::int32_t position = 0;
-    KvXMLRef child;
+    xml::Child<Node> child;
     while (customTags.IterateChildren(position, child) && position - 1 <= LastCustomTag) {
-        if (platform::equalsIgnoringCase(child->GetAttribute(kName), QStringLiteral("CustomTag"))) {
+        if (xml::nameIs(*child, QLatin1String("CustomTag"))) {
             const std::int32_t n = position - 1;
             std::int32_t cursor = 0;
-            KvXMLRef field;
+            xml::Child<Node> field;
             while (child->IterateChildren(cursor, field)) {
-                const QString name = field->GetAttribute(kName);
-                if (platform::equalsIgnoringCase(name, kTagName))
+                if (xml::nameIs(*field, QLatin1String("TagName")))
                     fCustomTagTagName[n] = field->GetValue();
-                else if (platform::equalsIgnoringCase(name, kBold))
+                else if (xml::nameIs(*field, QLatin1String("Bold")))
                     fCustomTagBold[n] = field->GetBoolValue();
-                else if (platform::equalsIgnoringCase(name, kItalic))
+                else if (xml::nameIs(*field, QLatin1String("Italic")))
                     fCustomTagItalic[n] = field->GetBoolValue();
-                else if (platform::equalsIgnoringCase(name, kUnderline))
+                else if (xml::nameIs(*field, QLatin1String("Underline")))
                     fCustomTagUnderline[n] = field->GetBoolValue();
-                else if (platform::equalsIgnoringCase(name, kColor))
+                else if (xml::nameIs(*field, QLatin1String("Color")))
                     fCustomTagColor[n] = field->GetValue();
                 platform::yield();
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/bounded_array.h"
+#include "xml/fast_tree.h"
 
 #include <QString>
 #include <cstdint>
@@ -32,8 +33,13 @@ public:
     // missing one leaves its field as it was. Children past position 10 have no entry and
     // are not read.
     void ReadCustomTags(const TXMLNode &customTags);
+    void ReadCustomTags(const xml::Element &customTags);
 
     // Appends "CustomTags" (Count "10") to the document element with all ten entries, each
     // with its five children in file order; names and colours are plain text.
     void WriteCustomTags(TXMLNode &documentElement) const;
+
+private:
+    template <class Node>
+    void readCustomTags(const Node &customTags);
 };

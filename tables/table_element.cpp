@@ -7,6 +7,7 @@
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 #include "xml/kv_xml.h"
+#include "xml/node_children.h"
 
 #include <algorithm>
 
@@ -73,13 +74,9 @@ KvXMLRef addElement(TXMLNode &parent, const QString &name)
     return element;
 }
 
-bool named(const TXMLNode &node, QLatin1String name)
-{
-    return platform::equalsIgnoringCase(node.GetAttribute(kName), name);
-}
-
 // A "Count" attribute as a number of slots: absent or negative is 0, more than fit is last.
-std::int32_t boundedCount(const TXMLNode &node, std::int32_t last)
+template <class Node>
+std::int32_t boundedCount(const Node &node, std::int32_t last)
 {
     return std::clamp(platform::leadingNumber(node.GetAttribute(kCount)), 0, last);
 }
@@ -104,11 +101,11 @@ void writeCell(const TableRec &table, std::int32_t r, std::int32_t c, TXMLNode &
     }
 }
 
-void readCellValue(TableRec &table, std::int32_t r, std::int32_t c, const TXMLNode &child)
+template <class Node>
+void readCellValue(TableRec &table, std::int32_t r, std::int32_t c, const Node &child)
 {
-    const QString name = child.GetAttribute(kName);
     for (const CellProperty &p : kCellProperties) {
-        if (!platform::equalsIgnoringCase(name, p.name))
+        if (!xml::nameIs(child, p.name))
             continue;
         switch (p.kind) {
         case CellProperty::Integer:
@@ -121,24 +118,25 @@ void readCellValue(TableRec &table, std::int32_t r, std::int32_t c, const TXMLNo
             (table.*p.text)(r, c) = child.GetValue();
             break;
         case CellProperty::HexText:
-            (table.*p.text)(r, c) = ViewConst::UnicodeFromHex(child.GetValue(), table.fOldVersion > 3);
+            (table.*p.text)(r, c) = xml::textOf(child, table.fOldVersion > 3);
             break;
         }
         return;
     }
 }
 
-void readColumns(TableRec &table, std::int32_t r, const TXMLNode &columns)
+template <class Node>
+void readColumns(TableRec &table, std::int32_t r, const Node &columns)
 {
     table.fRowColumnCount[r] = boundedCount(columns, TableRec::MaxColumns);
     std::int32_t c = 1;
     std::int32_t cursor = 0;
-    KvXMLRef column;
+    xml::Child<Node> column;
     while (columns.IterateChildren(cursor, column)) {
-        if (named(*column, QLatin1String("Column"))) {
+        if (xml::nameIs(*column, QLatin1String("Column"))) {
             if (c <= TableRec::MaxColumns) {
                 std::int32_t inner = 0;
-                KvXMLRef child;
+                xml::Child<Node> child;
                 while (column->IterateChildren(inner, child)) {
                     readCellValue(table, r, c, *child);
                     platform::yield();
@@ -150,27 +148,58 @@ void readColumns(TableRec &table, std::int32_t r, const TXMLNode &columns)
     }
 }
 
-void readRows(TableRec &table, const TXMLNode &rows)
+template <class Node>
+void readRows(TableRec &table, const Node &rows)
 {
     table.fRowCount = boundedCount(rows, TableRec::MaxRows);
     std::int32_t r = 1;
     std::int32_t cursor = 0;
-    KvXMLRef row;
+    xml::Child<Node> row;
     while (rows.IterateChildren(cursor, row)) {
-        if (named(*row, QLatin1String("Row"))) {
+        if (xml::nameIs(*row, QLatin1String("Row"))) {
             if (r <= TableRec::MaxRows) {
                 std::int32_t inner = 0;
-                KvXMLRef child;
+                xml::Child<Node> child;
                 while (row->IterateChildren(inner, child)) {
-                    if (named(*child, QLatin1String("RowHeight")))
+                    if (xml::nameIs(*child, QLatin1String("RowHeight")))
                         table.fRowRowHeight[r] = child->GetIntValue();
-                    else if (named(*child, QLatin1String("Columns")))
+                    else if (xml::nameIs(*child, QLatin1String("Columns")))
                         readColumns(table, r, *child);
                     platform::yield();
                 }
             }
             ++r;
         }
+        platform::yield();
+    }
+}
+
+template <class Node>
+void readTable(TableRec &table, const Node &element)
+{
+    table.fTitle.clear();
+    std::int32_t cursor = 0;
+    xml::Child<Node> child;
+    while (element.IterateChildren(cursor, child)) {
+        const auto is = [&child](const char *wanted) { return xml::nameIs(*child, QLatin1String(wanted)); };
+        if (is("Title"))
+            table.fTitle = xml::textOf(*child, table.fOldVersion > 3);
+        else if (is("BackgroundColor"))
+            table.fBackgroundColor = child->GetValue();
+        else if (is("BorderColor"))
+            table.fBorderColor = child->GetValue();
+        else if (is("TopMargin"))
+            table.fTopMargin = child->GetIntValue();
+        else if (is("LeftMargin"))
+            table.fLeftMargin = child->GetIntValue();
+        else if (is("BottomMargin"))
+            table.fBottomMargin = child->GetIntValue();
+        else if (is("RightMargin"))
+            table.fRightMargin = child->GetIntValue();
+        else if (is("Alignment"))
+            table.fAlignment = child->GetIntValue();
+        else if (is("Rows"))
+            readRows(table, *child);
         platform::yield();
     }
 }
@@ -206,34 +235,6 @@ void TableRec::Write(KvXML &parent) const
     }
 }
 
-void TableRec::Read(const TXMLNode &element)
-{
-    fTitle.clear();
-    std::int32_t cursor = 0;
-    KvXMLRef child;
-    while (element.IterateChildren(cursor, child)) {
-        const QString name = child->GetAttribute(kName);
-        const auto is = [&name](const char *wanted) {
-            return platform::equalsIgnoringCase(name, QLatin1String(wanted));
-        };
-        if (is("Title"))
-            fTitle = ViewConst::UnicodeFromHex(child->GetValue(), fOldVersion > 3);
-        else if (is("BackgroundColor"))
-            fBackgroundColor = child->GetValue();
-        else if (is("BorderColor"))
-            fBorderColor = child->GetValue();
-        else if (is("TopMargin"))
-            fTopMargin = child->GetIntValue();
-        else if (is("LeftMargin"))
-            fLeftMargin = child->GetIntValue();
-        else if (is("BottomMargin"))
-            fBottomMargin = child->GetIntValue();
-        else if (is("RightMargin"))
-            fRightMargin = child->GetIntValue();
-        else if (is("Alignment"))
-            fAlignment = child->GetIntValue();
-        else if (is("Rows"))
-            readRows(*this, *child);
-        platform::yield();
-    }
-}
+void TableRec::Read(const TXMLNode &element) { readTable(*this, element); }
+
+void TableRec::Read(const xml::Element &element) { readTable(*this, element); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/bounded_array.h"
+#include "xml/fast_tree.h"
 
 #include <QImage>
 #include <QString>
@@ -77,6 +78,7 @@ public:
     // read back by names. Read decodes texts by fOldVersion, so Init comes first.
     void Write(KvXML &parent) const;
     void Read(const TXMLNode &element);
+    void Read(const xml::Element &element);
 
     // fRowCount and a row's cell count, held to the bounds of the arrays.
     std::int32_t rowsInUse() const;

@@ -2,6 +2,7 @@
 
 #include "platform/binary_stream.h"
 #include "platform/folder_item.h"
+#include "xml/fast_tree.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,7 @@ class TXMLNode
 {
 public:
     enum NodeType : std::int32_t { Element = 1, DocumentRoot = 2, Comment = 3, CDATAElement = 4 };
-    static constexpr std::int32_t MaxAttribute = 25;
+    static constexpr std::int32_t MaxAttribute = xml::MaxAttribute;
 
     TXMLNode() = default;
     TXMLNode(const TXMLNode &) = delete;
@@ -69,22 +70,16 @@ public:
     std::int32_t childCount() const { return fNodeList ? fNodeList->fNodeCount : 0; }
     KvXMLRef childAt(std::int32_t index) const;
 
-    // The parser (xml_parser.cpp). Elements nest at most MaxDepth deep; deeper content is
-    // not read. A text with more start tags than the element limit, or whose tree would not
-    // fit in the memory left, is not read at all; running out of memory while building
-    // drops what was built. How the last parse into this node ended tells a whole file from
-    // the others.
-    static constexpr std::int32_t MaxDepth = 256;
-    enum class ParseEnd { Complete, CutOff, TooDeep, TooMany, TooLarge };
+    // The parser (xml_parser.cpp, over the store's one parser). Elements nest at most
+    // MaxDepth deep; deeper content is not read. A text with more start tags than the element
+    // limit, or whose tree would not fit in the memory left, is not read at all; running out
+    // of memory while building drops what was built. How the last parse into this node ended
+    // tells a whole file from the others.
+    static constexpr std::int32_t MaxDepth = xml::MaxDepth;
+    using ParseEnd = xml::ParseEnd;
     ParseEnd lastParseEnd() const { return m_parseEnd; }
     void setElementLimit(std::int64_t limit) { m_elementLimit = limit; }
     void ReadNodes(const QString &text);
-    void ProcessStr(std::int32_t &position, QString &token, std::int32_t &kind);
-    void GetStrInside(std::int32_t &position, QString &token, std::int32_t &kind);
-    QString GetInsideStr(std::int32_t &position, const QString &defaultText);
-    KvXMLRef DoTag(std::int32_t &position, QString &tag);
-    KvXMLRef CreateNodeAndAttributes(QString &tag);
-    bool GetNextAttribute(QString &rest, QString &name, QString &value);
 
     // The writer (xml_writer.cpp)
     QString WriteNodes(const TXMLNode &node, std::int32_t depth) const;
@@ -124,8 +119,6 @@ public:
     QString fPassword;
 
 private:
-    void parseText();
-
     ParseEnd m_parseEnd = ParseEnd::Complete;
     std::int64_t m_elementLimit = std::numeric_limits<std::int64_t>::max();
 };

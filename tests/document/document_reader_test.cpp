@@ -200,7 +200,8 @@ TEST_F(DocumentTest, RunningOutOfMemoryWhileReadingIsAFailedRead)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
 #else
-    m_volume.put("Disk/Help.vtrn", document("<Version>4</Version>\r", QByteArray("<a><b>1</b></a>").repeated(500000)));
+    // Four million elements: their tree needs well over the 96 MB left below.
+    m_volume.put("Disk/Help.vtrn", document("<Version>4</Version>\r", QByteArray("<a><b>1</b></a>").repeated(2000000)));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The memory check passes; the process then has far less room than the tree needs, so an
     // allocation fails part way through building it.

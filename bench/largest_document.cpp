@@ -1,0 +1,84 @@
+#include "largest_document.h"
+
+#include "foundation/line_break.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <fstream>
+#include <string>
+
+LargestDocument::LargestDocument()
+{
+    ViewConst::gCR = QStringLiteral("\r");
+    QDir(root.path()).mkpath("Disk");
+    doc->SetOpeningDefaults(host);
+    doc->fHelpFileName = fileName;
+    doc->InitHelpFile(host);
+    const QString body = QString("Some %B[bold] text with a %@[link] and more words. ").repeated(40);
+    doc->fTopicCount = HelpDocument::MaxTopics;
+    for (std::int32_t i = 1; i <= HelpDocument::MaxTopics; ++i) {
+        doc->fTopicTitle[i] = QString("Topic number %1").arg(i);
+        doc->fTopicID[i] = QString("T%1").arg(i);
+        doc->fTopicLevel[i] = 1 + i % 4;
+        doc->fTopicBody[i] = body;
+        for (std::int32_t j = 1; j <= 5; ++j) {
+            doc->fTopicKeywords[i][j] = QString("keyword %1").arg((i + j) % 300);
+            doc->fTopicLinksMatchingWord[i][j] = QString("link %1").arg(j);
+            doc->fTopicLinksTopicTitle[i][j] = QString("Topic number %1").arg((i + j) % 2500 + 1);
+        }
+    }
+    const QString pixels = QString("A0B0C0").repeated(64 * 64);
+    doc->fImageCount = HelpDocument::MaxImages;
+    for (std::int32_t k = 1; k <= HelpDocument::MaxImages; ++k) {
+        doc->fImageX[k] = 64;
+        doc->fImageY[k] = 64;
+        doc->fImagePixelString[k] = pixels;
+        doc->fImageLoading[k] = true; // decoded later, in the background
+    }
+    doc->WriteHelpFile(host);
+}
+
+std::unique_ptr<HelpDocument> LargestDocument::read() const
+{
+    auto read = std::make_unique<HelpDocument>();
+    read->SetOpeningDefaults(host);
+    read->fHelpFileName = fileName;
+    read->InitHelpFile(host);
+    read->ReadHelpFile(host);
+    return read;
+}
+
+QByteArray LargestDocument::fileBytes() const
+{
+    QFile file(root.path() + "/Disk/Largest.vtrn");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+LargestDocument &largest()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    static LargestDocument document;
+    return document;
+}
+
+double peakResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0; // kB
+    }
+    return 0;
+}
+
+void resetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
