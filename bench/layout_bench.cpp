@@ -125,12 +125,22 @@ void finishLayout()
     platform::runBackgroundTasksToCompletion();
 }
 
+// Another topic shown before, untimed: showing a topic always changes the page size.
+void showAnotherTopic(benchmark::State &state, TopicScreen &s)
+{
+    state.PauseTiming();
+    s.view->LoadTopic(QString());
+    finishLayout();
+    state.ResumeTiming();
+}
+
 // The whole topic laid out, then the first screen painted.
 void BM_FullLayoutAndPaint(benchmark::State &state)
 {
     TopicScreen &s = screen();
     const QString &body = s.bodies.at(int(state.range(0)));
     for (auto _ : state) {
+        showAnotherTopic(state, s);
         s.view->LoadTopic(body);
         finishLayout();
         s.paint();
@@ -144,6 +154,7 @@ void BM_FirstScreenPainted(benchmark::State &state)
     TopicScreen &s = screen();
     const QString &body = s.bodies.at(int(state.range(0)));
     for (auto _ : state) {
+        showAnotherTopic(state, s);
         s.view->LoadTopic(body);
         s.paint();
         state.PauseTiming();

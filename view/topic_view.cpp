@@ -30,6 +30,28 @@ void TTopicView::LoadTopic(const QString &text)
     AdjustSize();
 }
 
+namespace {
+
+// What a draw pass starts from besides the layout: the pen and text state the last pass left.
+struct DrawState
+{
+    QColor penColor, fillColor;
+    std::int32_t penWidth, opacity, dashLen, textSize;
+    bool italic, bold, underline, dash;
+    QString textFont;
+    float scale;
+
+    explicit DrawState(const TView &v)
+        : penColor(v.fPenColor), fillColor(v.fFillColor), penWidth(v.fPenWidth), opacity(v.fOpacity),
+          dashLen(v.fDashLen), textSize(v.fTextSize), italic(v.fTextItalic), bold(v.fTextBold),
+          underline(v.fTextUnderline), dash(v.fDash), textFont(v.fTextFont), scale(v.fScale)
+    {
+    }
+    bool operator==(const DrawState &) const = default;
+};
+
+} // namespace
+
 void TTopicView::AdjustSize()
 {
     PenNormal();
@@ -46,9 +68,13 @@ void TTopicView::AdjustSize()
     fMemo.setText(ScanTags(fTopicStr, false));
     fLineCount = fMemo.lineCount();
 
-    // Both passes measure the same runs: keep their widths for the length of this layout.
+    // The measuring pass is the final one too, unless it leaves the pen otherwise than it
+    // found it (a tag never ended): then the final pass, starting from that pen, differs.
     beginWidthCache();
-    Draw(); // measuring: leaves the laid-out height in fYPos
+    const DrawState start(*this);
+    fObjects = std::make_shared<platform::ShapeGroup>();
+    Draw(); // leaves the laid-out height in fYPos
+    const bool drawnAsFinal = DrawState(*this) == start;
 
     const std::int32_t height = std::max(canvasHeight, fYPos);
     if (height != fPicHeight || canvasWidth != fPicWidth)
@@ -57,7 +83,10 @@ void TTopicView::AdjustSize()
         fYScrollbar->setValue(0);
     SetScrollbarScale();
     refreshBackground();
-    ForceRedraw();
+    if (drawnAsFinal)
+        refreshIfShowing();
+    else
+        ForceRedraw();
     endWidthCache();
 }
 
@@ -128,6 +157,11 @@ void TTopicView::ForceRedraw()
 {
     fObjects = std::make_shared<platform::ShapeGroup>();
     Draw();
+    refreshIfShowing();
+}
+
+void TTopicView::refreshIfShowing()
+{
     if (fCanvas && (!isPageShowing || isPageShowing())) {
         refreshCanvas(0, 0, fCanvas->width(), fCanvas->height());
         refreshBackground();

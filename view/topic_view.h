@@ -62,6 +62,8 @@ public:
     BoundedArray<std::int32_t, MaxRefs> fActionRefsR2Top, fActionRefsR2Left, fActionRefsR2Bottom, fActionRefsR2Right;
 
 private:
+    // Shows the shapes on the canvas when the view's page is showing.
+    void refreshIfShowing();
     void applyEntry(std::int32_t j, std::int32_t lineLength, const QString &run, bool &blockDrawn);
     void underline(std::int32_t count, const BoundedArray<std::int32_t, MaxRefs> &r1Left,
                    const BoundedArray<std::int32_t, MaxRefs> &r1Right, const BoundedArray<std::int32_t, MaxRefs> &r1Bottom,
