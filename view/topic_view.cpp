@@ -18,6 +18,8 @@ TTopicView::TTopicView(HelpDocument &doc, std::function<QString()> titleLabel)
 
 void TTopicView::Init(platform::Canvas *canvas, platform::ScrollBar *scrollBar)
 {
+    // The page of a long topic is tens of thousands of pixels tall, and only white.
+    setPlainPage(true);
     IView(nullptr, scrollBar, canvas, canvas ? canvas->width() : 0, canvas ? canvas->height() : 0);
 }
 

@@ -9,6 +9,7 @@
 #include "tests/view/topic_layout_snapshot.h"
 #include "view/topic_view.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,5 +76,26 @@ const BodyCase kOnePassCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(TopicLayout, OnePassLayout, ::testing::ValuesIn(kOnePassCases),
                          [](const auto &info) { return info.param.name; });
+
+// The page of a topic is only its colour: it shows wherever the view scrolls, however tall.
+TEST_F(TopicLayoutTest, PageColourShowsWhereverTheViewScrolls)
+{
+    m_view->SetBackgroundColor(Qt::cyan);
+    m_view->LoadTopic(QString("line\r").repeated(40));
+    EXPECT_EQ(m_view->fPicHeight, 41 * 16);
+    EXPECT_EQ(m_scroll.maximum(), 41 * 16 - 100);
+    m_scroll.setValue(300);
+    m_canvas.onPaint = [this](platform::Graphics &) {
+        m_view->refreshCanvas(0, 0, 80, 100);
+        m_view->refreshBackground();
+    };
+    QImage image(80, 100, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    m_canvas.paintInto(painter);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(70, 50), QColor(Qt::cyan));
+    EXPECT_EQ(image.pixelColor(1, 99), QColor(Qt::cyan));
+}
 
 } // namespace
