@@ -21,6 +21,12 @@ struct TopicLayoutSnapshot
     bool operator==(const TopicLayoutSnapshot &) const = default;
 };
 
+// A second rectangle whose top is 0 is none; its other fields keep what an earlier pass left.
+inline QString secondRectangle(int top, int left, int bottom, int right)
+{
+    return top == 0 ? QStringLiteral("none") : QStringLiteral("%1 %2 %3 %4").arg(top).arg(left).arg(bottom).arg(right);
+}
+
 inline TopicLayoutSnapshot snapshotOf(const TTopicView &view, int scrollMaximum)
 {
     TopicLayoutSnapshot s;
@@ -40,27 +46,23 @@ inline TopicLayoutSnapshot snapshotOf(const TTopicView &view, int scrollMaximum)
             s.shapes << QStringLiteral("other");
     }
     for (int i = 1; i <= view.fLinkCount; ++i)
-        s.links << QStringLiteral("'%1' %2 %3 %4 %5 / %6 %7 %8 %9")
+        s.links << QStringLiteral("'%1' %2 %3 %4 %5 / %6")
                        .arg(view.fLinksMatchingWords[i])
                        .arg(view.fLinksR1Top[i])
                        .arg(view.fLinksR1Left[i])
                        .arg(view.fLinksR1Bottom[i])
                        .arg(view.fLinksR1Right[i])
-                       .arg(view.fLinksR2Top[i])
-                       .arg(view.fLinksR2Left[i])
-                       .arg(view.fLinksR2Bottom[i])
-                       .arg(view.fLinksR2Right[i]);
+                       .arg(secondRectangle(view.fLinksR2Top[i], view.fLinksR2Left[i], view.fLinksR2Bottom[i],
+                                            view.fLinksR2Right[i]));
     for (int i = 1; i <= view.fActionRefCount; ++i)
-        s.actions << QStringLiteral("#%1 %2 %3 %4 %5 / %6 %7 %8 %9")
+        s.actions << QStringLiteral("#%1 %2 %3 %4 %5 / %6")
                          .arg(view.fActionRefsActionID[i])
                          .arg(view.fActionRefsR1Top[i])
                          .arg(view.fActionRefsR1Left[i])
                          .arg(view.fActionRefsR1Bottom[i])
                          .arg(view.fActionRefsR1Right[i])
-                         .arg(view.fActionRefsR2Top[i])
-                         .arg(view.fActionRefsR2Left[i])
-                         .arg(view.fActionRefsR2Bottom[i])
-                         .arg(view.fActionRefsR2Right[i]);
+                         .arg(secondRectangle(view.fActionRefsR2Top[i], view.fActionRefsR2Left[i],
+                                              view.fActionRefsR2Bottom[i], view.fActionRefsR2Right[i]));
     s.lineCount = view.fLineCount;
     s.height = view.fYPos;
     s.pageHeight = view.fPicHeight;

@@ -2,7 +2,9 @@
 // layout done in steps.
 #include "document/echo_document_host.h"
 #include "document/help_document.h"
+#include "platform/background_task.h"
 #include "platform/canvas.h"
+#include "platform/yield.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_metrics.h"
 #include "platform/window.h"
@@ -10,6 +12,7 @@
 #include "view/topic_view.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +79,117 @@ const BodyCase kOnePassCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(TopicLayout, OnePassLayout, ::testing::ValuesIn(kOnePassCases),
                          [](const auto &info) { return info.param.name; });
+
+// A topic long enough to be laid out in steps (more than the canvas and the text laid out at
+// once): links, actions, styles, CJK, hyphens, empty lines.
+QString longBody(const QString &tail = QString())
+{
+    QString body;
+    for (int n = 0; body.size() < 30000; ++n)
+        body += QString(n % 3 == 0 ? "Words %1 and %B[bold] then %@[link %1 words] and well-known %A[act %1//1] "
+                                     "text \u4e2d\u6587\u5b57 %I[it]\r\r"
+                                   : "Plain words %1 of a paragraph, some hyphen-joined, to wrap.\r")
+                    .arg(n);
+    return body + tail;
+}
+
+struct StepCase
+{
+    std::string name;
+    QString tail;
+    bool underline;
+};
+
+void PrintTo(const StepCase &c, std::ostream *os) { *os << c.name; }
+
+class SteppedLayout : public TopicLayoutTest, public ::testing::WithParamInterface<StepCase>
+{
+protected:
+    platform::YieldClockScope m_clock; // no step runs unless a test runs it
+};
+
+// Laid out in background steps, or finished on demand, a topic ends as one whole draw pass
+// leaves it: the same shapes, rectangles, height, page and scroll range.
+TEST_P(SteppedLayout, CompleteEqualsAWholeLayout)
+{
+    m_doc->fUnderlineLinks = m_doc->fUnderlineActions = GetParam().underline;
+    const QString body = longBody(GetParam().tail);
+
+    m_view->LoadTopic(body);
+    ASSERT_FALSE(m_view->isLayoutComplete());
+    platform::runBackgroundTasksToCompletion();
+    ASSERT_TRUE(m_view->isLayoutComplete());
+    const TopicLayoutSnapshot stepped = snapshot();
+
+    m_view->LoadTopic(body);
+    m_view->completeLayout();
+    EXPECT_EQ(snapshot(), stepped);
+
+    m_view->ForceRedraw(); // one whole pass from the pen the layout ended with
+    EXPECT_EQ(snapshot(), stepped);
+    EXPECT_GT(stepped.lineCount, 2000);
+    EXPECT_EQ(stepped.pageHeight, stepped.height);
+    EXPECT_EQ(stepped.scrollMaximum, stepped.height - 100);
+}
+
+const StepCase kStepCases[] = {
+    {"Underlined", "", true},
+    {"NotUnderlined", "", false},
+    {"BoldNeverEnded", "%B[to the end", false},
+    {"LinkNeverEnded", "%@[to the end", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(TopicLayout, SteppedLayout, ::testing::ValuesIn(kStepCases),
+                         [](const auto &info) { return info.param.name; });
+
+// Until the layout is complete, the page, the scroll range and the rectangles a click is
+// tested against are those of the lines laid out so far, the start of the whole layout's.
+TEST_F(TopicLayoutTest, PartialLayoutCoversWhatIsLaidOut)
+{
+    platform::YieldClockScope clock;
+    m_doc->fUnderlineLinks = true;
+    m_view->LoadTopic(longBody());
+    ASSERT_FALSE(m_view->isLayoutComplete());
+    const TopicLayoutSnapshot partial = snapshot();
+    EXPECT_GE(partial.height, 100);
+    EXPECT_EQ(partial.pageHeight, partial.height);
+    EXPECT_EQ(partial.scrollMaximum, partial.height - 100);
+    EXPECT_EQ(m_scroll.value(), 0);
+
+    platform::runBackgroundTasksToCompletion();
+    const TopicLayoutSnapshot whole = snapshot();
+    EXPECT_LT(partial.height, whole.height);
+    ASSERT_GT(partial.links.size(), 1);
+    ASSERT_LT(partial.links.size(), whole.links.size());
+    // The newest link may go on below the lines laid out.
+    EXPECT_EQ(partial.links.mid(0, partial.links.size() - 1), whole.links.mid(0, partial.links.size() - 1));
+    EXPECT_EQ(partial.actions.mid(0, partial.actions.size() - 1), whole.actions.mid(0, partial.actions.size() - 1));
+    // The text so far is the start of the whole; the finished links are underlined meanwhile.
+    QStringList partialText = partial.shapes.filter(QRegularExpression("^text"));
+    EXPECT_EQ(partialText, whole.shapes.mid(0, partialText.size()));
+    EXPECT_GE(partial.shapes.filter(QRegularExpression("^line")).size(), partial.links.size() - 1);
+}
+
+// Whatever needs the whole topic while it is laid out gets it: a redraw finishes the layout,
+// and a new topic replaces the one under way.
+TEST_F(TopicLayoutTest, RedrawOrNewTopicWhileLayingOut)
+{
+    platform::YieldClockScope clock;
+    m_view->LoadTopic("a %@[short] topic");
+    const TopicLayoutSnapshot shortTopic = snapshot();
+
+    m_view->LoadTopic(longBody());
+    m_view->ForceRedraw();
+    EXPECT_TRUE(m_view->isLayoutComplete());
+    EXPECT_GT(m_view->fLineCount, 2000);
+    EXPECT_EQ(platform::backgroundTaskCount(), 0);
+
+    m_view->LoadTopic(longBody());
+    m_view->LoadTopic("a %@[short] topic");
+    EXPECT_TRUE(m_view->isLayoutComplete());
+    platform::runBackgroundTasksToCompletion();
+    EXPECT_EQ(snapshot(), shortTopic);
+}
 
 // The page of a topic is only its colour: it shows wherever the view scrolls, however tall.
 TEST_F(TopicLayoutTest, PageColourShowsWhereverTheViewScrolls)
