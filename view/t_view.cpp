@@ -54,26 +54,26 @@ void TView::SetPicSize(std::int32_t width, std::int32_t height)
 {
     fPicWidth = width;
     fPicHeight = height;
-    // Only 32-bit pages are made; a page without area is no picture.
-    fPic = width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage();
+    // Only 32-bit pages are made; a page without area is no picture, nor is a plain page.
+    fPic = !m_plainPage && width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage();
     SetBackgroundColor(fPicColor);
 }
 
 void TView::SetScrollbarScale()
 {
-    if (fPic.isNull() || !fCanvas)
+    if (fPicWidth <= 0 || fPicHeight <= 0 || !fCanvas)
         return;
     if (fXScrollbar) {
-        if (fCanvas->width() < fPic.width()) {
-            fXScrollbar->setMaximum(fPic.width() - fCanvas->width());
+        if (fCanvas->width() < fPicWidth) {
+            fXScrollbar->setMaximum(fPicWidth - fCanvas->width());
             fXScrollbar->setPageStep(fCanvas->width());
         } else {
             fXScrollbar->setMaximum(0);
         }
     }
     if (fYScrollbar) {
-        if (fCanvas->height() < fPic.height()) {
-            fYScrollbar->setMaximum(fPic.height() - fCanvas->height());
+        if (fCanvas->height() < fPicHeight) {
+            fYScrollbar->setMaximum(fPicHeight - fCanvas->height());
             fYScrollbar->setPageStep(fCanvas->height());
         } else {
             fYScrollbar->setMaximum(0);
@@ -121,7 +121,9 @@ void TView::refreshCanvas(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
         height += sy;
         sy = 0;
     }
-    if (width > 0 && height > 0 && !fPic.isNull())
+    if (width > 0 && height > 0 && m_plainPage)
+        g->fillRect(QRect(left, top, width, height), fPicColor);
+    else if (width > 0 && height > 0 && !fPic.isNull())
         g->drawImage(QRect(left, top, width, height), fPic, QRect(sx, sy, width, height));
     if (fObjects)
         g->drawShapes(*fObjects, ox, oy);

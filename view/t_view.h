@@ -46,6 +46,10 @@ public:
     void IView(platform::ScrollBar *hBar, platform::ScrollBar *vBar, platform::Canvas *canvas,
                std::int32_t width, std::int32_t height);
     void SetPicSize(std::int32_t width, std::int32_t height);
+    // A plain page carries only the page colour: it keeps its size but no picture of it, so a
+    // page as tall as a long topic costs nothing. Set before IView.
+    void setPlainPage(bool plain) { m_plainPage = plain; }
+    bool isPlainPage() const { return m_plainPage; }
     void SetScrollbarScale();
     void refreshCanvas(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void refreshBackground();
@@ -169,6 +173,9 @@ public:
     bool fEnableDraw = false;
     bool fIsPrinting = false;
     std::int32_t fPrintFontAdjustment = 0;
+
+private:
+    bool m_plainPage = false;
 };
 
 // Shared by every view: the mouse and keys of the last mouse-down on any view.

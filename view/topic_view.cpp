@@ -1,23 +1,30 @@
-// Loading, layout and the draw pass of a topic view.
+// Loading and the draw pass of a topic view.
 #include "view/topic_view.h"
 
 #include "actions/parameters.h"
 #include "conditions/conditional_blocks.h"
 #include "document/help_document.h"
 #include "foundation/text_helpers.h"
+#include "platform/background_task.h"
 #include "platform/canvas.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_metrics.h"
 #include "platform/vector_shapes.h"
 #include "platform/yield.h"
 
+#include <limits>
+
 TTopicView::TTopicView(HelpDocument &doc, std::function<QString()> titleLabel)
     : TopicMarkup(doc, std::move(titleLabel)), m_doc(doc)
 {
 }
 
+TTopicView::~TTopicView() { platform::cancelBackgroundTasks(this); }
+
 void TTopicView::Init(platform::Canvas *canvas, platform::ScrollBar *scrollBar)
 {
+    // The page of a long topic is tens of thousands of pixels tall, and only white.
+    setPlainPage(true);
     IView(nullptr, scrollBar, canvas, canvas ? canvas->width() : 0, canvas ? canvas->height() : 0);
 }
 
@@ -30,38 +37,16 @@ void TTopicView::LoadTopic(const QString &text)
     AdjustSize();
 }
 
-void TTopicView::AdjustSize()
+void TTopicView::Draw()
 {
-    PenNormal();
-    fTextSize = m_doc.fMacintoshSize;
-    fTextFont = m_doc.fMacintoshFont;
-    fScale = 1.0f;
-    fInverseScale = 1.0f;
-    fLineHeight = StringHeight(QStringLiteral("xxx")) + 4;
-
-    const std::int32_t canvasWidth = fCanvas ? fCanvas->width() : fPicWidth;
-    const std::int32_t canvasHeight = fCanvas ? fCanvas->height() : fPicHeight;
-    fMemo.setFont(platform::textFont(fTextFont, fTextSize, false, false, false));
-    fMemo.setWidth(canvasWidth - 10);
-    fMemo.setText(ScanTags(fTopicStr, false));
+    fMemo.wrapMore(std::numeric_limits<qsizetype>::max());
     fLineCount = fMemo.lineCount();
-
-    // Both passes measure the same runs: keep their widths for the length of this layout.
-    beginWidthCache();
-    Draw(); // measuring: leaves the laid-out height in fYPos
-
-    const std::int32_t height = std::max(canvasHeight, fYPos);
-    if (height != fPicHeight || canvasWidth != fPicWidth)
-        SetPicSize(canvasWidth, height);
-    if (fYScrollbar)
-        fYScrollbar->setValue(0);
-    SetScrollbarScale();
-    refreshBackground();
-    ForceRedraw();
-    endWidthCache();
+    beginDraw();
+    drawLines(std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max());
+    drawUnderlines();
 }
 
-void TTopicView::Draw()
+void TTopicView::beginDraw()
 {
     fYPos = 0;
     fXPos = LeftMargin;
@@ -69,12 +54,27 @@ void TTopicView::Draw()
     fLinkCount = 0;
     fActionRefCount = 0;
     m_linkOpened = m_actionOpened = false;
-    std::int32_t drawn = 0;
+    m_nextLine = 1;
+    m_drawnCharacters = 0;
 
     if (fTagCount > 0 && fTagChPos[1] == 0)
         DoMarkup(QString(), 1, 0, 0);
+}
 
-    for (std::int32_t n = 1; n <= fLineCount; ++n) {
+bool TTopicView::drawLines(std::int32_t untilY, std::int32_t untilCharacters)
+{
+    for (;;) {
+        if (m_nextLine > fMemo.lineCount()) {
+            if (fMemo.isComplete())
+                return true;
+            // The wrap keeps a little ahead of the drawing.
+            fMemo.wrapMore(kWrapAhead);
+            fLineCount = fMemo.lineCount();
+            continue;
+        }
+        if (fYPos >= untilY && m_drawnCharacters >= untilCharacters)
+            return false;
+        const std::int32_t n = m_nextLine++;
         fXPos = LeftMargin;
         const QString line = fMemo.line(n);
         if (line.isEmpty()) {
@@ -89,12 +89,15 @@ void TTopicView::Draw()
                 fActionRefsR1Bottom[fActionRefCount] += fLineHeight;
             }
         } else {
-            DrawStr(line, drawn);
-            drawn += static_cast<std::int32_t>(line.size());
+            DrawStr(line, m_drawnCharacters);
+            m_drawnCharacters += static_cast<std::int32_t>(line.size());
         }
         platform::yield();
     }
+}
 
+void TTopicView::drawUnderlines()
+{
     if (m_doc.fUnderlineLinks)
         underline(fLinkCount, fLinksR1Left, fLinksR1Right, fLinksR1Bottom, fLinksR2Top, fLinksR2Left, fLinksR2Right,
                   fLinksR2Bottom);
@@ -126,8 +129,18 @@ void TTopicView::underline(std::int32_t count, const BoundedArray<std::int32_t, 
 
 void TTopicView::ForceRedraw()
 {
+    // A layout under way is finished first: the redraw shows the whole topic.
+    if (!m_layoutComplete) {
+        completeLayout();
+        return;
+    }
     fObjects = std::make_shared<platform::ShapeGroup>();
     Draw();
+    refreshIfShowing();
+}
+
+void TTopicView::refreshIfShowing()
+{
     if (fCanvas && (!isPageShowing || isPageShowing())) {
         refreshCanvas(0, 0, fCanvas->width(), fCanvas->height());
         refreshBackground();

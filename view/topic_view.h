@@ -5,7 +5,11 @@
 #include "view/markup_scanner.h"
 #include "view/t_view.h"
 
+#include <QColor>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class HelpDocument;
 
@@ -20,12 +24,21 @@ public:
 
     // titleLabel gives the text of the title label of the view's page (for link checks).
     TTopicView(HelpDocument &doc, std::function<QString()> titleLabel);
+    ~TTopicView() override;
 
     // Binds the view to its canvas and vertical scroll bar; the word wrap takes the canvas's
     // width less 10 at every layout.
     void Init(platform::Canvas *canvas, platform::ScrollBar *scrollBar);
     void LoadTopic(const QString &text);
+    // Lays the topic out for the canvas: at once as far as the canvas shows, the rest in
+    // background steps. Until the layout is complete the page, the scroll range and the link
+    // and action rectangles cover the lines laid out so far; complete, they are those of one
+    // whole layout.
     void AdjustSize();
+    bool isLayoutComplete() const { return m_layoutComplete; }
+    // Finishes a layout under way now, for whatever needs the whole topic (its height, all
+    // its rectangles).
+    void completeLayout();
     void Draw() override;
     void ForceRedraw() override;
 
@@ -62,6 +75,36 @@ public:
     BoundedArray<std::int32_t, MaxRefs> fActionRefsR2Top, fActionRefsR2Left, fActionRefsR2Bottom, fActionRefsR2Right;
 
 private:
+    // Text laid out at once beyond what the canvas shows, and by each later step: a short
+    // topic is laid out whole at once.
+    static constexpr std::int32_t kFirstCharacters = 8192;
+    static constexpr std::int32_t kStepCharacters = 8192;
+    static constexpr qsizetype kWrapAhead = 1024;
+
+    // What a draw pass starts from besides the layout: the pen and text state.
+    struct DrawState
+    {
+        QColor penColor, fillColor;
+        std::int32_t penWidth, opacity, dashLen, textSize;
+        bool italic, bold, underline, dash;
+        QString textFont;
+        float scale;
+
+        explicit DrawState(const TView &v);
+        bool operator==(const DrawState &) const = default;
+    };
+
+    // The draw pass in pieces: its start, its lines until the given height and count of
+    // characters are reached (true once the last line is drawn), its underlines.
+    void beginDraw();
+    bool drawLines(std::int32_t untilY, std::int32_t untilCharacters);
+    void drawUnderlines();
+    // One background step of the layout; false once it is complete.
+    bool layoutStep(std::uint64_t generation);
+    void showPartialLayout();
+    void finishLayout();
+    // Shows the shapes on the canvas when the view's page is showing.
+    void refreshIfShowing();
     void applyEntry(std::int32_t j, std::int32_t lineLength, const QString &run, bool &blockDrawn);
     void underline(std::int32_t count, const BoundedArray<std::int32_t, MaxRefs> &r1Left,
                    const BoundedArray<std::int32_t, MaxRefs> &r1Right, const BoundedArray<std::int32_t, MaxRefs> &r1Bottom,
@@ -73,4 +116,15 @@ private:
     // Whether the newest link / action opening made a rectangle (not beyond the 100th).
     bool m_linkOpened = false;
     bool m_actionOpened = false;
+
+    // The layout under way: the next line to draw, the characters drawn before it, the shapes
+    // laid out (without the provisional underlines shown meanwhile), the pen it started with.
+    bool m_layoutComplete = true;
+    std::uint64_t m_layoutGeneration = 0;
+    std::int32_t m_nextLine = 1;
+    std::int32_t m_drawnCharacters = 0;
+    std::int32_t m_canvasWidth = 0;
+    std::int32_t m_canvasHeight = 0;
+    std::shared_ptr<platform::ShapeGroup> m_laidOut;
+    std::optional<DrawState> m_layoutStart;
 };
