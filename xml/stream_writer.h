@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLatin1String>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
