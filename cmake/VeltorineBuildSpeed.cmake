@@ -11,7 +11,8 @@
 #     bench  benchmarks: the core header, without debug information
 #
 # Configure with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to see missing includes, and with
-# -DVELTORINE_UNITY=OFF to compile every test source on its own.
+# -DVELTORINE_UNITY=OFF to compile every test source on its own. A test source whose file-local
+# names clash with another's in a batch is marked SKIP_UNITY_BUILD_INCLUSION in its folder.
 
 option(VELTORINE_UNITY "Compile test sources in unity batches" ON)
 
@@ -76,7 +77,9 @@ function(veltorine_build_speed target kind)
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
       # A fixture in an anonymous namespace is right in its own source; the warning only
       # sees that the batch includes that source.
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+      endif()
     endif()
   elseif(kind STREQUAL "bench")
     # A header precompiled with debug information also serves a compilation without it.
