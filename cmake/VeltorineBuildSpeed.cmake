@@ -10,11 +10,14 @@
 #     tests  test executables (veltorine_add_test does it): GoogleTest, Qt, the test printers
 #     bench  benchmarks: the core header, without debug information
 #
-# Configure with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to see missing includes, and with
-# -DVELTORINE_UNITY=OFF to compile every test source on its own. A test source whose file-local
-# names clash with another's in a batch is marked SKIP_UNITY_BUILD_INCLUSION in its folder.
+# Every such target also compiles its sources in unity batches of eight: one parse of the
+# headers per batch. A source whose file-local names clash with another's in a batch is marked
+# SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt.
+#
+# Configure with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DVELTORINE_UNITY=OFF to see missing
+# includes and to compile every source on its own.
 
-option(VELTORINE_UNITY "Compile test sources in unity batches" ON)
+option(VELTORINE_UNITY "Compile sources in unity batches of eight" ON)
 
 # Only what DESIGN.md lets code outside platform/ include, and the standard library.
 set(VELTORINE_PCH_CORE
@@ -73,14 +76,6 @@ function(veltorine_build_speed target kind)
     if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
       target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/qt_print.h)
     endif()
-    if(VELTORINE_UNITY)
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-      # A fixture in an anonymous namespace is right in its own source; the warning only
-      # sees that the batch includes that source.
-      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-      endif()
-    endif()
   elseif(kind STREQUAL "bench")
     # A header precompiled with debug information also serves a compilation without it.
     _veltorine_core_pch_host()
@@ -88,5 +83,13 @@ function(veltorine_build_speed target kind)
     target_precompile_headers(${target} REUSE_FROM veltorine_pch_core)
   else()
     message(FATAL_ERROR "veltorine_build_speed: unknown kind '${kind}' for ${target}")
+  endif()
+  if(VELTORINE_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # A type in an anonymous namespace is right in its own source; the warning only sees
+    # that the batch includes that source.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
