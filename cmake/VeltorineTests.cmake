@@ -1,11 +1,13 @@
 # veltorine_add_test(<name> SOURCES ... LIBS ... [LABELS ...])
 # One GoogleTest executable per code folder, on the shared test main.
+set(VELTORINE_TEST_DEFINITIONS VELTORINE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+
 function(veltorine_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
-  target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/qt_print.h)
-  target_compile_definitions(${name} PRIVATE VELTORINE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  target_compile_definitions(${name} PRIVATE ${VELTORINE_TEST_DEFINITIONS})
+  veltorine_build_speed(${name} tests)
   set(props TIMEOUT 120)
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
