@@ -9,6 +9,7 @@
 #include "platform/text_metrics.h"
 #include "platform/window.h"
 #include "tests/view/topic_layout_snapshot.h"
+#include "tests/view/topic_view_fixture.h"
 #include "view/topic_view.h"
 
 #include <QPainter>
@@ -17,31 +18,10 @@
 
 namespace {
 
-// Every character 7 pixels wide, every line 12 high (a topic line 16), on a canvas 80 x 100:
-// ten characters a line, six lines to a screen.
-class TopicLayoutTest : public ::testing::Test
+class TopicLayoutTest : public TopicViewFixture
 {
 protected:
-    TopicLayoutTest()
-    {
-        m_doc = std::make_unique<HelpDocument>();
-        m_doc->SetOpeningDefaults(m_host);
-        m_doc->InitHelpFile(m_host);
-        m_view = std::make_unique<TTopicView>(*m_doc, [] { return QString(); });
-        m_view->setLinkCheck([](const QString &, std::int32_t, std::int32_t) { return true; });
-        m_view->setActionCheck([](std::int32_t) { return true; });
-        m_view->Init(&m_canvas, &m_scroll);
-    }
-
     TopicLayoutSnapshot snapshot() const { return snapshotOf(*m_view, m_scroll.maximum()); }
-
-    platform::TextMetricsScope m_metrics{7, 12};
-    EchoDocumentHost m_host;
-    std::unique_ptr<HelpDocument> m_doc;
-    platform::Window m_window{platform::Window::Frame::Document, "Topic", 200, 200};
-    platform::Canvas &m_canvas = m_window.add<platform::Canvas>("ContentsTopicImage", 0, 0, 80, 100);
-    platform::ScrollBar &m_scroll = m_window.add<platform::ScrollBar>("ContentsScrollBar", 80, 0, 15, 100);
-    std::unique_ptr<TTopicView> m_view;
 };
 
 struct BodyCase

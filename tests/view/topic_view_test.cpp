@@ -5,6 +5,7 @@
 #include "platform/text_metrics.h"
 #include "platform/vector_shapes.h"
 #include "platform/window.h"
+#include "tests/view/topic_view_fixture.h"
 #include "view/topic_view.h"
 
 #include <QPainter>
@@ -34,22 +35,9 @@ void PrintTo(const DrawnRun &r, std::ostream *os)
 
 const QColor kBlack(0, 0, 0), kBlue(0, 0, 255), kRed(255, 0, 0);
 
-// Every character 7 pixels wide, every line 12 high (so a topic line is 16), on a canvas
-// 10 + 70 pixels wide: ten characters a line.
-class TopicViewTest : public ::testing::Test
+class TopicViewTest : public TopicViewFixture
 {
 protected:
-    TopicViewTest()
-    {
-        m_doc = std::make_unique<HelpDocument>();
-        m_doc->SetOpeningDefaults(m_host);
-        m_doc->InitHelpFile(m_host);
-        m_view = std::make_unique<TTopicView>(*m_doc, [] { return QString(); });
-        m_view->setLinkCheck([](const QString &, std::int32_t, std::int32_t) { return true; });
-        m_view->setActionCheck([](std::int32_t) { return true; });
-        m_view->Init(&m_canvas, &m_scroll);
-    }
-
     std::vector<DrawnRun> show(const QString &body)
     {
         m_view->LoadTopic(body);
@@ -64,14 +52,6 @@ protected:
         }
         return runs;
     }
-
-    platform::TextMetricsScope m_metrics{7, 12};
-    EchoDocumentHost m_host;
-    std::unique_ptr<HelpDocument> m_doc;
-    platform::Window m_window{platform::Window::Frame::Document, "Topic", 200, 200};
-    platform::Canvas &m_canvas = m_window.add<platform::Canvas>("ContentsTopicImage", 0, 0, 80, 100);
-    platform::ScrollBar &m_scroll = m_window.add<platform::ScrollBar>("ContentsScrollBar", 80, 0, 15, 100);
-    std::unique_ptr<TTopicView> m_view;
 };
 
 TEST_F(TopicViewTest, StyledRunsFollowEachOther)
