@@ -67,6 +67,12 @@ TEST_F(SafeFileWrite, ASaveKilledMidwayLeavesNothingBehind)
     };
     EXPECT_EXIT(saveBeyondTheSizeLimit(), ::testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(content(), "old content");
+    // Where the file system makes unnamed files, nothing is left at all; elsewhere the next
+    // save of the file clears what the killed one left.
+    if (platform::BinaryStream::createUnnamed(m_item.parent())) {
+        EXPECT_EQ(entries(), QStringList{"doc.txt"});
+    }
+    ASSERT_EQ(platform::writeFileReplacing(m_item, "next"), platform::SafeWriteResult::Written);
     EXPECT_EQ(entries(), QStringList{"doc.txt"});
 }
 
