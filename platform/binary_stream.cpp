@@ -1,33 +1,18 @@
 #include "platform/binary_stream.h"
 
+#include "platform/memory.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-// A large read goes into memory the process has not touched yet; having the system supply
-// all its pages at once costs far less than taking a fault on each page while the file is
-// copied in.
-constexpr qint64 kPrefaultFrom = 1 << 20;
-
-void prefault(char *data, qint64 size)
-{
-#ifdef MADV_POPULATE_WRITE
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) & ~(page - 1);
-    if (end > start)
-        ::madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
-#else
-    (void)data;
-    (void)size;
-#endif
-}
+// A large read goes into memory the process has not touched yet (see supplyPages).
+constexpr qint64 kSupplyPagesFrom = 1 << 20;
 
 unsigned g_faults = 0;
 
@@ -107,12 +92,12 @@ QByteArray BinaryStream::read(qint64 count)
 {
     if (faulty(StreamFault::Read) || count <= 0)
         return {};
-    if (count < kPrefaultFrom)
+    if (count < kSupplyPagesFrom)
         return m_file.read(count);
     QByteArray bytes(std::min(count, m_file.size() - m_file.pos()), Qt::Uninitialized);
     if (bytes.isEmpty())
         return bytes;
-    prefault(bytes.data(), bytes.size());
+    supplyPages(bytes.data(), bytes.size());
     const qint64 got = m_file.read(bytes.data(), bytes.size());
     bytes.truncate(std::max<qint64>(got, 0));
     return bytes;

@@ -1,7 +1,9 @@
 #include "platform/memory.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
 #include <limits>
 #include <unistd.h>
 
@@ -39,6 +41,20 @@ std::int64_t availableMemory()
         bytes = pages > 0 && pageSize > 0 ? std::int64_t(pages) * pageSize : std::numeric_limits<std::int64_t>::max();
     }
     return bytes;
+}
+
+void supplyPages(void *data, std::int64_t size)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) & ~(page - 1);
+    if (end > start)
+        ::madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)size;
+#endif
 }
 
 AvailableMemoryScope::AvailableMemoryScope(std::int64_t bytes) : m_previous(activeScope), m_bytes(bytes)

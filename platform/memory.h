@@ -9,6 +9,10 @@ namespace platform {
 // kills the process later instead), so the check has to come first.
 std::int64_t availableMemory();
 
+// Has the system supply every page of a large block of memory the process is about to fill,
+// at once: far cheaper than a fault on each page as it is first written.
+void supplyPages(void *data, std::int64_t size);
+
 // While alive, availableMemory() answers this amount: for tests of documents too large
 // to hold.
 class AvailableMemoryScope

@@ -2,12 +2,17 @@
 
 #include "foundation/hex_unicode.h"
 #include "platform/mac_roman.h"
+#include "platform/memory.h"
 #include "platform/yield.h"
 #include "xml/xml_node.h"
 
 namespace xml {
 
-StreamWriter::StreamWriter(qsizetype expectedSize) { m_out.reserve(expectedSize); }
+StreamWriter::StreamWriter(qsizetype expectedSize)
+{
+    m_out.reserve(expectedSize);
+    platform::supplyPages(m_out.data(), m_out.capacity());
+}
 
 void StreamWriter::indent(std::int32_t depth)
 {
