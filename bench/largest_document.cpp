@@ -1,5 +1,6 @@
 #include "largest_document.h"
 
+#include "bench/bench_application.h"
 #include "foundation/line_break.h"
 
 #include <QCoreApplication>
@@ -58,11 +59,7 @@ QByteArray LargestDocument::fileBytes() const
 
 LargestDocument &largest()
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    ensureCoreApplication();
     static LargestDocument document;
     return document;
 }

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include "bench/bench_application.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -71,12 +73,7 @@ struct TopicScreen
 {
     TopicScreen()
     {
-        static int argc = 1;
-        static char name[] = "layout_bench";
-        static char *argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QCoreApplication::instance())
-            new QApplication(argc, argv);
+        ensureOffscreenApplication();
         window = std::make_unique<platform::Window>(platform::Window::Frame::Document, "Topic", kWidth + 20,
                                                     kHeight);
         canvas = &window->add<platform::Canvas>("ContentsTopicImage", 0, 0, kWidth, kHeight);

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include "bench/bench_application.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -18,12 +20,7 @@ struct LongTopic
 {
     LongTopic()
     {
-        static int argc = 1;
-        static char name[] = "view_bench";
-        static char *argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QCoreApplication::instance())
-            new QApplication(argc, argv);
+        ensureOffscreenApplication();
         window = std::make_unique<platform::Window>(platform::Window::Frame::Document, "Topic", 600, 600);
         canvas = &window->add<platform::Canvas>("ContentsTopicImage", 0, 0, 580, 600);
         scroll = &window->add<platform::ScrollBar>("ContentsScrollBar", 580, 0, 15, 600);

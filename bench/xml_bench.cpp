@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
+#include "bench/bench_application.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -66,18 +68,9 @@ const QString &documentText()
     return text;
 }
 
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "xml_bench";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
-
 void BM_StoreParse(benchmark::State &state)
 {
-    ensureApp();
+    ensureCoreApplication();
     const QString &text = documentText();
     for (auto _ : state) {
         KvXMLRef root = KvXML::create(TXMLNode::DocumentRoot);
@@ -104,7 +97,7 @@ void BM_QXmlStreamReaderTokenise(benchmark::State &state)
 
 void BM_StoreWrite(benchmark::State &state)
 {
-    ensureApp();
+    ensureCoreApplication();
     KvXMLRef root = KvXML::create(TXMLNode::DocumentRoot);
     root->ReadNodes(documentText());
     for (auto _ : state) {
@@ -116,7 +109,7 @@ void BM_StoreWrite(benchmark::State &state)
 
 void BM_StoreWriteMacRoman(benchmark::State &state)
 {
-    ensureApp();
+    ensureCoreApplication();
     KvXMLRef root = KvXML::create(TXMLNode::DocumentRoot);
     root->ReadNodes(documentText());
     for (auto _ : state) {
