@@ -191,7 +191,7 @@ private:
     }
 
     // The cells in use: up to the first empty one.
-    static std::int32_t cellsInUse(const BoundedArray<QString, HelpDocument::MaxTopicCells> &cells)
+    static std::int32_t cellsInUse(const HelpDocument::CellRow<QString> &cells)
     {
         std::int32_t n = 0;
         while (n < HelpDocument::MaxTopicCells && !cells[n + 1].isEmpty())

@@ -3,6 +3,7 @@
 #include "actions/action_slots.h"
 #include "document/stored_text.h"
 #include "foundation/bounded_array.h"
+#include "foundation/lazy_cells.h"
 #include "styles/custom_tag_slots.h"
 #include "tables/table_rec.h"
 
@@ -44,7 +45,9 @@ public:
     template <class T>
     using TopicArray = BoundedArray<T, MaxTopics>;
     template <class T>
-    using TopicCells = BoundedArray<BoundedArray<T, MaxTopicCells>, MaxTopics>;
+    using CellRow = LazyCells<T, MaxTopicCells>;
+    template <class T>
+    using TopicCells = BoundedArray<CellRow<T>, MaxTopics>;
 
     HelpDocument();
     ~HelpDocument();

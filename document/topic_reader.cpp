@@ -10,7 +10,7 @@ namespace {
 // the list's end, then each child fills the cell of its position. Cells beyond 50 are not
 // stored.
 template <class Fill>
-void readCells(const xml::Element &list, BoundedArray<QString, HelpDocument::MaxTopicCells> &endCells, Fill fill)
+void readCells(const xml::Element &list, HelpDocument::CellRow<QString> &endCells, Fill fill)
 {
     const std::int32_t count = platform::leadingNumber(list.GetAttribute(QLatin1String("Count")));
     if (count >= 0 && count < HelpDocument::MaxTopicCells)
