@@ -9,6 +9,7 @@
 #include "foundation/report_boxes.h"
 #include "foundation/saturating.h"
 #include "foundation/strings.h"
+#include "platform/memory.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 #include "tables/table_rec.h"
@@ -21,6 +22,41 @@
 namespace {
 
 constexpr std::int32_t kUnreadableFile = 10029;
+
+// The topics take most of a file and are read once, in order, each body held decoded: the
+// pages of the file's bytes behind the topic read last go back to the system as the reading
+// goes, so the file and the texts taken from it are not held twice. The pages of a body still
+// held as a slice of the file stay.
+class ReadBehind
+{
+public:
+    void topicRead(const xml::Element &topic, const StoredText &body)
+    {
+        std::int32_t position = 0;
+        xml::Element c;
+        while (topic.IterateChildren(position, c)) {
+            if (!c.nameIs(QLatin1String("Body")))
+                continue;
+            const char *bytes = c.source().constData();
+            const qsizetype start = c.valueOffset();
+            const qsizetype end = start + qsizetype(c.valueView().size());
+            if (m_from < 0)
+                m_from = start;
+            if (body.form() == StoredText::Form::HexUnicode || body.form() == StoredText::Form::MacRoman) {
+                platform::releasePages(bytes + m_from, start - m_from);
+                m_from = end;
+            } else if (end - m_from >= kBatch) {
+                platform::releasePages(bytes + m_from, end - m_from);
+                m_from = end;
+            }
+            return;
+        }
+    }
+
+private:
+    static constexpr qsizetype kBatch = 256 * 1024;
+    qsizetype m_from = -1;
+};
 
 std::int32_t attributeNumber(const xml::Element &node, const char *attribute)
 {
@@ -107,10 +143,12 @@ private:
             eachChild(e, [&](std::int32_t, const xml::Element &g) { readGeneral(g); });
         } else if (named("Topics")) {
             d.fTopicCount = boundedCount(e, HelpDocument::MaxTopics);
+            ReadBehind behind;
             eachChild(e, [&](std::int32_t i, const xml::Element &topic) {
                 if (i > HelpDocument::MaxTopics || !topic.nameIs(QLatin1String("Topic")))
                     return;
                 hexFrom(3) ? d.ReadTopicUnicode(i, topic) : d.ReadTopic(i, topic);
+                behind.topicRead(topic, d.fTopicBody[i]);
             });
         } else if (named("Actions")) {
             d.ReadActions(e, d.fOldVersion);

@@ -12,7 +12,8 @@
 class StoredText
 {
 public:
-    enum class Form { Text, HexUnicode, MacRoman };
+    // Latin1: decoded text whose every character is below 256, one byte each.
+    enum class Form { Text, HexUnicode, MacRoman, Latin1 };
 
     StoredText() = default;
     StoredText(const QString &text) : m_text(text) {} // NOLINT: stands in for a QString
@@ -24,6 +25,10 @@ public:
 
     // The slice [offset, offset + length) of a file's bytes, in the given stored form.
     static StoredText stored(Form form, const QByteArray &bytes, qsizetype offset, qsizetype length);
+    // A hex-Unicode slice, held decoded (in a byte a character when it can be) when encoding
+    // the text gives these digits back, so that the file's bytes need not stay; any other
+    // digits stay the slice, to be read as the decoder reads them.
+    static StoredText fromStoredHex(const QByteArray &bytes, qsizetype offset, qsizetype length);
 
     QString text() const;
     operator QString() const { return text(); } // NOLINT: read wherever a QString is
@@ -32,6 +37,7 @@ public:
     void clear() { *this = StoredText(); }
 
     // The stored bytes when the text is held as a slice, valid while this is; else empty.
+    // A Latin1 text is not a slice.
     Form form() const { return m_form; }
     QByteArray storedBytes() const;
 

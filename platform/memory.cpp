@@ -57,6 +57,15 @@ void supplyPages(void *data, std::int64_t size)
 #endif
 }
 
+void releasePages(const void *data, std::int64_t size)
+{
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) & ~(page - 1);
+    if (size > 0 && end > start)
+        ::madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+}
+
 AvailableMemoryScope::AvailableMemoryScope(std::int64_t bytes) : m_previous(activeScope), m_bytes(bytes)
 {
     activeScope = this;

@@ -13,6 +13,11 @@ std::int64_t availableMemory();
 // at once: far cheaper than a fault on each page as it is first written.
 void supplyPages(void *data, std::int64_t size);
 
+// Gives the system back the whole pages inside a block of this process's own memory whose
+// bytes will not be read again (they read as zeros afterwards): a large buffer whose head
+// has been consumed stops counting while its tail is still in use.
+void releasePages(const void *data, std::int64_t size);
+
 // While alive, availableMemory() answers this amount: for tests of documents too large
 // to hold.
 class AvailableMemoryScope

@@ -65,10 +65,46 @@ TEST_P(StoredBodyTest, ReadsAsDecodedAndWritesAsEncoded)
 INSTANTIATE_TEST_SUITE_P(
     Document, StoredBodyTest,
     ::testing::Values(StoredBody{"encoder_digits", "480069002000AC20"},
+                      StoredBody{"encoder_digits_below_256", "48006900E900"},
                       StoredBody{"lower_case_digits", "4a006b00"},
                       StoredBody{"unpaired_tail", "480069"},
                       StoredBody{"too_short_for_a_character", "48"},
                       StoredBody{"digit_above_ascii", "48\xDB" "0"}),
     [](const ::testing::TestParamInfo<StoredBody> &info) { return std::string(info.param.name); });
 
+// The file's pages behind the topics read go back to the system while the document is read:
+// every body must still read as its digits say, those held as slices of the file (digits the
+// encoder does not write) as much as those held decoded, around them and on both sides of the
+// pages given back.
+TEST_F(DocumentTest, BodiesReadRightAfterTheFilePagesBehindThemAreGivenBack)
+{
+    constexpr int topics = 300;
+    const auto bodyText = [](int i) { return QString(QStringLiteral("Topic %1 \u00e9\u4e2d ").arg(i)).repeated(80 + i % 7); };
+    const auto storedDigits = [&](int i) {
+        QByteArray digits = ViewConst::UnicodeToHex(bodyText(i)).toLatin1();
+        return i % 97 == 5 ? digits.toLower() : digits; // a few the encoder would not write
+    };
+    QByteArray file = "\r<Veltorine>\r\r<General>\r<Version>4</Version>\r</General>\r\r<Topics Count=\"" +
+                      QByteArray::number(topics) + "\">\r";
+    for (int i = 1; i <= topics; ++i)
+        file += "\t<Topic>\r\t\t<Title>5400</Title>\r\t\t<Body>" + storedDigits(i) + "</Body>\r\t</Topic>\r";
+    file += "</Topics>\r</Veltorine>\r";
+    m_volume.put("Disk/Help.vtrn", file);
+
+    auto doc = readDocument("Disk:Help.vtrn");
+    ASSERT_FALSE(doc->readFailed());
+    ASSERT_EQ(doc->fTopicCount, topics);
+    // Digits the encoder does not write read as the decoder reads them.
+    const auto decoded = [&](int i) { return ViewConst::HexToUnicode(QString::fromLatin1(storedDigits(i))); };
+    for (int i = 1; i <= topics; ++i)
+        ASSERT_EQ(QString(doc->fTopicBody[i]), decoded(i)) << "topic " << i;
+
+    doc->WriteHelpFile(m_host);
+    const QByteArray written = fileOf();
+    EXPECT_EQ(written.count("<Body>"), topics);
+    for (int i : {1, 5, 102, 150, topics})
+        EXPECT_TRUE(written.contains(ViewConst::UnicodeToHex(decoded(i)).toLatin1())) << "topic " << i;
+}
+
 } // namespace
+
