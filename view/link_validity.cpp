@@ -53,13 +53,17 @@ std::int32_t topicIndexByTitle(const HelpDocument &doc, const QString &title)
     return 0;
 }
 
+bool linkTarget(const HelpDocument &doc, const QString &titleLabel, const QString &words, QString &target)
+{
+    const std::int32_t current = topicIndexByTitle(doc, ampersandOut(titleLabel));
+    return doc.HasLocalTopicLink(current, words, target) != 0 || doc.HasGlobalTopicLink(words, target) != 0;
+}
+
 bool ConditionalState(const HelpDocument &doc, const QString &titleLabel, const QString &text,
                       std::int32_t start, std::int32_t stop)
 {
-    const QString words = matchingWords(text, start, stop);
-    const std::int32_t current = topicIndexByTitle(doc, ampersandOut(titleLabel));
     QString target;
-    if (doc.HasLocalTopicLink(current, words, target) == 0 && doc.HasGlobalTopicLink(words, target) == 0)
+    if (!linkTarget(doc, titleLabel, matchingWords(text, start, stop), target))
         return false;
     if (target.contains(QLatin1Char('[')))
         return true;

@@ -21,8 +21,11 @@ QString ampersandOut(const QString &label);
 // The first topic whose title equals `title` ignoring case, 0 when none.
 std::int32_t topicIndexByTitle(const HelpDocument &doc, const QString &title);
 
-// A link: the words are looked up in the definitions of the topic named by titleLabel, then
-// in the global ones. A target holding "[" is in another document and is valid unseen; no
+// The target of a link's words: the definitions of the topic named by titleLabel first, then
+// the global ones. False, with an empty target, when none matches.
+bool linkTarget(const HelpDocument &doc, const QString &titleLabel, const QString &words, QString &target);
+
+// A link: its words' target (linkTarget). A target holding "[" is in another document and is valid unseen; no
 // definition, or no topic of the target's title, makes the link invalid.
 bool ConditionalState(const HelpDocument &doc, const QString &titleLabel, const QString &text,
                       std::int32_t start, std::int32_t stop);

@@ -8,6 +8,7 @@
 #include "platform/background_task.h"
 #include "platform/canvas.h"
 #include "platform/scroll_bar.h"
+#include "platform/static_text.h"
 #include "platform/text_metrics.h"
 #include "platform/vector_shapes.h"
 #include "platform/yield.h"
@@ -17,6 +18,14 @@
 TTopicView::TTopicView(HelpDocument &doc, std::function<QString()> titleLabel)
     : TopicMarkup(doc, std::move(titleLabel)), m_doc(doc)
 {
+}
+
+TTopicView::TTopicView(HelpDocument &doc, ViewHost &host, ViewHost::Page page, platform::StaticText &titleLabel)
+    : TTopicView(doc, [&titleLabel] { return titleLabel.text(); })
+{
+    m_host = &host;
+    m_page = page;
+    m_titleLabel = &titleLabel;
 }
 
 TTopicView::~TTopicView() { platform::cancelBackgroundTasks(this); }

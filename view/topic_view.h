@@ -4,6 +4,7 @@
 #include "platform/word_wrap.h"
 #include "view/markup_scanner.h"
 #include "view/t_view.h"
+#include "view/view_host.h"
 
 #include <QColor>
 #include <cstdint>
@@ -12,6 +13,10 @@
 #include <optional>
 
 class HelpDocument;
+
+namespace platform {
+class StaticText;
+} // namespace platform
 
 // The topic renderer: one topic body, mark-up and all, word-wrapped in the document's font
 // with styles, colours, links and action links (each with click rectangles), and the hooks
@@ -24,6 +29,10 @@ public:
 
     // titleLabel gives the text of the title label of the view's page (for link checks).
     TTopicView(HelpDocument &doc, std::function<QString()> titleLabel);
+    // The topic view of a page of the main window (Contents or Index): clicks go up to host,
+    // the page decides how a link target is shown and which page an external link turns to,
+    // and titleLabel is that page's title label. Host and label outlive the view.
+    TTopicView(HelpDocument &doc, ViewHost &host, ViewHost::Page page, platform::StaticText &titleLabel);
     ~TTopicView() override;
 
     // Binds the view to its canvas and vertical scroll bar; the word wrap takes the canvas's
@@ -46,6 +55,15 @@ public:
     QString DoMarkup(const QString &run, std::int32_t j, std::int32_t before, std::int32_t lineLength);
     void SetTextProperties(const QString &defaultFont, std::int32_t defaultSize, const QString &font,
                            std::int32_t size, const QString &colour, bool bold, bool italic, bool underline);
+
+    // A click at page point (x, y) as the canvas's handler passes it after SetCtrlKeys: follows
+    // the link under ViewConst::GetMouseX/Y, else runs the action there. Only a page's view
+    // (the second constructor) acts on clicks.
+    void MouseDown(std::int32_t x, std::int32_t y);
+    // "[File]Title": saves the open document unless it is read-only, opens File (beside the
+    // open document unless it is a full path) and turns to this view's page; target is left
+    // holding Title. Without "]" it shows the stop box and leaves target as it was.
+    void LoadExternalFile(QString &target);
 
     // The blocks are drawn by their own subsystems (later); until then they take no room.
     void DoImage() {}
@@ -113,6 +131,10 @@ private:
     void applyStyleSlot(std::int32_t slot);
 
     HelpDocument &m_doc;
+    // The page's view of the main window; none for a scratch or test view.
+    ViewHost *m_host = nullptr;
+    ViewHost::Page m_page = ViewHost::Page::Contents;
+    platform::StaticText *m_titleLabel = nullptr;
     // Whether the newest link / action opening made a rectangle (not beyond the 100th).
     bool m_linkOpened = false;
     bool m_actionOpened = false;

@@ -133,6 +133,53 @@ TEST_F(LinkValidityTest, Links)
         EXPECT_EQ(linkValid(c.label, c.words), c.valid) << c.label << " / " << c.words;
 }
 
+// The target a link's words lead to, as a click follows it and the validity check judges it.
+struct TargetCase
+{
+    std::string name;
+    QString label;
+    QString words;
+    bool found;
+    QString target;
+};
+
+void PrintTo(const TargetCase &c, std::ostream *os) { *os << c.name; }
+
+std::vector<TargetCase> targetCases()
+{
+    return {
+        {"LocalDefinitionFirst", "Current", "both", true, "Hidden"},
+        {"GlobalWithoutLocal", "Intro", "both", true, "Intro"},
+        {"IgnoringLetterCase", "CURRENT", "LOCAL WORDS", true, "Intro"},
+        {"NoCurrentTopicGlobalsOnly", "Nobody", "local words", false, ""},
+        {"DoubledAmpersandsInTheLabel", "A && B", "amp", true, "Intro"},
+        {"FirstOfTwoGlobalsWins", "Intro", "twice", true, "First"},
+        {"NoDefinition", "Current", "nothing", false, ""},
+    };
+}
+
+class LinkTargetTest : public LinkValidityTest, public ::testing::WithParamInterface<TargetCase>
+{
+protected:
+    void SetUp() override
+    {
+        LinkValidityTest::SetUp();
+        addGlobal("twice", "First");
+        addGlobal("TWICE", "Second");
+    }
+};
+
+TEST_P(LinkTargetTest, LocalThenGlobalDefinitions)
+{
+    const TargetCase &c = GetParam();
+    QString target = "left over";
+    EXPECT_EQ(LinkValidity::linkTarget(*m_doc, c.label, c.words, target), c.found);
+    EXPECT_EQ(target, c.target);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkValidity, LinkTargetTest, ::testing::ValuesIn(targetCases()),
+                         [](const auto &info) { return info.param.name; });
+
 TEST_F(LinkValidityTest, LinkWordsWithoutTheLineBreak)
 {
     EXPECT_TRUE(LinkValidity::ConditionalState(*m_doc, "Current", "a two" + CR + "words", 2, 11));
