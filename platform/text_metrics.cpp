@@ -42,6 +42,13 @@ int textWidth(const QFont &font, const QString &text)
     return static_cast<int>(std::trunc(metricsFor(font).horizontalAdvance(text)));
 }
 
+double textWidthExact(const QFont &font, const QString &text)
+{
+    if (fakeWidth)
+        return fakeWidth(font, text);
+    return metricsFor(font).horizontalAdvance(text);
+}
+
 int textHeight(const QFont &font)
 {
     if (fakeHeight)

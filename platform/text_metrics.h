@@ -13,6 +13,8 @@ QFont textFont(const QString &family, int size, bool bold, bool italic, bool und
 // Every measurement of text goes through these two, so layout and the text shapes agree.
 // Width of the text in whole pixels (fraction dropped).
 int textWidth(const QFont &font, const QString &text);
+// The same width before it is brought to whole pixels.
+double textWidthExact(const QFont &font, const QString &text);
 // Line height of the font in whole pixels; the same for any text.
 int textHeight(const QFont &font);
 

@@ -12,6 +12,10 @@
 
 class KvXML;
 class TXMLNode;
+struct TablePictureSource;
+namespace platform {
+class PictureRecorder;
+}
 
 // One value per cell: rows 0 to 100, cells 0 to 10 (0 is scratch in both). Rows are made
 // only when something is stored in them, so a small table stays small although a document
@@ -79,6 +83,36 @@ public:
     void Write(KvXML &parent) const;
     void Read(const TXMLNode &element);
     void Read(const xml::Element &element);
+
+    // The picture of the whole table (table_picture.cpp): drawn anew, kept in fPicture and
+    // returned. DrawCell and DrawText draw into the picture being made.
+    QImage Image(const TablePictureSource &document);
+    // The drawing steps of that picture, in order, before the picture is made of them.
+    platform::PictureRecorder recordPicture(const TablePictureSource &document) const;
+    void DrawCell(platform::PictureRecorder &picture, const TablePictureSource &document, std::int32_t row,
+                  std::int32_t col, std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right) const;
+    void DrawText(platform::PictureRecorder &picture, const TablePictureSource &document, std::int32_t top,
+                  std::int32_t left, std::int32_t bottom, std::int32_t right, QString text, std::int32_t hjust,
+                  std::int32_t vjust, bool wrap) const;
+
+    // The text of a wrapping cell laid out in its box and drawn (cell_text_layout.cpp), in
+    // the picture's current font, size, bold and colour. "|" ends a line; a line wider than
+    // the box is cut at its last break opportunity.
+    void TextBox(platform::PictureRecorder &picture, QString text, std::int32_t top, std::int32_t left,
+                 std::int32_t bottom, std::int32_t right, std::int32_t hjust, std::int32_t vjust) const;
+    static void DropTrailingWhitespace(QString &text);
+    void TextBoxSplitIntoLines(platform::PictureRecorder &picture, const QString &text, std::int32_t hjust,
+                               std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right,
+                               std::int32_t lineHeight, std::int32_t &width, std::int32_t x, std::int32_t y,
+                               std::int32_t centerX, std::int32_t boxWidth) const;
+    void TextBoxDrawIt(platform::PictureRecorder &picture, QString &line, std::int32_t &x, std::int32_t &y,
+                       std::int32_t hjust, std::int32_t top, std::int32_t left, std::int32_t bottom,
+                       std::int32_t right, std::int32_t centerX, std::int32_t lineHeight) const;
+    // Cuts a line that grew too wide: the line keeps the first part, the rest is returned.
+    static QString StringParts(QString &line);
+    void SimulateSplitIntoLines(platform::PictureRecorder &picture, const QString &text, std::int32_t lineHeight,
+                                std::int32_t textWidth, std::int32_t boxWidth, std::int32_t &blockHeight) const;
+    static void DropLeadingWhitespace(QString &text);
 
     // fRowCount and a row's cell count, held to the bounds of the arrays.
     std::int32_t rowsInUse() const;

@@ -67,7 +67,9 @@ public:
 
     // The blocks are drawn by their own subsystems (later); until then they take no room.
     void DoImage() {}
-    void DoTable() {}
+    // The table of the tag as a picture block, its action cells as action rectangles
+    // (table_block.cpp).
+    void DoTable();
     void DoListItem() {}
 
     // Whether the view's page is the one showing; set by the main window. A view whose page

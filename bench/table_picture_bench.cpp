@@ -1,0 +1,59 @@
+// Tables drawn into their pictures, as a topic or the table editor's preview asks on every
+// layout: the largest table of wrapped texts, and one long text in a wide cell (every
+// character appended is measured with its line).
+#include "platform/picture_recorder.h"
+#include "tables/table_picture.h"
+#include "tables/table_rec.h"
+
+#include "bench/bench_application.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TableRec largestTable()
+{
+    TableRec table;
+    table.Init(1, 1, 1, 4);
+    table.fRowCount = TableRec::MaxRows;
+    for (std::int32_t r = 1; r <= TableRec::MaxRows; ++r) {
+        table.Init(0, r, 1, 4);
+        table.fRowRowHeight[r] = 48;
+        table.fRowColumnCount[r] = TableRec::MaxColumns;
+        for (std::int32_t c = 1; c <= TableRec::MaxColumns; ++c) {
+            table.InitCol(r, c);
+            table.fRowColWrapLines(r, c) = true;
+            table.fRowColVerticalJustification(r, c) = -1;
+            table.fRowColText(r, c) = QStringLiteral("Cell %1.%2 holds a sentence that wraps over lines").arg(r).arg(c);
+        }
+    }
+    return table;
+}
+
+void BM_LargestTablePicture(benchmark::State &state)
+{
+    ensureOffscreenApplication();
+    TableRec table = largestTable();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table.Image({}));
+}
+BENCHMARK(BM_LargestTablePicture)->Unit(benchmark::kMillisecond);
+
+void BM_LongTextInAWideCell(benchmark::State &state)
+{
+    ensureOffscreenApplication();
+    TableRec table;
+    table.Init(1, 1, 1, 4);
+    table.fRowRowHeight[1] = 400;
+    table.fRowColColumnWidth(1, 1) = 8000;
+    table.fRowColWrapLines(1, 1) = true;
+    QString text;
+    while (text.size() < state.range(0))
+        text += QStringLiteral("word%1 ").arg(text.size());
+    table.fRowColText(1, 1) = text + "|";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table.Image({}));
+}
+BENCHMARK(BM_LongTextInAWideCell)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+} // namespace
