@@ -91,7 +91,10 @@ void eachChild(const xml::Element &parent, Visit visit)
 class DocumentReader
 {
 public:
-    DocumentReader(HelpDocument &doc, DocumentHost &host) : m_doc(doc), m_host(host) {}
+    DocumentReader(HelpDocument &doc, DocumentHost &host, HelpDocument::FileForm form)
+        : m_doc(doc), m_host(host), m_viewer(form == HelpDocument::FileForm::Viewer)
+    {
+    }
 
     void read()
     {
@@ -126,6 +129,8 @@ public:
         if (!sawDocument || !whole) {
             d.m_readFailed = true;
             d.m_failedReadPath = d.fHelpFileName;
+            if (!m_viewer)
+                return;
             GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + d.fHelpFileName;
             GeneralConst::gConflictType = -1;
             GeneralLib::PoseConflictDialog();
@@ -319,17 +324,19 @@ private:
             // Decoded by the picture loader, or just below.
             d.fImagePixelString[s] = StoredText::stored(StoredText::Form::MacRoman, image.source(), image.valueOffset(),
                                                         qsizetype(image.valueView().size()));
-            if (!d.fImageLoading[s])
+            if (m_viewer && !d.fImageLoading[s])
                 d.fImage[s] = ViewConst::PixelStringToPicture(d.fImageX[s], d.fImageY[s], d.fImagePixelString[s]);
         });
-        m_host.startPictureLoader(d);
+        if (m_viewer)
+            m_host.startPictureLoader(d);
     }
 
     HelpDocument &m_doc;
     DocumentHost &m_host;
+    bool m_viewer;
 };
 
-void HelpDocument::ReadHelpFile(DocumentHost &host)
+void HelpDocument::ReadHelpFile(DocumentHost &host, FileForm form)
 {
-    DocumentReader(*this, host).read();
+    DocumentReader(*this, host, form).read();
 }

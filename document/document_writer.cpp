@@ -60,7 +60,8 @@ QByteArray fileBytes(const platform::FolderItem &item)
 class DocumentWriter
 {
 public:
-    DocumentWriter(HelpDocument &doc, DocumentHost &host, xml::StreamWriter &out) : m_doc(doc), m_host(host), m_out(out)
+    DocumentWriter(HelpDocument &doc, DocumentHost &host, xml::StreamWriter &out, bool viewer)
+        : m_doc(doc), m_host(host), m_out(out), m_viewer(viewer)
     {
     }
 
@@ -103,9 +104,11 @@ public:
                                             "IncludeOpen", "IncludePrint", "IncludeAbout"};
         for (std::int32_t k = 1; k <= HelpDocument::ControlBarTools; ++k)
             m_out.flag(L(tools[k - 1]), m_doc.fControlBarBtns[k]);
-        writeIndex(m_doc.fPreCompiledIndexMacOSX, -10, "PreCompiledIndexMacOSX");
-        writeIndex(m_doc.fPreCompiledIndexWindows, -12, "PreCompiledIndexWindows");
-        writeIndex(m_doc.fPreCompiledIndexLinux, -13, "PreCompiledIndexLinux");
+        if (m_viewer) {
+                writeIndex(m_doc.fPreCompiledIndexMacOSX, -10, "PreCompiledIndexMacOSX");
+            writeIndex(m_doc.fPreCompiledIndexWindows, -12, "PreCompiledIndexWindows");
+            writeIndex(m_doc.fPreCompiledIndexLinux, -13, "PreCompiledIndexLinux");
+        }
         m_out.end();
     }
 
@@ -185,6 +188,8 @@ private:
         out.number(L("WindowWidth"), d.fWindowWidth);
         out.number(L("WindowTop"), d.fWindowTop);
         out.number(L("WindowLeft"), d.fWindowLeft);
+        if (!m_viewer)
+            return;
         out.number(L("ContentsListWidth"), m_host.splitterLeft(DocumentHost::Splitter::Contents));
         out.number(L("IndexListWidth"), m_host.splitterLeft(DocumentHost::Splitter::Index));
         out.number(L("TopicListWidth"), m_host.splitterLeft(DocumentHost::Splitter::Edit));
@@ -270,47 +275,57 @@ private:
     HelpDocument &m_doc;
     DocumentHost &m_host;
     xml::StreamWriter &m_out;
+    bool m_viewer;
 };
 
 } // namespace
 
-void HelpDocument::WriteHelpFile(DocumentHost &host)
+bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form)
 {
-    host.SaveTopic(*this);
-    host.SaveGlobalTopicLinks(*this);
+    const bool viewer = form == FileForm::Viewer;
+    if (viewer) {
+        host.SaveTopic(*this);
+        host.SaveGlobalTopicLinks(*this);
+    }
 
     // What was read of an unreadable file is not the document: writing it there would lose
     // the rest for good.
     if (m_readFailed
         && GeneralLib::MyGetFolderItem(fHelpFileName).isSameFile(GeneralLib::MyGetFolderItem(m_failedReadPath))) {
+        if (!viewer)
+            return false;
         GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + fHelpFileName +
                                      QStringLiteral("\r\rUse Save As to keep your changes in another file.");
         GeneralConst::gConflictType = -1;
         GeneralLib::PoseConflictDialog();
-        return;
+        return false;
     }
 
     // No tree is left behind from an earlier read or write.
     XMLModule::gRootNode = KvXML::create(TXMLNode::DocumentRoot);
     xml::StreamWriter out(expectedFileSize(*this));
-    DocumentWriter(*this, host, out).write();
+    DocumentWriter(*this, host, out, viewer).write();
     qsizetype lost = 0;
     const QByteArray text = out.take(&lost);
 
-    const QByteArray bytes = GeneralLib::ConvertFromCR(text, AppString::gAppOptions.XMLLineEndings);
+    const QByteArray bytes = viewer ? GeneralLib::ConvertFromCR(text, AppString::gAppOptions.XMLLineEndings) : text;
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(fHelpFileName);
     if (item.isNull()) {
-        reportUnwritable(fHelpFileName);
-        return;
+        if (viewer)
+            reportUnwritable(fHelpFileName);
+        return false;
     }
-    SaveRevisions();
+    if (viewer)
+        SaveRevisions();
     if (platform::writeFileReplacing(item, bytes) != platform::SafeWriteResult::Written) {
-        reportUnwritable(fHelpFileName);
-        return;
+        if (viewer)
+            reportUnwritable(fHelpFileName);
+        return false;
     }
     if (lost > 0)
         platform::messageBox(QStringLiteral("Some characters of font names, topic IDs, tag names or colours cannot be "
                                             "stored in a help document and were written as \"?\"."));
+    return true;
 }
 
 void HelpDocument::SaveRevisions()

@@ -54,10 +54,17 @@ public:
     HelpDocument(const HelpDocument &) = delete;
     HelpDocument &operator=(const HelpDocument &) = delete;
 
+    // Which program's form of the file a read or write follows. The tools' form decodes no
+    // pictures and reports nothing (the tool's window says what went wrong); it writes the
+    // plain version-4 document: CR line ends, no view state, no pre-compiled indexes, no
+    // revision copy.
+    enum class FileForm { Viewer, Tool };
+
     // Opening and storing (document_reader.cpp, document_writer.cpp, init_help_file.cpp)
     void InitHelpFile(DocumentHost &host);
-    void ReadHelpFile(DocumentHost &host);
-    void WriteHelpFile(DocumentHost &host);
+    void ReadHelpFile(DocumentHost &host, FileForm form = FileForm::Viewer);
+    // False when the file was not written.
+    bool WriteHelpFile(DocumentHost &host, FileForm form = FileForm::Viewer);
     void SaveRevisions();
     void ReadTopic(std::int32_t i, const xml::Element &topic);
     void ReadTopicUnicode(std::int32_t i, const xml::Element &topic);

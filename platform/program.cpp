@@ -15,4 +15,6 @@ Program::~Program() = default;
 
 QStringList Program::arguments() const { return QCoreApplication::arguments().mid(1); }
 
+int Program::run() { return QApplication::exec(); }
+
 } // namespace platform

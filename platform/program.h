@@ -21,6 +21,9 @@ public:
     // The arguments after the program's own name.
     QStringList arguments() const;
 
+    // Runs the event loop until the program ends (platform::endProgram); its exit code.
+    int run();
+
 private:
     std::unique_ptr<QApplication> m_application;
 };

@@ -102,6 +102,47 @@ TEST_F(DocumentTest, ReadThenWrittenGivesTheSameBytesButTheRevision)
     EXPECT_EQ(m_host.pictureLoaderStarts, 1);
 }
 
+// The tools' form: the same document without the viewer's state, whatever the preferences
+// say: no list widths or pre-compiled indexes, CR line ends, no revision copy; nothing is
+// shown, a failure is only the result.
+TEST_F(DocumentTest, ToolFormWritesThePlainDocument)
+{
+    m_volume.put("Disk/Help.vtrn", readTestData("document/every_element.vtrn"));
+    auto doc = std::make_unique<HelpDocument>();
+    doc->fHelpFileName = "Disk:Help.vtrn";
+    doc->ReadHelpFile(m_host, HelpDocument::FileForm::Tool);
+    ASSERT_FALSE(doc->readFailed());
+    EXPECT_TRUE(doc->fImage[1].isNull()); // pictures stay pixel strings
+    EXPECT_EQ(m_host.pictureLoaderStarts, 0);
+
+    AppString::gAppOptions.XMLLineEndings = "Unix";
+    doc->fSaveRevisions = true;
+    doc->fPreCompiledIndexLinux = true;
+    doc->fHelpFileName = "Disk:Out.vtrn";
+    EXPECT_TRUE(doc->WriteHelpFile(m_host, HelpDocument::FileForm::Tool));
+    const QByteArray written = fileOf("Disk/Out.vtrn");
+    QByteArray expected = readTestData("document/every_element.vtrn");
+    expected.replace("<Revision>1</Revision>", "<Revision>2</Revision>");
+    expected.replace("<SaveRevisions>false", "<SaveRevisions>true");
+    for (const char *element : {"ContentsListWidth", "IndexListWidth", "TopicListWidth"}) {
+        const qsizetype start = expected.indexOf(QByteArray("\t<") + element);
+        expected.remove(start, expected.indexOf('\r', start) + 1 - start);
+    }
+    expected.truncate(expected.indexOf("<PreCompiledIndex"));
+    expected += "</Veltorine>\r";
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(doc->fRevision, 2);
+    EXPECT_FALSE(m_volume.exists("Disk/Revisions"));
+
+    {
+        const platform::StreamFaultScope faults(platform::StreamFault::Write);
+        EXPECT_FALSE(doc->WriteHelpFile(m_host, HelpDocument::FileForm::Tool));
+    }
+    doc->fHelpFileName = "Nowhere:Out.vtrn";
+    EXPECT_FALSE(doc->WriteHelpFile(m_host, HelpDocument::FileForm::Tool));
+    EXPECT_EQ(fileOf("Disk/Out.vtrn"), expected);
+}
+
 TEST_F(DocumentTest, CountsStopAtTheFirstEmptyCell)
 {
     m_doc->fTopicCount = 1;

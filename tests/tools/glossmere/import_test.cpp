@@ -1,0 +1,252 @@
+#include "glossmere_fixture.h"
+#include "tables/table_rec.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Every translation line filled with "<" + source + ">": a translator's work done by script.
+QByteArray filledIn(const QByteArray &exported)
+{
+    QString text = QString::fromUtf8(exported);
+    static const QRegularExpression entry(QStringLiteral("%%(\\w+):(.*?)\r%%Translation:\r"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    text.replace(entry, QStringLiteral("%%\\1:\\2\r%%Translation:<\\2>\r"));
+    return text.toUtf8();
+}
+
+QString filled(const QString &text) { return QLatin1Char('<') + text + QLatin1Char('>'); }
+
+class ImportRoundTrip : public GlossmereTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ImportRoundTrip, EveryTranslatedTextIsInItsPlace)
+{
+    putDocument(QStringLiteral("glossmere/version%1.vtrn").arg(GetParam()));
+    exportFile(false);
+    const QByteArray exported = m_volume.contentOf(QStringLiteral("Disk/Translation.lang"));
+    m_volume.put(QStringLiteral("Disk/Translation.lang"), filledIn(exported));
+
+    // The export ended this window's program; the translator starts it again.
+    TearDown();
+    SetUp();
+    m_ends.clear();
+    importFile();
+    EXPECT_EQ(m_titles.size(), 1);
+    EXPECT_EQ(m_messages.value(0),
+              QStringLiteral("Help File Updated\r\rTranslation strings have been applied to help file."));
+    EXPECT_EQ(m_ends, QList<int>{0});
+
+    const auto doc = readConverted();
+    ASSERT_FALSE(doc->readFailed());
+    const bool hasTitles = GetParam() > 1;
+    const QString suffix = QStringLiteral(" v%1").arg(GetParam());
+    // A document without window titles takes the first only: there is no field for the others.
+    EXPECT_EQ(doc->fCustomTitles, hasTitles ? filled("Contents" + suffix) + "$|~<Index>$|~<Search>" : QStringLiteral("<>"));
+    EXPECT_EQ(doc->fGlobalLinksMatchingWord[1], filled("help"));
+    EXPECT_EQ(doc->fGlobalLinksTopicTitle[1], filled("Welcome"));
+    EXPECT_EQ(doc->fGlobalLinksMatchingWord[2], filled(QStringLiteral("café")));
+    EXPECT_EQ(doc->fGlobalLinksTopicTitle[2], filled("Details"));
+    EXPECT_EQ(doc->fActionTitle[1], filled("Open Site"));
+    EXPECT_EQ(doc->fActionMacOSXEdit1[1], filled("http://example.com/macosx"));
+    EXPECT_EQ(doc->fActionMacOSXEdit2[1], filled("Site of MacOSX"));
+    EXPECT_EQ(doc->fActionWindowsEdit1[1], filled("http://example.com/windows"));
+    EXPECT_EQ(doc->fActionWindowsEdit2[1], filled("Site of Windows"));
+    EXPECT_EQ(doc->fActionMacOS9Edit1[1], "http://example.com/macos9"); // not translated
+    EXPECT_EQ(doc->fActionMacOSXAction[1], 9);
+    ASSERT_TRUE(doc->fTable[1]);
+    const TableRec &table = *doc->fTable[1];
+    EXPECT_EQ(table.fTitle, filled("Prices"));
+    EXPECT_EQ(table.fRowColText(1, 1), filled("Item"));
+    EXPECT_EQ(table.fRowColText(1, 2), filled("Cost"));
+    EXPECT_EQ(table.fRowColText(2, 1), filled("Tea"));
+    EXPECT_EQ(table.fRowColText(2, 2), filled("2"));
+    EXPECT_EQ(table.fRowColText(2, 3), filled("Hot"));
+    EXPECT_EQ(doc->fTopicTitle[1], filled("Welcome"));
+    EXPECT_EQ(doc->fTopicBody[1].text(),
+              filled(QStringLiteral("Hello %B[world] in version %1\rSecond line").arg(GetParam())));
+    EXPECT_EQ(doc->fTopicLinksMatchingWord[1][1], filled("details"));
+    EXPECT_EQ(doc->fTopicLinksTopicTitle[1][1], filled("Details"));
+    EXPECT_EQ(doc->fTopicLinksMatchingWord[1][2], filled("more"));
+    EXPECT_EQ(doc->fTopicKeywords[1][1], filled("start"));
+    EXPECT_EQ(doc->fTopicKeywords[1][2], filled("hello"));
+    EXPECT_EQ(doc->fTopicTitle[2], filled("Details"));
+    EXPECT_EQ(doc->fTopicBody[2].text(), filled(QStringLiteral("More text about café")));
+    EXPECT_EQ(doc->fTopicKeywords[2][1], filled("more"));
+    // Carried unchanged, whatever version the document was; conditions in the form the viewer reads.
+    EXPECT_EQ(doc->fTopicCondition[1], "Mac");
+    EXPECT_EQ(doc->fTopicCondition[2], "");
+    EXPECT_EQ(doc->fTopicID[1], "welcome");
+    EXPECT_EQ(doc->fTopicLevel[2], 2);
+    EXPECT_EQ(doc->fConditionalName[1], "Mac");
+    EXPECT_EQ(doc->fImagePixelString[2].text(), "FF0000FF0000");
+    EXPECT_EQ(doc->fRevision, GetParam() + 4 + 1 + 1); // one by the tool's read, one by this read
+    EXPECT_EQ(doc->fOldVersion, 4);
+    // The document itself is untouched.
+    EXPECT_EQ(m_volume.contentOf(QStringLiteral("Disk/Help.vtrn")),
+              readTestData(QStringLiteral("glossmere/version%1.vtrn").arg(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, ImportRoundTrip, ::testing::Values(1, 2, 3, 4),
+                         [](const auto &info) { return "Version" + std::to_string(info.param); });
+
+// A file with only the header and these entries, applied to the version 4 document.
+QByteArray translationFile(const char *entries) { return QByteArray("Veltorine Language Translation\r\r") + entries; }
+
+struct BadFileCase
+{
+    const char *name;
+    QByteArray translation;
+    QString message;
+};
+
+void PrintTo(const BadFileCase &c, std::ostream *os) { *os << c.name; }
+
+class BadTranslationFile : public GlossmereTest, public ::testing::WithParamInterface<BadFileCase>
+{
+};
+
+TEST_P(BadTranslationFile, ShowsItsMessageAndWritesNothing)
+{
+    putDocument(QStringLiteral("glossmere/version4.vtrn"));
+    if (!GetParam().translation.isNull())
+        m_volume.put(QStringLiteral("Disk/Translation.lang"), GetParam().translation);
+    importFile();
+    EXPECT_EQ(m_messages, QStringList{GetParam().message});
+    EXPECT_FALSE(m_volume.exists(QStringLiteral("Disk/Converted Help.vtrn")));
+    EXPECT_TRUE(windowOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadTranslationFile,
+    ::testing::Values(
+        BadFileCase{"LastTranslationNotClosed",
+                    translationFile("%%TopicTitle:Welcome\r%%Translation:Bienvenue\r%%---\r"
+                                    "%%TopicTitle:Details\r%%Translation:Détails\r"),
+                    QStringLiteral("Invalid Translation File\r\rNo \"%%\" follows the translation that starts on "
+                                   "line 7. Nothing was written.")},
+        BadFileCase{"KeyWithoutTranslationLine", translationFile("\n%%TopicTitle:Welcome\n%%TopicBody:x\n"),
+                    QStringLiteral("Invalid Translation File\r\rNo \"%%Translation:\" follows the entry that starts "
+                                   "on line 3. Nothing was written.")},
+        BadFileCase{"NoHeader", QByteArray("%%TopicTitle:Welcome\r%%Translation:x\r%%---\r"),
+                    QStringLiteral("Invalid File Format\r\rThe Translation file must be saved with Unicode-8 encoding "
+                                   "and contain the text, Veltorine Language Translation, in the first line.")},
+        BadFileCase{"Utf16", QByteArray::fromRawData("V\0e\0l\0", 6) + QByteArray("\0", 1),
+                    QStringLiteral("Invalid File Format\r\rThe Translation file must be saved with Unicode-8 encoding "
+                                   "and contain the text, Veltorine Language Translation, in the first line.")},
+        BadFileCase{"Missing", QByteArray(), QStringLiteral("Translation File Not Found\r\rDisk:Translation.lang")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+using ImportTest = GlossmereTest;
+
+TEST_F(ImportTest, FailedWriteKeepsTheOldOutputAndTheWindow)
+{
+    putDocument(QStringLiteral("glossmere/version4.vtrn"));
+    m_volume.put(QStringLiteral("Disk/Translation.lang"), translationFile("%%TopicTitle:Welcome\r%%Translation:W\r%%---\r"));
+    m_volume.put(QStringLiteral("Disk/Converted Help.vtrn"), "old");
+    {
+        const platform::StreamFaultScope faults(platform::StreamFault::Write);
+        importFile();
+    }
+    EXPECT_EQ(m_messages, QStringList{QStringLiteral("Help File Not Written\r\rDisk:Converted Help.vtrn")});
+    EXPECT_EQ(m_volume.contentOf(QStringLiteral("Disk/Converted Help.vtrn")), "old");
+    EXPECT_EQ(m_volume.entries(QStringLiteral("Disk")),
+              (QStringList{"Converted Help.vtrn", "Help.vtrn", "Translation.lang"}));
+    EXPECT_TRUE(windowOpen());
+}
+
+// The second topic group names no topic: its entries are dropped, not given to "Welcome".
+// The stray "%%" ends the reading; the entry after it is not applied.
+TEST_F(ImportTest, UnmatchedGroupsAndAnEarlyStopAreReported)
+{
+    putDocument(QStringLiteral("glossmere/version4.vtrn"));
+    m_volume.put(QStringLiteral("Disk/Translation.lang"),
+                 translationFile("%%ContentsTitle:Contents\r%%Translation:\r%%---\r"
+                                 "%%TopicTitle:Welcome\r%%Translation:Bienvenue\r%%TopicBody:x\r%%Translation:Corps\r"
+                                 "%%---\r"
+                                 "%%TopicTitle:Nothing like it\r%%Translation:Rien\r%%TopicBody:x\r"
+                                 "%%Translation:Not for Welcome\r%%TopicKeyword:k\r%%Translation:Nor this\r%%---\r"
+                                 "%%ActionTitle:No such action\r%%Translation:\r%%ActionMacOSXEdit1:x\r"
+                                 "%%Translation:Lost\r%%---\r"
+                                 "%%TopicTitle:Details\r%%Translation:Détails 100%% sûr\r"
+                                 "%%TopicBody:x\r%%Translation:Never read\r%%---\r"));
+    importFile();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(m_messages[0], QStringLiteral("Help File Updated\r\rTranslation strings have been applied to help file.\r"
+                                            "2 entry groups matched no text and were not applied.\r"
+                                            "Reading stopped at line 24: a \"%%\" inside a text ends the file. "
+                                            "Entries after it were not applied."));
+    const auto doc = readConverted();
+    EXPECT_EQ(doc->fTopicTitle[1], "Bienvenue");
+    EXPECT_EQ(doc->fTopicBody[1].text(), "Corps");
+    EXPECT_EQ(doc->fTopicKeywords[1][1], "start");
+    EXPECT_EQ(doc->fTopicTitle[2], QStringLiteral("Détails 100"));
+    EXPECT_EQ(doc->fTopicBody[2].text(), QStringLiteral("More text about café"));
+    EXPECT_EQ(doc->fActionMacOSXEdit1[1], "http://example.com/macosx");
+    // An empty translation leaves a window title as it was.
+    EXPECT_EQ(doc->fCustomTitles, "Contents v4$|~Index$|~Search");
+}
+
+// Repeated titles go to their records in file order, and a translation equal to a later
+// record's title takes nothing from it.
+TEST_F(ImportTest, TitlesFindTheirOwnRecords)
+{
+    putDocument(QStringLiteral("glossmere/version4.vtrn"));
+    m_volume.put(QStringLiteral("Disk/Translation.lang"),
+                 translationFile("%%TopicTitle:WELCOME\r%%Translation:Details\r%%---\r"
+                                 "%%TopicTitle:Details\r%%Translation:Welcome\r%%TopicBody:\r%%Translation:B\r%%---\r"));
+    importFile();
+    const auto doc = readConverted();
+    EXPECT_EQ(doc->fTopicTitle[1], "Details");
+    EXPECT_EQ(doc->fTopicTitle[2], "Welcome");
+    EXPECT_EQ(doc->fTopicBody[2].text(), "B");
+    EXPECT_EQ(doc->fTopicBody[1].text(), "Hello %B[world] in version 4\rSecond line");
+}
+
+// Entries that address no cell of the model are dropped.
+TEST_F(ImportTest, EntriesBeyondTheModelAreDropped)
+{
+    putDocument(QStringLiteral("glossmere/version4.vtrn"));
+    QByteArray entries = "%%TableCell:before any table\r%%Translation:dropped\r%%---\r"
+                         "%%TableTitle:Prices\r%%Translation:\r";
+    for (int i = 0; i < 1100; ++i)
+        entries += "%%TableCell:x\r%%Translation:c" + QByteArray::number(i) + "\r";
+    entries += "%%---\r%%TopicTitle:Details\r%%Translation:\r";
+    for (int i = 0; i < 60; ++i)
+        entries += "%%TopicKeyword:k\r%%Translation:k" + QByteArray::number(i) + "\r%%TopicMatchingWord:m\r%%Translation:m\r"
+                   "%%TopicTopicTitle:t\r%%Translation:t\r";
+    entries += "%%---\r";
+    m_volume.put(QStringLiteral("Disk/Translation.lang"), translationFile(entries.constData()));
+    importFile();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].startsWith("Help File Updated")) << m_messages[0].toStdString();
+    const auto doc = readConverted();
+    ASSERT_TRUE(doc->fTable[1]);
+    EXPECT_EQ(doc->fTable[1]->fRowColText(1, 1), "c0");
+    EXPECT_EQ(doc->fTable[1]->fRowColText(2, 3), "c4");
+    EXPECT_EQ(doc->fTopicKeywords[2][50], "k49");
+    EXPECT_EQ(doc->fTopicLinksMatchingWord[2][50], "m");
+}
+
+// Each read starts from a fresh model: the picture of the document picked first does not
+// reach the converted copy of another.
+TEST_F(ImportTest, NothingOfAnEarlierDocumentLeaksIntoTheOutput)
+{
+    putDocument(QStringLiteral("glossmere/version4.vtrn"));
+    m_volume.put(QStringLiteral("Disk/Bare.vtrn"), "<Veltorine><Topics Count=\"0\"/></Veltorine>");
+    m_volume.put(QStringLiteral("Disk/Translation.lang"), translationFile(""));
+    {
+        const platform::ResponderScope chooser([this](platform::ModalRun &run) { run.answer(m_volume.posix("Disk/Help.vtrn")); });
+        window().SelectHelpBtn.push();
+    }
+    EXPECT_EQ(window().document().GetImageCount(), 1);
+    importFile(QStringLiteral("Disk:Bare.vtrn"));
+    const auto doc = readConverted(QStringLiteral("Disk:Converted Bare.vtrn"));
+    EXPECT_FALSE(doc->readFailed());
+    EXPECT_EQ(doc->GetImageCount(), 0);
+    EXPECT_EQ(doc->fGlobalLinkCount, 0);
+    EXPECT_EQ(doc->fRevision, 1);
+}
+
+} // namespace

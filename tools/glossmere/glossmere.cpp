@@ -1,0 +1,134 @@
+#include "tools/glossmere/glossmere.h"
+
+#include "foundation/path_helpers.h"
+#include "platform/app_exit.h"
+#include "platform/check_box.h"
+#include "platform/edit_field.h"
+#include "platform/message_box.h"
+#include "platform/push_button.h"
+#include "platform/static_text.h"
+#include "tools/glossmere/translation_file.h"
+
+namespace {
+
+platform::PushButton &button(Glossmere &w, const char *name, int left, int top, int width, const char *caption)
+{
+    auto &b = w.add<platform::PushButton>(QString::fromLatin1(name), left, top, width, 20);
+    b.setCaption(QString::fromLatin1(caption));
+    return b;
+}
+
+platform::StaticText &label(Glossmere &w, const char *name, int left, int top, int width, const char *text)
+{
+    auto &t = w.add<platform::StaticText>(QString::fromLatin1(name), left, top, width, 20);
+    t.setText(QString::fromLatin1(text));
+    return t;
+}
+
+} // namespace
+
+// The controls are made in their tab order.
+Glossmere::Glossmere()
+    : platform::Window(Frame::Document, QStringLiteral("Glossmere"), 727, 218),
+      StaticText1(label(*this, "StaticText1", 20, 14, 100, "Help File:")),
+      HelpFileEdit(add<platform::EditField>(QStringLiteral("HelpFileEdit"), 20, 46, 687, 22)),
+      SelectHelpBtn(button(*this, "SelectHelpBtn", 642, 14, 65, "Select")),
+      SelectTranslationBtn(button(*this, "SelectTranslationBtn", 642, 80, 65, "Select")),
+      TranslationFileEdit(add<platform::EditField>(QStringLiteral("TranslationFileEdit"), 20, 112, 687, 22)),
+      TranslationFileLabel(label(*this, "TranslationFileLabel", 20, 80, 124, "Translation File:")),
+      CancelBtn(button(*this, "CancelBtn", 642, 178, 65, "Cancel")),
+      ExportBtn(button(*this, "ExportBtn", 20, 178, 182, "Export Translation File")),
+      ImportBtn(button(*this, "ImportBtn", 220, 178, 182, "Import Translation File")),
+      StatusLabel(label(*this, "StatusLabel", 20, 146, 687, "Status")),
+      DefaultTranslationCheckBox(add<platform::CheckBox>(QStringLiteral("DefaultTranslationCheckBox"), 414, 178, 216, 20)),
+      m_doc(std::make_unique<HelpDocument>())
+{
+    setGrowBox(false);
+    setZoomBox(false);
+    setCollapseBox(true);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setMenuBarVisible(true);
+
+    CancelBtn.setCancel(true);
+    DefaultTranslationCheckBox.setCaption(QStringLiteral("Default Translation Strings"));
+    HelpFileEdit.onTextChange = [this] { HelpFileEdit_TextChange(); };
+    SelectHelpBtn.onAction = [this] { SelectHelpBtn_Action(); };
+    SelectTranslationBtn.onAction = [this] { SelectTranslationBtn_Action(); };
+    CancelBtn.onAction = [this] { CancelBtn_Action(); };
+    ExportBtn.onAction = [this] { ExportBtn_Action(); };
+    ImportBtn.onAction = [this] { ImportBtn_Action(); };
+    onClose = [this] { Event_Close(); };
+}
+
+Glossmere::~Glossmere() = default;
+
+void Glossmere::open()
+{
+    show();
+    Event_Open();
+}
+
+void Glossmere::Event_Open() { StatusLabel.setText(QString()); }
+
+void Glossmere::Event_Close() { platform::endProgram(0); }
+
+// An empty translation field is filled once with "Translation.lang" in the help document's
+// folder; any text there, a blank included, is left alone.
+void Glossmere::HelpFileEdit_TextChange()
+{
+    if (!TranslationFileEdit.text().isEmpty())
+        return;
+    TranslationFileEdit.setText(ViewConst::ExtractFilePath(HelpFileEdit.text()) + QStringLiteral("Translation.lang"));
+}
+
+void Glossmere::SelectHelpBtn_Action()
+{
+    const QString path = ViewConst::MySelectFile(HelpFileEdit.text(), QStringLiteral("veltorine"));
+    if (path.isEmpty())
+        return;
+    HelpFileEdit.setText(path);
+    fHelpFileName = path;
+    ReadHelpFile();
+}
+
+void Glossmere::SelectTranslationBtn_Action()
+{
+    const QString path = ViewConst::MySelectFile(TranslationFileEdit.text(), QStringLiteral("lang"));
+    if (!path.isEmpty())
+        TranslationFileEdit.setText(path);
+}
+
+void Glossmere::CancelBtn_Action() { close(); }
+
+void Glossmere::ExportBtn_Action() { ExportTranslationFile(); }
+
+void Glossmere::ImportBtn_Action() { ImportTranslationFile(); }
+
+bool Glossmere::ReadHelpFile()
+{
+    m_doc = std::make_unique<HelpDocument>();
+    m_doc->fHelpFileName = fHelpFileName;
+    m_doc->ReadHelpFile(m_host, HelpDocument::FileForm::Tool);
+    return !m_doc->readFailed();
+}
+
+void Glossmere::showMessage(const QString &title, const QString &detail)
+{
+    platform::messageBox(title + TranslationFile::gLineBreak + TranslationFile::gLineBreak + detail);
+}
+
+bool Glossmere::readDocumentForOperation()
+{
+    const QString path = HelpFileEdit.text();
+    if (!ViewConst::FileExists(path)) {
+        showMessage(QStringLiteral("Help File Not Found"), path);
+        return false;
+    }
+    fHelpFileName = path;
+    if (!ReadHelpFile()) {
+        showMessage(QStringLiteral("Help File Not Read"), path);
+        return false;
+    }
+    return true;
+}

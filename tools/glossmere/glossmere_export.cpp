@@ -1,0 +1,32 @@
+// Export: every translatable text of the help document into the translation file.
+#include "foundation/error_report.h"
+#include "foundation/path_helpers.h"
+#include "foundation/questions.h"
+#include "platform/check_box.h"
+#include "platform/edit_field.h"
+#include "platform/safe_file_write.h"
+#include "tools/glossmere/glossmere.h"
+#include "tools/glossmere/translation_export.h"
+
+void Glossmere::ExportTranslationFile()
+{
+    if (!readDocumentForOperation())
+        return;
+
+    const QString path = TranslationFileEdit.text();
+    if (ViewConst::FileExists(path)) {
+        GeneralConst::gErrorString =
+            QStringLiteral("Replace existing file, ") + ViewConst::ExtractFileName(path) + QStringLiteral("?");
+        if (!ViewConst::YesNoDialog(-1))
+            return;
+    }
+
+    const QString report = TranslationFileText(*m_doc, DefaultTranslationCheckBox.value());
+    // The old file stays whole until the new one has taken its place.
+    const platform::FolderItem item = GeneralLib::MyGetFolderItem(path);
+    if (item.isNull() || platform::writeFileReplacing(item, report.toUtf8()) != platform::SafeWriteResult::Written) {
+        showMessage(QStringLiteral("Translation File Not Written"), path);
+        return;
+    }
+    close();
+}
