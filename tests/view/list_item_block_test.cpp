@@ -181,4 +181,57 @@ TEST_P(ListItemBlockTest, DrawsTheItemBelowItsLine)
 INSTANTIATE_TEST_SUITE_P(ListItems, ListItemBlockTest, ::testing::ValuesIn(listCases()),
                          [](const auto &info) { return info.param.name; });
 
+// With a real font: each bullet shows in its colour on its box, and the text after the items
+// clears them. VELTORINE_SAVE_RENDERINGS names a folder to keep the picture in.
+TEST(ListItemPainting, ItemsOfEveryBulletPaint)
+{
+    EchoDocumentHost host;
+    auto doc = std::make_unique<HelpDocument>();
+    doc->SetOpeningDefaults(host);
+    doc->InitHelpFile(host);
+    doc->fMacintoshFont = "DejaVu Sans";
+    doc->fMacintoshSize = 13;
+    platform::Window window(platform::Window::Frame::Document, "Topic", 420, 520);
+    auto &canvas = window.add<platform::Canvas>("ContentsTopicImage", 0, 0, 400, 520);
+    auto &scroll = window.add<platform::ScrollBar>("ContentsScrollBar", 400, 0, 15, 520);
+    TTopicView view(*doc, [] { return QString(); });
+    view.Init(&canvas, &scroll);
+
+    const char *bullets[] = {"Dot", "Box", "Bar", "Plus", "Check", "None"};
+    const char *colours[] = {"Blue", "Red", "Dark Green", "Dark Purple", "Green", "Black"};
+    const char *backgrounds[] = {"Light Blue", "Light Yellow", "Light Green", "Light Purple", "Off White", "Gray"};
+    QString body = "%H[Getting around]\r";
+    for (int i = 0; i < 6; ++i)
+        body += "%L[" +
+                definition({{Bullet, bullets[i]}, {BulletColor, colours[i]}, {Text1, QString(bullets[i]) + " bullet"},
+                            {B1, "1"}, {Text2, "with a second text"}, {Color2, "Dark Gray"}, {I2, "1"},
+                            {Text3, i % 2 ? "One body line" : "First body line|Second body line"},
+                            {Color3, "Dark Blue"}, {Inside, i == 1 ? "1" : "0"}, {Trailing, "1"},
+                            {BackgroundColor, backgrounds[i]}}) +
+                "]\r";
+    body += "And the text after the list.";
+    view.LoadTopic(body);
+
+    ASSERT_LT(view.fYPos, 520);
+    QImage image(400, 520, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view.fObjects->paintAt(painter, 0, 0);
+    painter.end();
+    if (qEnvironmentVariableIsSet("VELTORINE_SAVE_RENDERINGS"))
+        image.save(qEnvironmentVariable("VELTORINE_SAVE_RENDERINGS") + "/list_items.png");
+
+    // The first item's line top is one topic line down; its dot's middle and its box's right end.
+    const int top = view.fLineHeight;
+    EXPECT_EQ(image.pixelColor(28, top + 5), GeneralLib::GetColorByName("Blue"));
+    EXPECT_EQ(image.pixelColor(390, top + 5), GeneralLib::GetColorByName("Light Blue"));
+    // Nothing of the boxes left of them.
+    EXPECT_EQ(image.pixelColor(10, top + 5), QColor(Qt::white));
+    int dark = 0;
+    for (int y = view.fYPos - view.fLineHeight; y < view.fYPos; ++y)
+        for (int x = 5; x < 200; ++x)
+            dark += image.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, 50) << "the last line's text, " << view.fYPos << " " << view.fLineHeight;
+}
+
 } // namespace

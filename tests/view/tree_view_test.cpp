@@ -2,6 +2,7 @@
 #include "document/help_document.h"
 #include "platform/canvas.h"
 #include "platform/scroll_bar.h"
+#include "platform/system_colors.h"
 #include "platform/text_metrics.h"
 #include "platform/vector_shapes.h"
 #include "platform/window.h"
@@ -9,6 +10,7 @@
 #include "view/tree_view_icons.h"
 #include "view/view_host.h"
 
+#include <QPainter>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
@@ -333,5 +335,55 @@ TEST_P(TreeViewTest, RowsAndRequests)
 
 INSTANTIATE_TEST_SUITE_P(TopicTree, TreeViewTest, ::testing::ValuesIn(treeCases()),
                          [](const auto &info) { return info.param.name; });
+
+// With a real font, painted as the canvas paints: the selected row's band, the icons and the
+// titles. VELTORINE_SAVE_RENDERINGS names a folder to keep the picture in.
+TEST(TreePainting, ARealTreePaints)
+{
+    EchoDocumentHost docHost;
+    auto doc = std::make_unique<HelpDocument>();
+    doc->SetOpeningDefaults(docHost);
+    doc->InitHelpFile(docHost);
+    doc->fMacintoshFont = "DejaVu Sans";
+    doc->fMacintoshSize = 12;
+    doc->fTopicCount = static_cast<std::int32_t>(kOutline.size());
+    for (std::int32_t t = 1; t <= doc->fTopicCount; ++t) {
+        doc->fTopicTitle[t] = kOutline[static_cast<std::size_t>(t - 1)].title;
+        doc->fTopicLevel[t] = kOutline[static_cast<std::size_t>(t - 1)].level;
+    }
+    RecordingViewHost host;
+    host.SetPageControl(0);
+    platform::Window window(platform::Window::Frame::Document, "Tree", 260, 200);
+    auto &canvas = window.add<platform::Canvas>("ContentsTreeView", 0, 0, 240, 200);
+    auto &scroll = window.add<platform::ScrollBar>("ContentsTreeScrollBar", 240, 0, 15, 200);
+    TTreeView tree(*doc, host, TTreeView::Kind::ContentsTree);
+    tree.Init(&canvas, &scroll);
+    canvas.onPaint = [&tree, &canvas](platform::Graphics &) {
+        tree.refreshCanvas(0, 0, canvas.width(), canvas.height());
+        tree.refreshBackground();
+    };
+    tree.RebuildTree();
+    tree.SelectByTitle("Details");
+    tree.MouseDown(30, 70); // in the zone of "Usage", which it opens
+
+    QImage image(240, 200, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    canvas.paintInto(painter);
+    painter.end();
+    if (qEnvironmentVariableIsSet("VELTORINE_SAVE_RENDERINGS"))
+        image.save(qEnvironmentVariable("VELTORINE_SAVE_RENDERINGS") + "/topic_tree.png");
+
+    // Rows Intro, Setup, Details, Usage, Secret, Beta Notes, Last; the click selected row 4,
+    // whose band runs from 63 to 82 and from x = 16 + 25 right across.
+    EXPECT_EQ(image.pixelColor(230, 73), platform::highlightColor());
+    EXPECT_EQ(image.pixelColor(230, 53), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(230, 190), QColor(Qt::white));
+    int dark = 0;
+    for (int x = 29; x < 120; ++x)
+        for (int y = 8; y < 22; ++y)
+            dark += image.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, 10) << "the first title";
+}
 
 } // namespace
