@@ -50,8 +50,6 @@ public:
     // The blocks are drawn by their own subsystems (later); until then they take no room.
     void DoImage() {}
     void DoTable() {}
-    // The list-item tag that the current end entry closes, drawn below the line at the left
-    // margin; fYPos moves below it.
     void DoListItem();
 
     // Whether the view's page is the one showing; set by the main window. A view whose page
