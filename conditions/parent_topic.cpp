@@ -16,3 +16,15 @@ std::int32_t GetParentTopicID(const HelpDocument &doc, std::int32_t i)
     }
     return doc.fTopicLevel[p] < level ? p : 0;
 }
+
+bool IsParentExpanded(const HelpDocument &doc, std::int32_t i)
+{
+    const std::int32_t parent = GetParentTopicID(doc, i);
+    return parent == 0 || doc.fTopicExpanded[parent];
+}
+
+void ExpandParentTopics(HelpDocument &doc, std::int32_t i)
+{
+    for (std::int32_t t = GetParentTopicID(doc, i); t != 0; t = GetParentTopicID(doc, t))
+        doc.fTopicExpanded[t] = true;
+}

@@ -70,7 +70,7 @@ public:
     // The table of the tag as a picture block, its action cells as action rectangles
     // (table_block.cpp).
     void DoTable();
-    void DoListItem() {}
+    void DoListItem();
 
     // Whether the view's page is the one showing; set by the main window. A view whose page
     // is not showing keeps its shapes for the next paint without refreshing the canvas.

@@ -35,6 +35,12 @@ public:
     // The topic being edited on the Edit page.
     virtual void SaveTopic() = 0;
     virtual void LoadTopic() = 0;
+
+    // A tree's selection by title that finds no row leaves its page showing no topic: the
+    // Edit page's fields and link list emptied, or the Contents page's title label emptied
+    // and its topic view showing an empty topic.
+    virtual void EmptyTopicEditor() = 0;
+    virtual void EmptyContentsTopic() = 0;
 };
 
 // The host without a window: every request is remembered as a line ("GotoTopicID Intro"),
@@ -65,6 +71,8 @@ public:
     }
     void SaveTopic() override { record(QStringLiteral("SaveTopic")); }
     void LoadTopic() override { record(QStringLiteral("LoadTopic")); }
+    void EmptyTopicEditor() override { record(QStringLiteral("EmptyTopicEditor")); }
+    void EmptyContentsTopic() override { record(QStringLiteral("EmptyContentsTopic")); }
 
     std::vector<QString> requests;
 

@@ -1,0 +1,181 @@
+// The rows of a topic tree and what changes them: rebuilding, opening and closing, clicks,
+// selection by title and the arrow keys.
+#include "view/tree_view.h"
+
+#include "conditions/condition_language.h"
+#include "conditions/parent_topic.h"
+#include "document/help_document.h"
+#include "platform/yield.h"
+#include "view/link_validity.h"
+#include "view/view_host.h"
+
+#include <algorithm>
+
+TTreeView::TTreeView(HelpDocument &doc, ViewHost &host, Kind kind) : m_doc(doc), m_host(host), m_kind(kind) {}
+
+void TTreeView::Init(platform::Canvas *canvas, platform::ScrollBar *scrollBar)
+{
+    // The page is only white: as tall as 2500 rows it needs no picture.
+    setPlainPage(true);
+    IView(nullptr, scrollBar, canvas, SurfaceWidth, 1500);
+    fCount = 0;
+    fSelected = 0;
+    fList.assign(1, 0);
+}
+
+std::int32_t TTreeView::indentOf(std::int32_t t) const { return LevelIndent * m_doc.fTopicLevel[t]; }
+
+QString TTreeView::titleOfRow(std::int32_t row) const
+{
+    return row >= 1 && row <= fCount ? m_doc.fTopicTitle[fList[static_cast<std::size_t>(row)]] : QString();
+}
+
+void TTreeView::RebuildTree()
+{
+    fCount = 0;
+    fList.assign(1, 0);
+    const std::int32_t last = std::min(m_doc.fTopicCount, HelpDocument::MaxTopics);
+    // Ancestors come first, so their states are set in this pass before a topic is tested.
+    for (std::int32_t t = 1; t <= last; ++t) {
+        m_doc.fTopicState[t] = isContentsTree() ? ConditionState(m_doc, t) : true;
+        if (IsParentExpanded(m_doc, t) && IsParentState(m_doc, t)) {
+            fList.push_back(t);
+            ++fCount;
+        }
+        platform::yield();
+    }
+    AdjustSize();
+}
+
+void TTreeView::CollapseRow(std::int32_t row)
+{
+    if (row < 1 || row > fCount)
+        return;
+    const std::int32_t t0 = fList[static_cast<std::size_t>(row)];
+    m_doc.fTopicExpanded[t0] = false;
+    const std::int32_t level = m_doc.fTopicLevel[t0];
+    const std::int32_t last = std::min(m_doc.fTopicCount, HelpDocument::MaxTopics);
+    // The listed topics of the subtree are exactly the rows that follow, in order.
+    for (std::int32_t t = t0 + 1; t <= last && m_doc.fTopicLevel[t] > level; ++t) {
+        m_doc.fTopicExpanded[t] = false;
+        const auto next = static_cast<std::size_t>(row + 1);
+        if (row + 1 <= fCount && fList[next] == t) {
+            fList.erase(fList.begin() + static_cast<std::ptrdiff_t>(next));
+            --fCount;
+        }
+        platform::yield();
+    }
+    AdjustSize();
+}
+
+void TTreeView::ExpandRow(std::int32_t row)
+{
+    if (row < 1 || row > fCount)
+        return;
+    const std::int32_t t0 = fList[static_cast<std::size_t>(row)];
+    m_doc.fTopicExpanded[t0] = true;
+    const std::int32_t level = m_doc.fTopicLevel[t0];
+    const std::int32_t last = std::min(m_doc.fTopicCount, HelpDocument::MaxTopics);
+    std::int32_t at = row;
+    // The states are those of the last rebuild; conditions are not evaluated again.
+    for (std::int32_t t = t0 + 1; t <= last && m_doc.fTopicLevel[t] > level; ++t) {
+        if (IsParentExpanded(m_doc, t) && IsParentState(m_doc, t)) {
+            fList.insert(fList.begin() + static_cast<std::ptrdiff_t>(at + 1), t);
+            ++fCount;
+            ++at;
+        }
+        platform::yield();
+    }
+    AdjustSize();
+}
+
+void TTreeView::MouseDown(std::int32_t x, std::int32_t y)
+{
+    if (!isContentsTree())
+        m_host.SaveTopic(); // while fSelected still names the row being left
+    // Division truncates toward zero: clicks from 0 to 22 are row 1.
+    fSelected = std::clamp((y - 3) / RowHeight + 1, 0, fCount);
+    if (fSelected != 0) {
+        const std::int32_t t = fList[static_cast<std::size_t>(fSelected)];
+        const std::int32_t left = indentOf(t);
+        if (x >= left + 8 && x <= left + 24) {
+            if (m_doc.fTopicExpanded[t])
+                CollapseRow(fSelected);
+            else
+                ExpandRow(fSelected);
+        }
+    }
+    if (isContentsTree()) {
+        ForceRedraw();
+        m_host.ShowContentsTopic(titleOfRow(fSelected), true);
+    } else {
+        // Loading the topic puts its title in the editor, whose change redraws the outline.
+        m_host.LoadTopic();
+    }
+}
+
+void TTreeView::SelectByTitle(const QString &title)
+{
+    bool listed = false;
+    for (std::int32_t r = 1; r <= fCount && !listed; ++r) {
+        listed = titleOfRow(r) == title;
+        platform::yield();
+    }
+    if (!listed) {
+        const std::int32_t t = LinkValidity::topicIndexByTitle(m_doc, title);
+        if (t != 0) {
+            ExpandParentTopics(m_doc, t);
+            RebuildTree();
+        }
+    }
+
+    fSelected = 0;
+    for (std::int32_t r = 1; r <= fCount; ++r) {
+        platform::yield();
+        if (titleOfRow(r) != title)
+            continue;
+        fSelected = r;
+        if (isContentsTree())
+            m_host.ShowContentsTopic(title, true);
+        else
+            m_host.LoadTopic();
+        break;
+    }
+    ScrollIntoView();
+    if (fSelected == 0) {
+        if (isContentsTree())
+            m_host.EmptyContentsTopic();
+        else
+            m_host.EmptyTopicEditor();
+    }
+    ForceRedraw();
+}
+
+void TTreeView::MoveByArrow(const QString &key)
+{
+    if (key.isEmpty())
+        return;
+    // A selection beyond the rows (the rows changed since) counts as none.
+    const std::int32_t selected = fSelected >= 1 && fSelected <= fCount ? fSelected : 0;
+    const bool expanded = selected != 0 && m_doc.fTopicExpanded[fList[static_cast<std::size_t>(selected)]];
+    switch (key.at(0).unicode()) {
+    case 30: // up
+        if (selected > 1)
+            SelectByTitle(titleOfRow(selected - 1));
+        break;
+    case 31: // down
+        if (selected < fCount)
+            SelectByTitle(titleOfRow(selected + 1));
+        break;
+    case 28: // left
+        if (selected != 0 && expanded)
+            CollapseRow(selected);
+        break;
+    case 29: // right
+        if (selected != 0 && !expanded)
+            ExpandRow(selected);
+        break;
+    default:
+        break;
+    }
+}
