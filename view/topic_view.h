@@ -48,7 +48,7 @@ public:
                            std::int32_t size, const QString &colour, bool bold, bool italic, bool underline);
 
     // The blocks are drawn by their own subsystems (later); until then they take no room.
-    void DoImage() {}
+    void DoImage(); // image_block.cpp
     void DoTable() {}
     void DoListItem() {}
 
