@@ -65,12 +65,12 @@ public:
     // holding Title. Without "]" it shows the stop box and leaves target as it was.
     void LoadExternalFile(QString &target);
 
-    // The blocks are drawn by their own subsystems (later); until then they take no room.
-    void DoImage() {}
+    // The blocks of the tags that stand for a picture, a table or a list item.
+    void DoImage(); // image_block.cpp
     // The table of the tag as a picture block, its action cells as action rectangles
     // (table_block.cpp).
     void DoTable();
-    void DoListItem();
+    void DoListItem(); // list_item_block.cpp
 
     // Whether the view's page is the one showing; set by the main window. A view whose page
     // is not showing keeps its shapes for the next paint without refreshing the canvas.
