@@ -7,13 +7,14 @@
 namespace FileTypes {
 
 namespace {
-const std::array<FileType, 4> &table()
+const std::array<FileType, 5> &table()
 {
-    static const std::array<FileType, 4> entries{{
+    static const std::array<FileType, 5> entries{{
         {QStringLiteral("veltorine"), QStringLiteral(".vtrn"), QStringLiteral("VTRN"), QStringLiteral("vtrn")},
         {QStringLiteral("text"), QStringLiteral(".txt"), QStringLiteral("TEXT"), QStringLiteral("text")},
         {QStringLiteral("anyfile"), QString(), QStringLiteral("????"), QStringLiteral("????")},
         {QStringLiteral("application"), QString(), QStringLiteral("APPL"), QStringLiteral("????")},
+        {QStringLiteral("veltorine/app"), QString(), QStringLiteral("APPL"), QStringLiteral("vtrn")},
     }};
     return entries;
 }
