@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <memory>
 
 namespace {
@@ -14,6 +15,9 @@ struct AmpersandCase
     QString title;
     QString label; // AmpersandAdd of the title
 };
+
+// Test names, not bytes, in failure reports.
+void PrintTo(const AmpersandCase &c, std::ostream *os) { *os << c.name; }
 
 class AmpersandTest : public ::testing::TestWithParam<AmpersandCase>
 {

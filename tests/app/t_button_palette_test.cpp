@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -90,6 +91,9 @@ struct PointCase
     std::int32_t x, y;
     std::int32_t clicked; // 0: nothing
 };
+
+// Test names, not bytes, in failure reports.
+void PrintTo(const PointCase &c, std::ostream *os) { *os << c.name; }
 
 class PaletteHitTest : public PaletteTest, public ::testing::WithParamInterface<PointCase>
 {

@@ -9,6 +9,7 @@
 #include "xml/kv_xml.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <utility>
 
 namespace {
@@ -174,6 +175,9 @@ struct ReadCase
     const char *children;  // inside the preferences element
     AppOptions (*expected)();
 };
+
+// Test names, not bytes, in failure reports.
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
 
 class PreferencesReadTest : public PreferencesTest, public ::testing::WithParamInterface<ReadCase>
 {

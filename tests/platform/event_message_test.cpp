@@ -1,6 +1,7 @@
 #include "platform/event_message.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -12,6 +13,9 @@ struct EventCase
     const char *name;
     AppEvent event;
 };
+
+// Test names, not bytes, in failure reports.
+void PrintTo(const EventCase &c, std::ostream *os) { *os << c.name; }
 
 class EventCodecTest : public ::testing::TestWithParam<EventCase>
 {
@@ -78,6 +82,8 @@ struct RefusedCase
     const char *name;
     QByteArray bytes;
 };
+
+void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
 
 class EventDecoderRefusesTest : public ::testing::TestWithParam<RefusedCase>
 {
