@@ -16,6 +16,7 @@ const std::array<FileType, 5> &table()
         {QStringLiteral("application"), QString(), QStringLiteral("APPL"), QStringLiteral("????")},
         // The translation files of Glossmere.
         {QStringLiteral("lang"), QStringLiteral(".lang"), QStringLiteral("LANG"), QStringLiteral("vtrn")},
+        {QStringLiteral("veltorine/app"), QString(), QStringLiteral("APPL"), QStringLiteral("vtrn")},
     }};
     return entries;
 }

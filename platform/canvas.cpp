@@ -34,6 +34,28 @@ protected:
         }
         QWidget::mousePressEvent(event);
     }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        const QPoint at = event->position().toPoint();
+        if (owner && owner->onMouseMove)
+            owner->onMouseMove(at.x(), at.y());
+        QWidget::mouseMoveEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        if (owner && owner->onGotFocus)
+            owner->onGotFocus();
+        QWidget::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        if (owner && owner->onLostFocus)
+            owner->onLostFocus();
+        QWidget::focusOutEvent(event);
+    }
 };
 } // namespace
 
@@ -42,6 +64,21 @@ Canvas::Canvas(Window &window, const QString &name)
 {
     static_cast<CanvasWidget *>(widget())->owner = this;
     widget()->setFocusPolicy(Qt::NoFocus);
+    // Hover reaches onMouseMove without a button held.
+    widget()->setMouseTracking(true);
+}
+
+void Canvas::setHelpTag(const QString &text)
+{
+    if (widget())
+        widget()->setToolTip(text);
+}
+
+QString Canvas::helpTag() const { return widget() ? widget()->toolTip() : QString(); }
+
+QColor Canvas::backgroundColor() const
+{
+    return widget() ? widget()->palette().color(QPalette::Window) : QColor(Qt::white);
 }
 
 void Canvas::invalidate()

@@ -37,9 +37,19 @@ public:
     int stringWidth(const QString &text) const;
     int textHeight() const;
 
+    // The help tag: the tool tip shown while the pointer rests on the canvas.
+    void setHelpTag(const QString &text);
+    QString helpTag() const;
+    // The colour of the window behind the canvas, which clearing shows.
+    QColor backgroundColor() const;
+
     std::function<void(Graphics &)> onPaint;
     // A mouse button went down at (x, y) of the canvas. True: handled.
     std::function<bool(int x, int y)> onMouseDown;
+    // The pointer moved to (x, y) of the canvas, with or without a button down.
+    std::function<void(int x, int y)> onMouseMove;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
 
 private:
     bool m_eraseBackground = true;

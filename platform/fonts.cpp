@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace platform {
 
@@ -19,6 +20,11 @@ QFont fontFor(const QString &family, int size)
     QFont font(family);
     font.setPixelSize(size > 0 ? size : 12);
     return font;
+}
+
+QString displayedFamily(const QString &family)
+{
+    return QFontInfo(fontFor(family, 12)).family();
 }
 
 QStringList installedFontFamilies()

@@ -12,6 +12,10 @@ QFont systemFont(int size);
 // "System" (or an empty name) is the system font; any other name is a family.
 QFont fontFor(const QString &family, int size);
 
+// The installed family text of that family is drawn in: the family itself when it is
+// installed, else the one the toolkit substitutes for it.
+QString displayedFamily(const QString &family);
+
 // The installed font families that can write Western text, in the system's order.
 QStringList installedFontFamilies();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/vector_shapes.h"
+#include "view/t_document.h"
 
 #include <QColor>
 #include <QImage>
@@ -16,13 +17,6 @@ class Canvas;
 class Graphics;
 class ScrollBar;
 } // namespace platform
-
-// The document object a view may serve. Nothing attaches one to a view yet.
-class TDocument
-{
-public:
-    void DoSetupMenus() {}
-};
 
 // A page of vector shapes shown in a canvas, scrolled by optional scroll bars.
 //

@@ -1,12 +1,15 @@
 #include "foundation/error_report.h"
 #include "foundation/launching.h"
 #include "foundation/line_break.h"
+#include "platform/event_channel.h"
+#include "platform/event_channel_peer.h"
 #include "platform/folder_item.h"
 #include "platform/launch.h"
 #include "platform/shell.h"
 #include "tests/support/answered_boxes.h"
 #include "tests/support/temp_volume.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +128,69 @@ TEST_F(LaunchExeTest, AnApplicationPathToNowhereShowsMessage263)
     EXPECT_EQ(GeneralConst::gConflictType, 263);
     EXPECT_TRUE(m_launches.isEmpty());
     EXPECT_TRUE(m_shell.commands.isEmpty());
+}
+
+// The suite's viewer (creator code "vtrn") beside the other application, and the viewer's
+// event channel in a folder of the test's own.
+class LaunchSuiteProgramTest : public LaunchExeTest
+{
+protected:
+    void SetUp() override
+    {
+        LaunchExeTest::SetUp();
+        ASSERT_TRUE(m_disk.mkpath("Disk/Apps/Veltorine.app"));
+        ASSERT_TRUE(m_channels.isValid());
+        platform::setEventChannelFolder(m_channels.path());
+        m_viewer.onEvent = [this](platform::AppEvent &event) { m_served << event; };
+    }
+    void TearDown() override
+    {
+        platform::setEventChannelFolder(QString());
+        LaunchExeTest::TearDown();
+    }
+
+    QTemporaryDir m_channels;
+    platform::EventChannelServer m_viewer{"vtrn"};
+    QList<platform::AppEvent> m_served;
+};
+
+TEST_F(LaunchSuiteProgramTest, ARunningViewerIsSentTheDocumentInsteadOfAStart)
+{
+    ASSERT_TRUE(m_viewer.listen());
+    GeneralLib::LaunchExe("Disk:Apps:veltorine.APP", "Disk:My Letter.txt");
+    ASSERT_EQ(m_served.size(), 1);
+    EXPECT_TRUE(m_served[0].is("aevt", "odoc"));
+    EXPECT_EQ(m_served[0].parameter("----"), m_disk.posix("Disk/My Letter.txt"));
+    EXPECT_TRUE(m_launches.isEmpty());
+    EXPECT_TRUE(m_shell.commands.isEmpty());
+}
+
+TEST_F(LaunchSuiteProgramTest, AViewerThatDoesNotRunIsStartedWithTheDocument)
+{
+    GeneralLib::LaunchExe("Disk:Apps:Veltorine.app", "Disk:My Letter.txt");
+    EXPECT_EQ(m_launches, QList<QStringList>{(QStringList{m_disk.posix("Disk/Apps/Veltorine.app"),
+                                                          m_disk.posix("Disk/My Letter.txt")})});
+    EXPECT_TRUE(m_served.isEmpty());
+}
+
+TEST_F(LaunchSuiteProgramTest, AnyOtherApplicationIsStartedWhileTheViewerRuns)
+{
+    ASSERT_TRUE(m_viewer.listen());
+    GeneralLib::LaunchExe("Disk:Apps:Writer.app", "Disk:My Letter.txt");
+    EXPECT_EQ(m_launches.size(), 1);
+    EXPECT_TRUE(m_served.isEmpty());
+}
+
+TEST_F(LaunchSuiteProgramTest, AHandOverThatFailsShowsMessage10024AndStartsNoCopy)
+{
+    ASSERT_TRUE(m_viewer.listen());
+    const platform::PeerCredentialScope foreign([](qintptr) { return platform::currentUserId() + 1; });
+    AnsweredBoxes boxes;
+    GeneralLib::LaunchExe("Disk:Apps:Veltorine.app", "Disk:My Letter.txt");
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].contains("Apple Event Failed.")) << boxes.texts[0].toStdString();
+    EXPECT_TRUE(m_launches.isEmpty());
+    EXPECT_TRUE(m_served.isEmpty());
 }
 
 } // namespace

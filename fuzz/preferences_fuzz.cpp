@@ -1,0 +1,48 @@
+// A preferences file of any content, read at start-up the way the program reads it.
+#include "document/preferences.h"
+#include "foundation/app_string.h"
+#include "foundation/line_break.h"
+#include "foundation/option_name.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/folder_item.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // A file that is not a preferences file is reported in a box.
+    fuzz::startWidgetApplication();
+    if (!folder().isValid())
+        fuzz::fail("no temporary folder");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const fuzz::InputScope scope;
+    const QString posix = folder().filePath(QStringLiteral("1.0.ini"));
+    {
+        QFile file(posix);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(fuzz::bytesOf(data, size)) != static_cast<qint64>(size))
+            fuzz::fail("cannot write the preferences file");
+    }
+    ViewConst::gCR = QStringLiteral("\r");
+    GeneralConst::gOptionName = platform::FolderItem::fromPosixPath(posix).pathText();
+
+    const std::optional<int> exitCode = LoadOptionsAtStartUp();
+    if (exitCode && *exitCode != 1)
+        fuzz::fail("a file that is not preferences quits with another code");
+    return 0;
+}

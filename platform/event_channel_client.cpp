@@ -1,0 +1,102 @@
+// The sending end of the event channel. It waits in a local event loop that a timer always
+// ends, so neither a vanished peer nor a silent one can hang the sender.
+#include "platform/event_channel.h"
+#include "platform/event_channel_frames.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLocalSocket>
+#include <QTimer>
+
+namespace platform {
+
+namespace {
+
+enum class Wait { Connected, Reply };
+
+// Runs the exchange on the socket; the result tells how far it got.
+SendResult exchange(const QString &creatorCode, const QByteArray &message, Wait until, int timeoutMs)
+{
+    SendResult result{SendStatus::NotRunning, {}};
+    const QString path = eventChannelPath(creatorCode);
+    if (path.isEmpty() || !QCoreApplication::instance())
+        return result;
+
+    QLocalSocket socket;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QByteArray buffer;
+    bool connected = false;
+
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::connected, &loop, [&] {
+        connected = true;
+        if (until == Wait::Connected) {
+            loop.quit();
+            return;
+        }
+        socket.write(channel_frames::frame(message));
+    });
+    // True once the buffer holds a whole reply, or one that cannot be taken.
+    const auto replyComplete = [&] {
+        if (socket.isOpen())
+            buffer += socket.readAll();
+        const std::optional<quint32> length = channel_frames::announcedLength(buffer);
+        if (!length)
+            return false;
+        if (*length > quint32(kMaxEventMessageBytes))
+            return true;
+        if (buffer.size() < 4 + qsizetype(*length))
+            return false;
+        if (std::optional<EventReply> reply = decodeReply(QByteArrayView(buffer).sliced(4, *length)))
+            result = {SendStatus::Replied, *reply};
+        return true;
+    };
+    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+        if (replyComplete())
+            loop.quit();
+    });
+
+    timer.start(timeoutMs);
+    socket.connectToServer(path);
+    // Connecting may succeed or fail at once, before a loop could see it.
+    const bool done = socket.state() == QLocalSocket::UnconnectedState || (until == Wait::Connected && connected);
+    if (!done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A reply that came with the closing of the connection.
+    if (until == Wait::Reply && result.status != SendStatus::Replied && connected)
+        replyComplete();
+
+    if (result.status == SendStatus::Replied)
+        return result;
+    if (connected)
+        result.status = until == Wait::Connected ? SendStatus::Replied : SendStatus::NoReply;
+    // Left unanswered, a server still waiting at the other end sees the connection close.
+    socket.abort();
+    return result;
+}
+
+} // namespace
+
+SendResult sendAppEvent(const QString &creatorCode, const AppEvent &event, int timeoutMs)
+{
+    const QByteArray message = encodeEvent(event);
+    if (message.isEmpty())
+        return {SendStatus::NotSent, {}};
+    return exchange(creatorCode, message, Wait::Reply, timeoutMs);
+}
+
+bool isProgramRunning(const QString &creatorCode, int timeoutMs)
+{
+    return exchange(creatorCode, {}, Wait::Connected, timeoutMs).status == SendStatus::Replied;
+}
+
+AppEvent openDocumentEvent(const QString &posixPath)
+{
+    return AppEvent{QStringLiteral("aevt"), QStringLiteral("odoc"), {{kDirectObject, kFileType, posixPath}}, {}};
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// The user id of the program at the other end of a connected local socket; none when the
+// system cannot say. Tests put their own source in place to play a peer of another user,
+// since they all run as one.
+using PeerCredentialSource = std::function<std::optional<uint>(qintptr socketDescriptor)>;
+
+class PeerCredentialScope
+{
+public:
+    explicit PeerCredentialScope(PeerCredentialSource source);
+    ~PeerCredentialScope();
+    PeerCredentialScope(const PeerCredentialScope &) = delete;
+    PeerCredentialScope &operator=(const PeerCredentialScope &) = delete;
+
+private:
+    PeerCredentialSource m_previous;
+};
+
+std::optional<uint> peerUserId(qintptr socketDescriptor);
+uint currentUserId();
+
+} // namespace platform

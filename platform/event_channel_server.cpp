@@ -1,0 +1,155 @@
+// The receiving end of the event channel. Events are served one at a time per connection:
+// a handler may run a modal loop, during which the connection's later messages wait.
+#include "platform/event_channel.h"
+#include "platform/event_channel_frames.h"
+#include "platform/event_channel_peer.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+// What a peer may have waiting while its current event is served.
+constexpr qsizetype kMaxBuffered = 2 * (kMaxEventMessageBytes + 4);
+
+struct Connection
+{
+    QPointer<QLocalSocket> socket;
+    QByteArray buffer;
+    bool busy = false;
+    bool closing = false;
+};
+
+void send(Connection &c, const EventReply &reply)
+{
+    if (c.socket)
+        c.socket->write(channel_frames::frame(encodeReply(reply)));
+}
+
+// Says why, then closes once the reply is out: after a bad length the stream cannot be
+// followed any further.
+void refuseAndClose(Connection &c, const QString &why)
+{
+    send(c, EventReply{false, why});
+    c.closing = true;
+    c.buffer.clear();
+    if (c.socket)
+        c.socket->disconnectFromServer();
+}
+
+} // namespace
+
+struct EventChannelServer::Private
+{
+    EventChannelServer *owner = nullptr;
+    QString creatorCode;
+    QLocalServer server;
+    QString error;
+
+    void accept()
+    {
+        while (QLocalSocket *socket = server.nextPendingConnection()) {
+            const std::optional<uint> peer = peerUserId(socket->socketDescriptor());
+            if (!peer || *peer != currentUserId()) {
+                QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+                socket->disconnectFromServer();
+                if (socket->state() == QLocalSocket::UnconnectedState)
+                    socket->deleteLater();
+                continue;
+            }
+            auto connection = std::make_shared<Connection>();
+            connection->socket = socket;
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, connection] { receive(connection); });
+            if (socket->bytesAvailable() > 0)
+                receive(connection);
+        }
+    }
+
+    void receive(const std::shared_ptr<Connection> &connection)
+    {
+        Connection &c = *connection;
+        if (!c.socket || c.closing || !c.socket->isOpen())
+            return;
+        c.buffer += c.socket->readAll();
+        if (c.buffer.size() > kMaxBuffered) {
+            refuseAndClose(c, QStringLiteral("too much sent at once"));
+            return;
+        }
+        if (c.busy)
+            return;
+        c.busy = true;
+        serveWaiting(connection);
+        c.busy = false;
+    }
+
+    void serveWaiting(const std::shared_ptr<Connection> &connection)
+    {
+        Connection &c = *connection;
+        while (c.socket && !c.closing) {
+            const std::optional<quint32> length = channel_frames::announcedLength(c.buffer);
+            if (!length)
+                return;
+            if (*length > quint32(kMaxEventMessageBytes)) {
+                refuseAndClose(c, QStringLiteral("message too large"));
+                return;
+            }
+            if (c.buffer.size() < 4 + qsizetype(*length))
+                return;
+            const QByteArray message = c.buffer.mid(4, *length);
+            c.buffer.remove(0, 4 + *length);
+
+            QString why;
+            std::optional<AppEvent> event = decodeEvent(message, &why);
+            if (!event) {
+                send(c, EventReply{false, QStringLiteral("malformed message: ") + why});
+                continue;
+            }
+            if (owner->onEvent)
+                owner->onEvent(*event);
+            send(c, EventReply{true, event->replyString});
+        }
+    }
+};
+
+EventChannelServer::EventChannelServer(const QString &creatorCode) : d(std::make_unique<Private>())
+{
+    d->owner = this;
+    d->creatorCode = creatorCode;
+    d->server.setSocketOptions(QLocalServer::UserAccessOption);
+    QObject::connect(&d->server, &QLocalServer::newConnection, &d->server, [this] { d->accept(); });
+}
+
+EventChannelServer::~EventChannelServer() = default;
+
+bool EventChannelServer::listen()
+{
+    if (d->server.isListening())
+        return true;
+    const QString path = eventChannelPath(d->creatorCode);
+    if (path.isEmpty()) {
+        d->error = QStringLiteral("no private folder for the event channel");
+        return false;
+    }
+    // Listening takes the path over whatever is there, so a program that serves it already
+    // is asked first; a socket left behind by one that is gone is simply replaced.
+    if (isProgramRunning(d->creatorCode)) {
+        d->error = QStringLiteral("another program serves this channel");
+        return false;
+    }
+    QLocalServer::removeServer(path);
+    if (d->server.listen(path))
+        return true;
+    d->error = d->server.errorString();
+    return false;
+}
+
+bool EventChannelServer::isListening() const { return d->server.isListening(); }
+
+QString EventChannelServer::errorString() const { return d->error; }
+
+} // namespace platform

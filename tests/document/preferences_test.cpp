@@ -1,0 +1,243 @@
+#include "document/preferences.h"
+#include "foundation/app_string.h"
+#include "foundation/error_report.h"
+#include "foundation/line_break.h"
+#include "foundation/option_name.h"
+#include "tests/support/answered_boxes.h"
+#include "tests/support/golden.h"
+#include "tests/support/temp_volume.h"
+#include "xml/kv_xml.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <utility>
+
+namespace {
+
+const QString kPath = QStringLiteral("Disk:Dellwyn Software:1.0.ini");
+const QString kPosix = QStringLiteral("Disk/Dellwyn Software/1.0.ini");
+
+// The preferences file Disk:Dellwyn Software:1.0.ini, and every global the file touches
+// saved and brought back.
+class PreferencesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_volume.mkpath("Disk/Dellwyn Software"));
+        ViewConst::gCR = QStringLiteral("\r");
+        AppString::gAppOptions = AppOptions{};
+        GeneralConst::gOptionName = kPath;
+        GeneralConst::gConflictType = 0;
+    }
+    void TearDown() override
+    {
+        ViewConst::gCR = m_savedCR;
+        AppString::gAppOptions = m_savedOptions;
+        GeneralConst::gOptionName = m_savedName;
+        GeneralConst::gConflictType = 0;
+        GeneralConst::gErrorString.clear();
+    }
+
+    void putFile(const QByteArray &bytes) { m_volume.put(kPosix, bytes); }
+    QByteArray file() const { return m_volume.contentOf(kPosix); }
+
+    static AppOptions firstRun()
+    {
+        AppOptions options;
+        SetFirstRunOptions(options);
+        return options;
+    }
+
+    // A record in which no field has its blank or first-run value.
+    static AppOptions everyFieldSet()
+    {
+        AppOptions o;
+        o.Version = -17;
+        o.CodeLineEndings = "Unix";
+        o.XMLLineEndings = "Windows";
+        o.PageSetup = "<page size=\"A4\"/> & margins";
+        o.GotoWhat = "topic";
+        o.LastHelpFileName = "Disk:Help & Co:Guide";
+        o.ReportFolder = "Disk:Reports:";
+        o.ReportLineEndings = "Unix";
+        o.ProjectFolder = "Disk:Project ]]> end:";
+        o.SearchInName = true;
+        o.LineEndingRetention = true;
+        o.VerifyDeleteUnusedLinkDefinition = true;
+        o.VerifyDeleteUnusedImage = true;
+        o.VerifyUnusedAction = true;
+        o.VerifyDeleteUnusedAction = true;
+        o.VerifyUnusedCondition = true;
+        o.VerifyUnusedParameter = true;
+        o.VerifyUndefinedParameterReference = true;
+        o.VerifyUndefinedActionReference = true;
+        o.VerifyUndefinedActionTopic = true;
+        o.VerifyUnusedTable = true;
+        o.VerifyDeleteUnusedTable = true;
+        o.VerifyUndefinedTableReference = true;
+        o.CopyCellExcludeAction = true;
+        o.CopyCellExcludePicture = true;
+        o.CopyCellExcludeText = true;
+        return o;
+    }
+
+    TempVolume m_volume;
+
+private:
+    QString m_savedCR = ViewConst::gCR;
+    AppOptions m_savedOptions = AppString::gAppOptions;
+    QString m_savedName = GeneralConst::gOptionName;
+};
+
+TEST_F(PreferencesTest, WithoutAFileTheRecordTakesItsFirstRunValues)
+{
+    AppString::gAppOptions.LastHelpFileName = "left over";
+    EXPECT_EQ(LoadOptionsAtStartUp(), std::nullopt);
+    const AppOptions &o = AppString::gAppOptions;
+    EXPECT_EQ(o, firstRun());
+    EXPECT_EQ(o.Version, 4);
+    EXPECT_EQ(o.CodeLineEndings, "Macintosh");
+    EXPECT_EQ(o.XMLLineEndings, "Macintosh");
+    EXPECT_EQ(o.ReportLineEndings, "Macintosh");
+    EXPECT_TRUE(o.FindWholeWords);
+    EXPECT_TRUE(o.AutoDetectLineEndings);
+    EXPECT_TRUE(o.VerifyUnusedImage);
+    EXPECT_TRUE(o.DuplicateGlobalLinkDefinition);
+    EXPECT_FALSE(o.VerifyUnusedAction);
+    EXPECT_FALSE(o.VerifyDeleteUnusedLinkDefinition);
+    EXPECT_TRUE(o.LastHelpFileName.isEmpty());
+    EXPECT_TRUE(o.PageSetup.isEmpty());
+    // Start-up writes nothing.
+    EXPECT_FALSE(m_volume.exists(kPosix));
+}
+
+TEST_F(PreferencesTest, TheFirstRunRecordIsWrittenAsTheThirtyEightKeysInOrder)
+{
+    AppString::gAppOptions = firstRun();
+    AppString::gAppOptions.LastHelpFileName = "Disk:R&D:Help";
+    WriteOptions();
+    expectGolden(file(), "document/preferences_first_run.ini");
+}
+
+TEST_F(PreferencesTest, TheFileBreaksLinesAsXMLLineEndingsSays)
+{
+    struct Case { QString name; QByteArray lineBreak; };
+    for (const Case &c : {Case{"Windows", "\r\n"}, Case{"Unix", "\n"}, Case{"Macintosh", "\r"},
+                          Case{"", "\r"}, Case{"Amiga", "\r"}}) {
+        AppString::gAppOptions = firstRun();
+        AppString::gAppOptions.XMLLineEndings = c.name;
+        WriteOptions();
+        const QByteArray bytes = file();
+        // The store starts a file with a line break; then one per element line.
+        EXPECT_EQ(bytes.count(c.lineBreak), 41) << c.name.toStdString();
+        QByteArray rest = bytes;
+        rest.replace(c.lineBreak, "");
+        EXPECT_FALSE(rest.contains('\r') || rest.contains('\n')) << c.name.toStdString();
+    }
+}
+
+TEST_F(PreferencesTest, WrittenThenReadGivesTheSameRecord)
+{
+    for (const AppOptions &written : {everyFieldSet(), firstRun(), AppOptions{}}) {
+        AppString::gAppOptions = written;
+        WriteOptions();
+        ASSERT_NE(file(), "<missing>");
+        EXPECT_EQ(LoadOptionsAtStartUp(), std::nullopt);
+        EXPECT_EQ(AppString::gAppOptions, written) << file().toStdString();
+    }
+}
+
+TEST_F(PreferencesTest, AFileThatIsNotPreferencesStopsTheProgramWithExitCodeOne)
+{
+    putFile("<Preferences>\r\t<FindWholeWords>true</FindWholeWords>\r</Preferences>\r");
+    AnsweredBoxes boxes;
+    EXPECT_EQ(LoadOptionsAtStartUp(), std::optional<int>(1));
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].contains(
+        "INVALID PREFERENCES.\r\rThe specified file does not contain valid preferences for this application.  "
+        "Click OK to abort the application.\r\r" + kPath))
+        << boxes.texts[0].toStdString();
+    EXPECT_EQ(GeneralConst::gConflictType, -1);
+    EXPECT_FALSE(AppString::gAppOptions.FindWholeWords);
+}
+
+TEST_F(PreferencesTest, AnEmptyFileLeavesTheBlankRecordAndShowsNothing)
+{
+    putFile("");
+    EXPECT_EQ(LoadOptionsAtStartUp(), std::nullopt);
+    EXPECT_EQ(AppString::gAppOptions, AppOptions{});
+}
+
+struct ReadCase
+{
+    const char *name;
+    const char *children;  // inside the preferences element
+    AppOptions (*expected)();
+};
+
+// Test names, not bytes, in failure reports.
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
+
+class PreferencesReadTest : public PreferencesTest, public ::testing::WithParamInterface<ReadCase>
+{
+};
+
+TEST_P(PreferencesReadTest, ReadsOnlyWhatTheFileNames)
+{
+    putFile(QByteArray("<VeltorinePreferences>\r") + GetParam().children + "\r</VeltorinePreferences>\r");
+    EXPECT_EQ(LoadOptionsAtStartUp(), std::nullopt);
+    EXPECT_EQ(AppString::gAppOptions, GetParam().expected());
+}
+
+AppOptions findWholeWords()
+{
+    AppOptions o;
+    o.FindWholeWords = true;
+    return o;
+}
+
+AppOptions blank() { return AppOptions{}; }
+
+const ReadCase kReadCases[] = {
+    {"CapitalTrueLeavesEveryOtherFieldBlank", "<FindWholeWords>TRUE</FindWholeWords>", findWholeWords},
+    {"KeyNamesIgnoreLetterCase", "<findwholewords>true</findwholewords>", findWholeWords},
+    {"OneAndYesAreFalse", "<FindWholeWords>1</FindWholeWords><SearchInName>yes</SearchInName>", blank},
+    {"AVersionThatIsNoNumberIsZero", "<Version>four</Version>", blank},
+    {"AVersionReadsItsLeadingNumber",
+     "<Version> 12abc</Version>",
+     [] {
+         AppOptions o;
+         o.Version = 12;
+         return o;
+     }},
+    {"UnknownKeysAreSkipped", "<Colour>red</Colour><FindWholeWords>true</FindWholeWords>", findWholeWords},
+    {"TheLastOfTwoKeysWins",
+     "<LastHelpFileName>Disk:One</LastHelpFileName><LastHelpFileName>Disk:Two</LastHelpFileName>",
+     [] {
+         AppOptions o;
+         o.LastHelpFileName = "Disk:Two";
+         return o;
+     }},
+    {"DeeperElementsAreIgnored", "<Group><FindWholeWords>true</FindWholeWords></Group>", blank},
+    {"CDataKeepsItsContentWithoutMarkers",
+     "<ProjectFolder><![CDATA[Disk:R&D <new>:]]></ProjectFolder>",
+     [] {
+         AppOptions o;
+         o.ProjectFolder = "Disk:R&D <new>:";
+         return o;
+     }},
+    {"CRLFBetweenElementsReadsAlike",
+     "\r\n\t<XMLLineEndings>Windows</XMLLineEndings>\r\n\t<Version>4</Version>\r\n",
+     [] {
+         AppOptions o;
+         o.XMLLineEndings = "Windows";
+         o.Version = 4;
+         return o;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, PreferencesReadTest, ::testing::ValuesIn(kReadCases),
+                         [](const ::testing::TestParamInfo<ReadCase> &info) { return std::string(info.param.name); });
+
+} // namespace

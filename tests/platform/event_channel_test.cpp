@@ -1,0 +1,200 @@
+#include "platform/event_channel.h"
+#include "platform/event_channel_frames.h"
+#include "platform/event_channel_peer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::AppEvent;
+using platform::SendStatus;
+
+const QString kCode = QStringLiteral("tEst");
+
+// The channels in a private folder of the test's own, one server of creator code kCode
+// that records what it serves and answers with the topic it was sent.
+class EventChannelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        platform::setEventChannelFolder(m_folder.path());
+        m_server.onEvent = [this](AppEvent &event) {
+            m_served << event;
+            event.replyString = QStringLiteral("shown: ") + event.parameter(platform::kDirectObject);
+        };
+    }
+    void TearDown() override { platform::setEventChannelFolder(QString()); }
+
+    // What the server answers to raw bytes sent on one connection, the event loop running
+    // for both ends until `replies` whole replies came or the connection closed.
+    struct RawAnswer
+    {
+        QList<platform::EventReply> replies;
+        bool closed = false;
+    };
+    RawAnswer sendRaw(const QByteArray &bytes, int replies)
+    {
+        RawAnswer answer;
+        QLocalSocket socket;
+        socket.connectToServer(platform::eventChannelPath(kCode));
+        EXPECT_TRUE(socket.waitForConnected(2000));
+        socket.write(bytes);
+        QByteArray buffer;
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired() && answer.replies.size() < replies) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            buffer += socket.readAll();
+            const auto length = platform::channel_frames::announcedLength(buffer);
+            if (length && buffer.size() >= 4 + qsizetype(*length)) {
+                if (auto reply = platform::decodeReply(buffer.mid(4, *length)))
+                    answer.replies << *reply;
+                buffer.remove(0, 4 + *length);
+                continue;
+            }
+            if (socket.state() == QLocalSocket::UnconnectedState)
+                break;
+        }
+        for (int i = 0; i < 10 && socket.state() != QLocalSocket::UnconnectedState; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        answer.closed = socket.state() == QLocalSocket::UnconnectedState;
+        return answer;
+    }
+
+    static QByteArray framed(const AppEvent &event)
+    {
+        return platform::channel_frames::frame(platform::encodeEvent(event));
+    }
+
+    QTemporaryDir m_folder;
+    platform::EventChannelServer m_server{kCode};
+    QList<AppEvent> m_served;
+};
+
+const AppEvent kTopic{"Help", "TPID", {{"----", "TEXT", "Intro"}}, {}};
+
+// No credential source is set here: the kernel's record of the peer lets this user in.
+TEST_F(EventChannelTest, AnEventReachesTheHandlerAndItsReplyComesBack)
+{
+    ASSERT_TRUE(m_server.listen()) << m_server.errorString().toStdString();
+    const platform::SendResult first = platform::sendAppEvent(kCode, kTopic);
+    ASSERT_EQ(first.status, SendStatus::Replied);
+    EXPECT_EQ(first.reply, (platform::EventReply{true, "shown: Intro"}));
+
+    const AppEvent open = platform::openDocumentEvent("/home/ann/Guide.vtrn");
+    const platform::SendResult second = platform::sendAppEvent(kCode, open);
+    EXPECT_EQ(second.reply.text, "shown: /home/ann/Guide.vtrn");
+    ASSERT_EQ(m_served.size(), 2);
+    EXPECT_EQ(m_served[0], kTopic);
+    EXPECT_EQ(m_served[1], open);
+}
+
+TEST_F(EventChannelTest, ACreatorCodeIsFoundOnlyWhileItsProgramServes)
+{
+    EXPECT_FALSE(platform::isProgramRunning(kCode));
+    EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).status, SendStatus::NotRunning);
+    ASSERT_TRUE(m_server.listen());
+    EXPECT_TRUE(platform::isProgramRunning(kCode));
+    EXPECT_FALSE(platform::isProgramRunning("othr"));
+}
+
+TEST_F(EventChannelTest, ASecondServerOfTheSameCodeIsRefused)
+{
+    ASSERT_TRUE(m_server.listen());
+    platform::EventChannelServer second(kCode);
+    EXPECT_FALSE(second.listen());
+    EXPECT_FALSE(second.errorString().isEmpty());
+    // The first still serves.
+    EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).status, SendStatus::Replied);
+}
+
+TEST_F(EventChannelTest, ASocketLeftBehindIsReplaced)
+{
+    const QString path = platform::eventChannelPath(kCode);
+    QFile stale(path);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    EXPECT_FALSE(platform::isProgramRunning(kCode));
+    ASSERT_TRUE(m_server.listen()) << m_server.errorString().toStdString();
+    EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).status, SendStatus::Replied);
+}
+
+TEST_F(EventChannelTest, AMalformedMessageGetsAnErrorReplyAndChangesNothing)
+{
+    ASSERT_TRUE(m_server.listen());
+    QByteArray broken = platform::encodeEvent(kTopic);
+    broken.chop(2);
+    const RawAnswer answer = sendRaw(platform::channel_frames::frame(broken) + framed(kTopic), 2);
+    ASSERT_EQ(answer.replies.size(), 2);
+    EXPECT_FALSE(answer.replies[0].ok);
+    EXPECT_TRUE(answer.replies[0].text.startsWith("malformed message")) << answer.replies[0].text.toStdString();
+    // The connection goes on: the next message is served.
+    EXPECT_EQ(answer.replies[1], (platform::EventReply{true, "shown: Intro"}));
+    EXPECT_EQ(m_served.size(), 1);
+}
+
+TEST_F(EventChannelTest, AnOversizedMessageGetsAnErrorReplyAndTheConnectionCloses)
+{
+    ASSERT_TRUE(m_server.listen());
+    // Only the announced length: the server does not wait for the megabytes.
+    const QByteArray header = QByteArray::fromHex("00200000");
+    const RawAnswer answer = sendRaw(header + framed(kTopic), 2);
+    ASSERT_EQ(answer.replies.size(), 1);
+    EXPECT_EQ(answer.replies[0], (platform::EventReply{false, "message too large"}));
+    EXPECT_TRUE(answer.closed);
+    EXPECT_TRUE(m_served.isEmpty());
+}
+
+TEST_F(EventChannelTest, APeerOfAnotherUserIsRefusedBeforeItIsRead)
+{
+    ASSERT_TRUE(m_server.listen());
+    for (const std::optional<uint> peer : {std::optional<uint>(platform::currentUserId() + 1),
+                                           std::optional<uint>()}) {
+        const platform::PeerCredentialScope foreign([peer](qintptr) { return peer; });
+        const platform::SendResult result = platform::sendAppEvent(kCode, kTopic, 2000);
+        EXPECT_EQ(result.status, SendStatus::NoReply);
+    }
+    EXPECT_TRUE(m_served.isEmpty());
+    // The same user is served again.
+    EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).status, SendStatus::Replied);
+}
+
+// A program that takes the connection but never answers, or drops it unanswered.
+TEST_F(EventChannelTest, ASilentOrVanishingPeerEndsTheWait)
+{
+    for (const bool drop : {false, true}) {
+        QLocalServer silent;
+        ASSERT_TRUE(silent.listen(platform::eventChannelPath(kCode)));
+        QList<QLocalSocket *> taken;
+        QObject::connect(&silent, &QLocalServer::newConnection, [&] {
+            while (QLocalSocket *socket = silent.nextPendingConnection()) {
+                taken << socket;
+                if (drop)
+                    QObject::connect(socket, &QLocalSocket::readyRead, socket, &QLocalSocket::abort);
+            }
+        });
+        const platform::SendResult result = platform::sendAppEvent(kCode, kTopic, 300);
+        EXPECT_EQ(result.status, SendStatus::NoReply) << (drop ? "dropped" : "silent");
+        silent.close();
+        QLocalServer::removeServer(platform::eventChannelPath(kCode));
+    }
+}
+
+TEST(EventChannelPath, ACodeNeverLeavesTheChannelFolder)
+{
+    QTemporaryDir folder;
+    platform::setEventChannelFolder(folder.path());
+    EXPECT_EQ(platform::eventChannelPath("vtrn"), QDir(folder.path()).filePath("veltorine-vtrn.channel"));
+    EXPECT_EQ(platform::eventChannelPath("../?"), QDir(folder.path()).filePath("veltorine-%2E%2E%2F%3F.channel"));
+    platform::setEventChannelFolder(QString());
+}
+
+} // namespace
