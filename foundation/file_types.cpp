@@ -7,9 +7,9 @@
 namespace FileTypes {
 
 namespace {
-const std::array<FileType, 5> &table()
+const std::array<FileType, 6> &table()
 {
-    static const std::array<FileType, 5> entries{{
+    static const std::array<FileType, 6> entries{{
         {QStringLiteral("veltorine"), QStringLiteral(".vtrn"), QStringLiteral("VTRN"), QStringLiteral("vtrn")},
         {QStringLiteral("text"), QStringLiteral(".txt"), QStringLiteral("TEXT"), QStringLiteral("text")},
         {QStringLiteral("anyfile"), QString(), QStringLiteral("????"), QStringLiteral("????")},
