@@ -7,7 +7,6 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/folder_item.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -43,12 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const fuzz::InputScope scope;
     const QString posix = folder().filePath(QStringLiteral("Help.vtrn"));
-    {
-        QFile file(posix);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(fuzz::bytesOf(data, size)) != static_cast<qint64>(size))
-            fuzz::fail("cannot write the document file");
-    }
+    fuzz::writeInputFile(posix, data, size);
     ViewConst::gCR = QStringLiteral("\r");
     AppString::gAppOptions = AppOptions{};
 

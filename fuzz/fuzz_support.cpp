@@ -3,6 +3,7 @@
 #include "foundation/error_report.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,14 @@ void fail(const char *what)
 {
     std::fprintf(stderr, "fuzz invariant broken: %s\n", what);
     std::abort();
+}
+
+void writeInputFile(const QString &path, const std::uint8_t *data, std::size_t size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size)) != static_cast<qint64>(size))
+        fail("cannot write the input file");
 }
 
 } // namespace fuzz

@@ -43,6 +43,10 @@ private:
     platform::ResponderScope m_responder;
 };
 
+// Puts the input into the file at path (a POSIX path), for the readers that read files;
+// a file that cannot be written stops the run.
+void writeInputFile(const QString &path, const std::uint8_t *data, std::size_t size);
+
 // A broken invariant: abort so the fuzzer keeps the input.
 [[noreturn]] void fail(const char *what);
 

@@ -5,7 +5,6 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/app_folders.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -54,11 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const fuzz::InputScope scope;
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    {
-        QFile file(applicationFolder().filePath(QStringLiteral("Veltorine.prm")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            fuzz::fail("cannot write the parameter file");
-    }
+    fuzz::writeInputFile(applicationFolder().filePath(QStringLiteral("Veltorine.prm")), data, size);
     HelpDocument &doc = document();
     resetConditionals(doc);
     ReadParameterFile(doc);

@@ -1,3 +1,4 @@
+#include "tests/support/link_definitions.h"
 #include "document/echo_document_host.h"
 #include "document/help_document.h"
 #include "document/links.h"
@@ -29,18 +30,11 @@ protected:
     }
     void addLocal(std::int32_t t, const QString &words, const QString &target)
     {
-        std::int32_t j = 1;
-        while (!m_doc->fTopicLinksMatchingWord[t][j].isEmpty())
-            ++j;
-        m_doc->fTopicLinksMatchingWord[t][j] = words;
-        m_doc->fTopicLinksTopicTitle[t][j] = target;
+        testing_links::addLocal(*m_doc, t, words, target);
     }
     std::int32_t addGlobal(const QString &words, const QString &target)
     {
-        const std::int32_t i = ++m_doc->fGlobalLinkCount;
-        m_doc->fGlobalLinksMatchingWord[i] = words;
-        m_doc->fGlobalLinksTopicTitle[i] = target;
-        return i;
+        return testing_links::addGlobal(*m_doc, words, target);
     }
 
     std::unique_ptr<HelpDocument> m_doc = std::make_unique<HelpDocument>();

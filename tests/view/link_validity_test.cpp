@@ -1,3 +1,4 @@
+#include "tests/support/link_definitions.h"
 #include "document/help_document.h"
 #include "view/link_validity.h"
 #include "view/markup_scanner.h"
@@ -54,17 +55,11 @@ protected:
     }
     void addLocal(std::int32_t t, const QString &words, const QString &target)
     {
-        std::int32_t j = 1;
-        while (!m_doc->fTopicLinksMatchingWord[t][j].isEmpty())
-            ++j;
-        m_doc->fTopicLinksMatchingWord[t][j] = words;
-        m_doc->fTopicLinksTopicTitle[t][j] = target;
+        testing_links::addLocal(*m_doc, t, words, target);
     }
     void addGlobal(const QString &words, const QString &target)
     {
-        const std::int32_t i = ++m_doc->fGlobalLinkCount;
-        m_doc->fGlobalLinksMatchingWord[i] = words;
-        m_doc->fGlobalLinksTopicTitle[i] = target;
+        testing_links::addGlobal(*m_doc, words, target);
     }
     std::int32_t addAction(std::int32_t macOSXKind, const QString &edit1)
     {
