@@ -99,12 +99,12 @@ void TTopicView::LoadExternalFile(QString &target)
     QString file = target.mid(1, std::max(0, close - 2));
     if (!file.contains(QLatin1Char(':')))
         file = ViewConst::ExtractFilePath(m_doc.fHelpFileName) + file;
-    target = target.mid(close);
-
     if (!m_host)
         return;
-    if (!m_doc.fReadOnly)
-        m_host->WriteHelpFile();
+    // The open document is replaced only once it is safely written.
+    if (!m_doc.fReadOnly && !m_host->WriteHelpFile())
+        return;
+    target = target.mid(close);
     m_host->OpenHelpFile(ViewConst::ChangeFileExt(file, QString()), QString());
     m_host->SetPageControl(m_page == ViewHost::Page::Contents ? 0 : 1);
 }

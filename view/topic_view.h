@@ -62,7 +62,8 @@ public:
     void MouseDown(std::int32_t x, std::int32_t y);
     // "[File]Title": saves the open document unless it is read-only, opens File (beside the
     // open document unless it is a full path) and turns to this view's page; target is left
-    // holding Title. Without "]" it shows the stop box and leaves target as it was.
+    // holding Title. Without "]", or when the open document cannot be written, it opens nothing
+    // and leaves target as it was (the stop box says which).
     void LoadExternalFile(QString &target);
 
     // The blocks of the tags that stand for a picture, a table or a list item.

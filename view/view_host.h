@@ -19,7 +19,9 @@ public:
 
     // Documents
     virtual void OpenHelpFile(const QString &fileName, const QString &topicID) = 0;
-    virtual void WriteHelpFile() = 0;
+    // False when the document could not be written (the writer has said so): whatever was to
+    // replace it must not, or the changes not written would be lost.
+    virtual bool WriteHelpFile() = 0;
 
     // Pages and topics
     virtual void SetPageControl(std::int32_t page) = 0;
@@ -52,7 +54,11 @@ public:
     {
         record(QStringLiteral("OpenHelpFile ") + fileName + QLatin1Char(' ') + topicID);
     }
-    void WriteHelpFile() override { record(QStringLiteral("WriteHelpFile")); }
+    bool WriteHelpFile() override
+    {
+        record(QStringLiteral("WriteHelpFile"));
+        return writeSucceeds;
+    }
     void SetPageControl(std::int32_t page) override
     {
         page_ = page;
@@ -75,6 +81,7 @@ public:
     void EmptyContentsTopic() override { record(QStringLiteral("EmptyContentsTopic")); }
 
     std::vector<QString> requests;
+    bool writeSucceeds = true;
 
 private:
     void record(const QString &line) { requests.push_back(line); }

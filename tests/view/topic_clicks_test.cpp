@@ -293,6 +293,20 @@ TEST_P(ExternalLinks, SaveOpenTurnAndShow)
     }
 }
 
+// The document that cannot be written stays open with its changes: nothing replaces it, and
+// the target, left whole, names no topic.
+TEST_F(TopicClicks, AnExternalLinkWhoseSaveFailsOpensNothing)
+{
+    makeView(ViewHost::Page::Contents);
+    m_host.writeSucceeds = false;
+    addGlobal("away", "[Guide]Intro");
+    addLink("away", {10, 20, 26, 60});
+
+    click(30, 15);
+
+    EXPECT_EQ(m_host.requests, (Requests{"WriteHelpFile", "SelectByTitle [Guide]Intro"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(TopicClicks, ExternalLinks, ::testing::ValuesIn(externalCases()),
                          [](const auto &info) { return info.param.name; });
 
