@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/application.h"
+
+#include <QString>
+
+class ApplicationMainWindow;
+
+// Makes the program the frontmost process, all its windows with it.
+void MyProcessToTop();
+
+// The program's application object: the open-document event, the "Help" events of host
+// applications, the menu enabling and the About item. It keeps no state the program uses.
+class App : public platform::Application
+{
+public:
+    App();
+
+    // The main window the handlers act on; none until start-up has made it.
+    void setMainWindow(ApplicationMainWindow *window) { m_mainWindow = window; }
+    ApplicationMainWindow *mainWindow() const { return m_mainWindow; }
+
+    virtual void Event_OpenDocument(const platform::FolderItem *item);
+    // Always false, also after serving an event.
+    virtual bool Event_HandleAppleEvent(platform::AppEvent &event, const QString &eventClass, const QString &eventID);
+    virtual void Event_EnableMenuItems();
+    virtual bool _FileAbout_Action();
+
+private:
+    ApplicationMainWindow *m_mainWindow = nullptr;
+};

@@ -1,0 +1,59 @@
+#include "app/application_start.h"
+
+#include "app/application_menu.h"
+#include "document/preferences.h"
+#include "foundation/file_types.h"
+#include "foundation/line_break.h"
+#include "foundation/option_name.h"
+#include "foundation/path_helpers.h"
+#include "platform/first_paint.h"
+
+#include <cstdio>
+
+QString VeltorineCreatorCode()
+{
+    const FileTypes::FileType *own = FileTypes::find(QStringLiteral("veltorine/app"));
+    return own ? own->macCreator : QStringLiteral("vtrn");
+}
+
+StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFactory &makeMainWindow)
+{
+    StartedVeltorine started;
+    switch (platform::handToRunningProgram(VeltorineCreatorCode(), arguments)) {
+    case platform::HandOff::HandedOff:
+        started.exitCode = 0;
+        return started;
+    case platform::HandOff::Failed:
+        // The running copy does not answer: this one serves the user instead, without a channel.
+        std::fprintf(stderr, "veltorine: a running copy did not answer; starting another\n");
+        break;
+    case platform::HandOff::NotRunning:
+        break;
+    }
+
+    ViewConst::gCR = QStringLiteral("\r");
+    GeneralConst::gOptionName = ViewConst::GetOptionName();
+    if (const std::optional<int> code = LoadOptionsAtStartUp()) {
+        started.exitCode = *code;
+        return started;
+    }
+
+    started.app = std::make_unique<App>();
+    App &app = *started.app;
+    app.setMenuBar(std::make_unique<Menu>());
+    if (platform::MenuItem *about = app.menuBar()->item(QStringLiteral("FileAbout")))
+        about->onAction = [&app] { return app._FileAbout_Action(); };
+
+    started.mainWindow = makeMainWindow();
+    ApplicationMainWindow &window = *started.mainWindow;
+    app.setMainWindow(&window);
+    window.FormCreate();
+    window.show();
+    platform::watchFirstPaint(window.window(), window.firstTopicCanvas(), [&window] { window.close(); });
+
+    if (!app.serveEvents(VeltorineCreatorCode()))
+        std::fprintf(stderr, "veltorine: host applications cannot reach this copy: %s\n",
+                     qPrintable(app.channelError()));
+    app.openDocumentsLater(arguments);
+    return started;
+}

@@ -1,0 +1,232 @@
+// The application object. Its channel carries the open-document event and the program's
+// own events; the open-document event of a path on the command line arrives the same way,
+// once the event loop runs, so the main window is open before any document reaches it.
+#include "platform/application.h"
+
+#include "platform/event_channel.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+Application *g_instance = nullptr;
+
+std::function<void()> &frontRoutine()
+{
+    static std::function<void()> routine;
+    return routine;
+}
+
+bool isStandardEditItem(const QString &name)
+{
+    static const QStringList names{QStringLiteral("EditUndo"), QStringLiteral("EditCut"), QStringLiteral("EditCopy"),
+                                   QStringLiteral("EditPaste"), QStringLiteral("EditClear")};
+    return names.contains(name);
+}
+
+QWidget *focusedTextField()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus) || qobject_cast<QPlainTextEdit *>(focus))
+        return focus;
+    return nullptr;
+}
+
+// The framework's standard editing of the focused text field.
+bool standardEdit(const QString &name)
+{
+    QWidget *field = focusedTextField();
+    if (!field)
+        return false;
+    if (name == QStringLiteral("EditClear")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &press);
+        return true;
+    }
+    const QByteArray slot = name.mid(4).toLower().toLatin1(); // "undo", "cut", "copy", "paste"
+    return QMetaObject::invokeMethod(field, slot.constData());
+}
+
+} // namespace
+
+// Menu shortcuts that the focused field does not take itself (Cmd+Q, and the items the
+// program serves): a text field keeps its own undo, cut, copy and paste keys.
+struct Application::KeyFilter : QObject
+{
+    explicit KeyFilter(Application &app) : app(app) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !app.menuBar())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::ShiftModifier) != Qt::ControlModifier || key->key() < Qt::Key_A ||
+            key->key() > Qt::Key_Z)
+            return false;
+        const QString letter(QChar(char16_t(key->key())));
+        app.updateMenuEnabling();
+        MenuItem *item = app.menuBar()->itemForShortcut(letter);
+        if (!item || (isStandardEditItem(item->name) && !item->onAction))
+            return false;
+        return app.runItem(*item);
+    }
+
+    Application &app;
+};
+
+Application::Application() : m_keyFilter(std::make_unique<KeyFilter>(*this))
+{
+    g_instance = this;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(m_keyFilter.get());
+}
+
+Application::~Application()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(m_keyFilter.get());
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+Application *Application::instance() { return g_instance; }
+
+void Application::setMenuBar(std::unique_ptr<MenuBar> menuBar) { m_menuBar = std::move(menuBar); }
+
+void Application::updateMenuEnabling()
+{
+    if (!m_menuBar)
+        return;
+    const bool editing = focusedTextField() != nullptr;
+    for (const Menu &menu : m_menuBar->menus())
+        for (const MenuItem &entry : menu.items) {
+            MenuItem *item = m_menuBar->item(entry.name);
+            item->enabled = item->autoEnable || (editing && isStandardEditItem(item->name));
+        }
+    if (onEnableMenuItems)
+        onEnableMenuItems();
+}
+
+bool Application::chooseMenuItem(const QString &name)
+{
+    updateMenuEnabling();
+    MenuItem *item = m_menuBar ? m_menuBar->item(name) : nullptr;
+    if (!item || !item->enabled || item->isSeparator())
+        return false;
+    return runItem(*item);
+}
+
+bool Application::runItem(MenuItem &item)
+{
+    if (item.onAction && item.onAction())
+        return true;
+    if (item.kind == MenuItem::Kind::Quit) {
+        if (onQuit)
+            onQuit();
+        return true;
+    }
+    return isStandardEditItem(item.name) && standardEdit(item.name);
+}
+
+bool Application::serveEvents(const QString &creatorCode)
+{
+    m_server = std::make_unique<EventChannelServer>(creatorCode);
+    m_server->onEvent = [this](AppEvent &event) { dispatch(event); };
+    if (m_server->listen()) {
+        m_channelError.clear();
+        return true;
+    }
+    m_channelError = m_server->errorString();
+    m_server.reset();
+    return false;
+}
+
+void Application::dispatch(AppEvent &event)
+{
+    if (event.is(QStringLiteral("aevt"), QStringLiteral("odoc"))) {
+        bool named = false;
+        for (const AppEventParameter &parameter : event.parameters) {
+            if (parameter.keyword != kDirectObject)
+                continue;
+            named = true;
+            const FolderItem item = FolderItem::fromPosixPath(parameter.value);
+            if (onOpenDocument)
+                onOpenDocument(item.isNull() ? nullptr : &item);
+        }
+        if (!named && onOpenDocument)
+            onOpenDocument(nullptr);
+        return;
+    }
+    if (event.is(QStringLiteral("aevt"), QStringLiteral("rapp"))) {
+        bringProgramToFront();
+        return;
+    }
+    if (onAppEvent)
+        onAppEvent(event, event.eventClass, event.eventID);
+}
+
+void Application::openDocumentsLater(const QStringList &posixPaths)
+{
+    for (const QString &path : posixPaths) {
+        AppEvent event = openDocumentEvent(QFileInfo(path).absoluteFilePath());
+        QTimer::singleShot(0, QCoreApplication::instance(), [event]() mutable {
+            if (Application *app = Application::instance())
+                app->dispatch(event);
+        });
+    }
+}
+
+void bringProgramToFront()
+{
+    if (frontRoutine()) {
+        frontRoutine()();
+        return;
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (window->isMinimized())
+            window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+BringToFrontScope::BringToFrontScope(std::function<void()> routine) : m_previous(std::move(frontRoutine()))
+{
+    frontRoutine() = std::move(routine);
+}
+
+BringToFrontScope::~BringToFrontScope() { frontRoutine() = std::move(m_previous); }
+
+AppEvent reopenApplicationEvent() { return AppEvent{QStringLiteral("aevt"), QStringLiteral("rapp"), {}, {}}; }
+
+HandOff handToRunningProgram(const QString &creatorCode, const QStringList &posixPaths)
+{
+    if (!isProgramRunning(creatorCode))
+        return HandOff::NotRunning;
+    QList<AppEvent> events;
+    for (const QString &path : posixPaths)
+        events << openDocumentEvent(QFileInfo(path).absoluteFilePath());
+    if (events.isEmpty())
+        events << reopenApplicationEvent();
+    for (const AppEvent &event : events) {
+        const SendResult result = sendAppEvent(creatorCode, event);
+        if (result.status == SendStatus::NotRunning)
+            return HandOff::NotRunning;
+        if (result.status != SendStatus::Replied || !result.reply.ok)
+            return HandOff::Failed;
+    }
+    return HandOff::HandedOff;
+}
+
+} // namespace platform

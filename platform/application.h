@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/event_message.h"
+#include "platform/folder_item.h"
+#include "platform/menu_bar.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class EventChannelServer;
+
+// The program's application object: its menu bar, the events the system sends it (open a
+// document, the other events of its channel), and bringing the program to the front. There
+// is at most one at a time.
+class Application
+{
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application &) = delete;
+    Application &operator=(const Application &) = delete;
+
+    static Application *instance();
+
+    void setMenuBar(std::unique_ptr<MenuBar> menuBar);
+    MenuBar *menuBar() const { return m_menuBar.get(); }
+
+    // Brings the menus' enabled states up to date as before a menu is shown: items marked
+    // auto-enable are enabled, the standard edit items while a text field has the focus,
+    // everything else off; then onEnableMenuItems runs.
+    void updateMenuEnabling();
+    // Chooses the item as the user would: the enabling is brought up to date first; a
+    // disabled item does nothing. False when nothing ran.
+    bool chooseMenuItem(const QString &name);
+
+    // Serves this program's event channel (creator code). False, with the reason in
+    // channelError(), when it cannot; the program then runs without it.
+    bool serveEvents(const QString &creatorCode);
+    QString channelError() const { return m_channelError; }
+
+    // Hands an event to the handlers as if it had arrived: "aevt"/"odoc" goes to
+    // onOpenDocument once per file it names (nothing named: once, with no item),
+    // "aevt"/"rapp" brings the program to the front, every other event to onAppEvent.
+    void dispatch(AppEvent &event);
+    // The documents named on the command line, as open-document events once the event
+    // loop runs.
+    void openDocumentsLater(const QStringList &posixPaths);
+
+    // The open-document event; the item is null when the event named no usable file.
+    std::function<void(const FolderItem *item)> onOpenDocument;
+    // Every other event: the handler may set the event's reply string.
+    std::function<bool(AppEvent &event, const QString &eventClass, const QString &eventID)> onAppEvent;
+    std::function<void()> onEnableMenuItems;
+    // The quit command (the quit item, the system asking the program to quit).
+    std::function<void()> onQuit;
+
+private:
+    struct KeyFilter;
+    bool runItem(MenuItem &item);
+
+    std::unique_ptr<MenuBar> m_menuBar;
+    std::unique_ptr<EventChannelServer> m_server;
+    std::unique_ptr<KeyFilter> m_keyFilter;
+    QString m_channelError;
+};
+
+// Makes the whole program the frontmost: every shown window is raised and activated.
+// Tests put their own routine in place to see that it happened.
+void bringProgramToFront();
+
+class BringToFrontScope
+{
+public:
+    explicit BringToFrontScope(std::function<void()> routine);
+    ~BringToFrontScope();
+    BringToFrontScope(const BringToFrontScope &) = delete;
+    BringToFrontScope &operator=(const BringToFrontScope &) = delete;
+
+private:
+    std::function<void()> m_previous;
+};
+
+// One program per user: when a program of that creator code already serves its channel,
+// the documents are sent to it as open-document events (none: it is brought to the front).
+enum class HandOff {
+    NotRunning, // no program serves the channel: this one goes on
+    HandedOff,  // the running program took the request: this one ends
+    Failed,     // it runs but did not answer
+};
+HandOff handToRunningProgram(const QString &creatorCode, const QStringList &posixPaths);
+
+// The event that asks a running program to come to the front.
+AppEvent reopenApplicationEvent();
+
+} // namespace platform

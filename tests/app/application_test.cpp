@@ -1,0 +1,251 @@
+// The application object's handlers, its menu bar, and the order of start-up.
+#include "app/application.h"
+#include "app/application_menu.h"
+#include "app/application_start.h"
+#include "foundation/option_name.h"
+#include "foundation/path_helpers.h"
+#include "platform/beep.h"
+#include "platform/event_channel.h"
+#include "platform/event_channel_peer.h"
+#include "tests/app/application_recording_window.h"
+#include "tests/support/answered_boxes.h"
+#include "tests/support/temp_volume.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::AppEvent;
+
+// An application object with its menu bar and a recording main window; "front" is written
+// into the calls where the program is brought to the front.
+class ApplicationTest : public ::testing::Test
+{
+protected:
+    ApplicationTest()
+    {
+        app.setMenuBar(std::make_unique<Menu>());
+        app.menuBar()->item(QStringLiteral("FileAbout"))->onAction = [this] { return app._FileAbout_Action(); };
+        app.setMainWindow(&window);
+    }
+
+    QStringList calls;
+    platform::BringToFrontScope front{[this] { calls << QStringLiteral("front"); }};
+    int beeps = 0;
+    platform::BeepScope beep{[this] { ++beeps; }};
+    App app;
+    ApplicationRecordingWindow window{calls};
+};
+
+struct EventCase
+{
+    const char *name;
+    AppEvent event;
+    QStringList calls;
+    QString reply;
+};
+
+void PrintTo(const EventCase &c, std::ostream *os) { *os << c.name; }
+
+AppEvent help(const char *cls, const char *id, const QString &text)
+{
+    return AppEvent{QString::fromLatin1(cls), QString::fromLatin1(id), {{platform::kDirectObject, platform::kTextType, text}}, {}};
+}
+
+class AppleEventTest : public ApplicationTest, public ::testing::WithParamInterface<EventCase>
+{
+};
+
+TEST_P(AppleEventTest, ServesTheEventAndAlwaysAnswersFalse)
+{
+    AppEvent event = GetParam().event;
+    EXPECT_FALSE(app.Event_HandleAppleEvent(event, event.eventClass, event.eventID));
+    EXPECT_EQ(calls, GetParam().calls);
+    EXPECT_EQ(event.replyString, GetParam().reply);
+}
+
+const QString kOpen = QStringLiteral("OpenHelpAndOrGotoTopic ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, AppleEventTest,
+    ::testing::Values(
+        EventCase{"TopicOfTheOpenDocument", help("Help", "TPID", "Intro"), {"front", kOpen + "Disk:Help:Guide.vtrn/Intro"}, ""},
+        EventCase{"CodesIgnoreLetterCase", help("hELP", "tpid", "Intro"), {"front", kOpen + "Disk:Help:Guide.vtrn/Intro"}, ""},
+        EventCase{"DocumentAndTopic", help("Help", "TPID", "Disk:Other.vtrn/Intro"), {"front", kOpen + "Disk:Other.vtrn/Intro"}, ""},
+        EventCase{"SlashInsideTopicIsTakenAsDocument", help("Help", "TPID", "A/B"), {"front", kOpen + "A/B"}, ""},
+        EventCase{"EmptyTopic", help("Help", "TPID", ""), {"front", kOpen + "Disk:Help:Guide.vtrn/"}, ""},
+        EventCase{"QueryCommandAnswers", help("Help", "CMDS", "ASK TOPIC"), {"front", "DoCommand ASK TOPIC"}, "answer to ASK TOPIC"},
+        EventCase{"OtherCommandAnswersNothing", help("help", "cmds", "SHOW"), {"front", "DoCommand SHOW"}, ""},
+        EventCase{"EmptyCommand", help("Help", "CMDS", ""), {"front", "DoCommand "}, ""},
+        EventCase{"OtherIdIsLeftAlone", help("Help", "TPIX", "Intro"), {}, ""},
+        EventCase{"OtherClassIsLeftAlone", help("Hel ", "TPID", "Intro"), {}, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ApplicationTest, OpenDocumentPassesThePathTextWithoutTopicAndWithoutComingToFront)
+{
+    TempVolume volume;
+    AppEvent odoc = platform::openDocumentEvent(volume.posix("Disk/Notes.vtrn"));
+    app.dispatch(odoc);
+    EXPECT_EQ(calls, QStringList{kOpen + "Disk:Notes.vtrn"});
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(ApplicationTest, OpenDocumentWithoutAFileOnlyBeeps)
+{
+    AppEvent bare{QStringLiteral("aevt"), QStringLiteral("odoc"), {}, {}};
+    app.dispatch(bare);
+    AppEvent outside = platform::openDocumentEvent(QStringLiteral("relative/Notes.vtrn"));
+    app.dispatch(outside);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(ApplicationTest, HelpEventsArriveThroughDispatch)
+{
+    AppEvent event = help("Help", "CMDS", "ASK X");
+    app.dispatch(event);
+    EXPECT_EQ(event.replyString, "answer to ASK X");
+    AppEvent reopen = platform::reopenApplicationEvent();
+    app.dispatch(reopen);
+    EXPECT_EQ(calls, (QStringList{"front", "DoCommand ASK X", "front"}));
+}
+
+TEST_F(ApplicationTest, EditMenuHoldsItsItemsInOrder)
+{
+    ASSERT_EQ(app.menuBar()->menus().size(), 1u);
+    const platform::Menu &edit = app.menuBar()->menus().front();
+    EXPECT_EQ(edit.name, "UntitledMenu0");
+    EXPECT_EQ(edit.title, "Edit");
+    QStringList rows;
+    for (const platform::MenuItem &item : edit.items)
+        rows << item.name + '|' + item.text + '|' + item.shortcut + '|' + (item.autoEnable ? "auto" : "");
+    EXPECT_EQ(rows, (QStringList{"EditUndo|Undo|Cmd+Z|", "UntitledMenu1|-||", "EditCut|Cut|Cmd+X|", "EditCopy|Copy|Cmd+C|",
+                                 "EditPaste|Paste|Cmd+V|", "EditClear|Clear||", "EditQuit|Quit|Cmd+Q|auto",
+                                 "FileAbout|About Veltorine...||"}));
+    EXPECT_EQ(edit.items[6].kind, platform::MenuItem::Kind::Quit);
+    EXPECT_EQ(edit.items[7].kind, platform::MenuItem::Kind::ApplicationMenu);
+}
+
+TEST_F(ApplicationTest, AboutIsEnabledWheneverMenusAreShownAndOpensTheAboutBox)
+{
+    app.updateMenuEnabling();
+    EXPECT_TRUE(app.menuBar()->item("FileAbout")->enabled);
+    EXPECT_TRUE(app.menuBar()->item("EditQuit")->enabled);
+    // No text field has the focus: the standard editing has nothing to act on.
+    EXPECT_FALSE(app.menuBar()->item("EditCopy")->enabled);
+    EXPECT_FALSE(app.chooseMenuItem("EditCopy"));
+    app.chooseMenuItem("FileAbout");
+    EXPECT_EQ(calls, QStringList{"DoAboutDlg"});
+}
+
+TEST_F(ApplicationTest, QuitClosesTheMainWindow)
+{
+    EXPECT_TRUE(app.chooseMenuItem("EditQuit"));
+    EXPECT_EQ(calls, QStringList{"close"});
+}
+
+// Start-up with the channels and the preferences in folders of the test's own.
+class StartUpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_channels.isValid());
+        platform::setEventChannelFolder(m_channels.path());
+        QFile::remove(platformPath(ViewConst::GetOptionName()));
+    }
+    void TearDown() override
+    {
+        QFile::remove(platformPath(ViewConst::GetOptionName()));
+        platform::setEventChannelFolder(QString());
+    }
+    static QString platformPath(const QString &pathText)
+    {
+        return GeneralLib::MyGetFolderItem(pathText).posixPath();
+    }
+    StartedVeltorine start(const QStringList &arguments)
+    {
+        return StartVeltorine(arguments, [this] {
+            calls << QStringLiteral("made");
+            return std::make_unique<ApplicationRecordingWindow>(calls);
+        });
+    }
+
+    QTemporaryDir m_channels;
+    QStringList calls;
+    platform::BringToFrontScope front{[this] { calls << QStringLiteral("front"); }};
+};
+
+TEST_F(StartUpTest, OpensTheWindowThenServesTheChannelAndTheCommandLine)
+{
+    StartedVeltorine started = start({QStringLiteral("/no/such/volume/Notes.vtrn"), QStringLiteral("/tmp/Other.vtrn")});
+    ASSERT_FALSE(started.exitCode);
+    EXPECT_EQ(calls, (QStringList{"made", "FormCreate", "show"}));
+    ASSERT_TRUE(started.app->menuBar()->item("FileAbout"));
+    started.app->chooseMenuItem("FileAbout");
+    EXPECT_EQ(calls.last(), "DoAboutDlg");
+
+    // The command line's documents come once the event loop runs, as open-document events,
+    // in order; a missing one is the main window's to report.
+    calls.clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, (QStringList{kOpen + "no:such:volume:Notes.vtrn", kOpen + "tmp:Other.vtrn"}));
+
+    calls.clear();
+    const platform::SendResult sent =
+        platform::sendAppEvent(VeltorineCreatorCode(), help("Help", "CMDS", "ASK NAME"));
+    ASSERT_EQ(sent.status, platform::SendStatus::Replied);
+    EXPECT_EQ(sent.reply, (platform::EventReply{true, "answer to ASK NAME"}));
+    EXPECT_EQ(calls, (QStringList{"front", "DoCommand ASK NAME"}));
+}
+
+TEST_F(StartUpTest, AConnectionOfAnotherUserIsRefused)
+{
+    StartedVeltorine started = start({});
+    ASSERT_FALSE(started.exitCode);
+    calls.clear();
+    {
+        const platform::PeerCredentialScope foreign([](qintptr) { return platform::currentUserId() + 1; });
+        const platform::SendResult sent =
+            platform::sendAppEvent(VeltorineCreatorCode(), help("Help", "TPID", "Intro"), 2000);
+        EXPECT_EQ(sent.status, platform::SendStatus::NoReply);
+    }
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(StartUpTest, ASecondStartHandsItsDocumentToTheFirstAndEnds)
+{
+    StartedVeltorine first = start({});
+    ASSERT_FALSE(first.exitCode);
+    calls.clear();
+    StartedVeltorine second = start({QStringLiteral("/tmp/Handed.vtrn")});
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_FALSE(second.mainWindow);
+    EXPECT_EQ(calls, QStringList{kOpen + "tmp:Handed.vtrn"});
+
+    // Without a document the running copy comes to the front.
+    calls.clear();
+    EXPECT_EQ(start({}).exitCode, 0);
+    EXPECT_EQ(calls, QStringList{"front"});
+}
+
+TEST_F(StartUpTest, PreferencesThatAreNoPreferencesEndTheProgramWithCodeOneBeforeAnyWindow)
+{
+    const QString posix = platformPath(ViewConst::GetOptionName());
+    QFile file(posix);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?>\r<SomethingElse></SomethingElse>\r");
+    file.close();
+    AnsweredBoxes boxes;
+    StartedVeltorine started = start({});
+    EXPECT_EQ(started.exitCode, 1);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_FALSE(started.app);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].contains(posix.section('/', -1))) << boxes.texts[0].toStdString();
+}
+
+} // namespace
