@@ -10,7 +10,6 @@
 
 namespace platform {
 
-namespace {
 class CanvasWidget : public QWidget
 {
 public:
@@ -29,6 +28,7 @@ protected:
     {
         const QPoint at = event->position().toPoint();
         if (owner && owner->onMouseDown && owner->onMouseDown(at.x(), at.y())) {
+            owner->m_pressTaken = true;
             event->accept();
             return;
         }
@@ -40,7 +40,36 @@ protected:
         const QPoint at = event->position().toPoint();
         if (owner && owner->onMouseMove)
             owner->onMouseMove(at.x(), at.y());
+        if (owner && owner->m_pressTaken && event->buttons() != Qt::NoButton && owner->onMouseDrag)
+            owner->onMouseDrag(at.x(), at.y());
         QWidget::mouseMoveEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const QPoint at = event->position().toPoint();
+        if (owner && owner->m_pressTaken) {
+            owner->m_pressTaken = false;
+            if (owner->onMouseUp)
+                owner->onMouseUp(at.x(), at.y());
+            event->accept();
+            return;
+        }
+        QWidget::mouseReleaseEvent(event);
+    }
+
+    void enterEvent(QEnterEvent *event) override
+    {
+        if (owner && owner->onMouseEnter)
+            owner->onMouseEnter();
+        QWidget::enterEvent(event);
+    }
+
+    void leaveEvent(QEvent *event) override
+    {
+        if (owner && owner->onMouseExit)
+            owner->onMouseExit();
+        QWidget::leaveEvent(event);
     }
 
     void focusInEvent(QFocusEvent *event) override
@@ -57,7 +86,6 @@ protected:
         QWidget::focusOutEvent(event);
     }
 };
-} // namespace
 
 Canvas::Canvas(Window &window, const QString &name)
     : Control(window, name, new CanvasWidget), m_textFont(textFont(QString(), 12, false, false, false))

@@ -48,12 +48,21 @@ public:
     std::function<bool(int x, int y)> onMouseDown;
     // The pointer moved to (x, y) of the canvas, with or without a button down.
     std::function<void(int x, int y)> onMouseMove;
+    // After a press the canvas took (onMouseDown returned true): each move with the button
+    // held, then the release, at canvas coordinates.
+    std::function<void(int x, int y)> onMouseDrag;
+    std::function<void(int x, int y)> onMouseUp;
+    // The pointer came over the canvas or left it.
+    std::function<void()> onMouseEnter;
+    std::function<void()> onMouseExit;
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
 
 private:
     bool m_eraseBackground = true;
     Graphics *m_activeGraphics = nullptr;
+    friend class CanvasWidget;
+    bool m_pressTaken = false;
     int m_scrolledX = 0;
     int m_scrolledY = 0;
     QFont m_textFont;

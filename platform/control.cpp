@@ -37,6 +37,12 @@ void Control::setBounds(int left, int top, int width, int height)
     geometryChanged();
 }
 
+void Control::raise()
+{
+    if (m_widget)
+        m_widget->raise();
+}
+
 bool Control::isVisible() const { return m_widget && !m_widget->isHidden(); }
 
 void Control::setVisible(bool visible)

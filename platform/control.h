@@ -33,6 +33,8 @@ public:
 
     bool isVisible() const;
     void setVisible(bool visible);
+    // Brings the control in front of its neighbours.
+    void raise();
     bool isEnabled() const;
     void setEnabled(bool enabled);
 

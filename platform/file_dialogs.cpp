@@ -71,4 +71,18 @@ QString chooseApplication(const QString &title, const QString &startPosixPath)
     });
 }
 
+QString chooseSaveFile(const QString &title, const QString &startPosixPath, const QString &proposedName)
+{
+    ModalRun run(ModalRun::Kind::SaveFile, title);
+    const bool chosen = runPlatformDialog(run, [&](ModalRun &r) {
+        QFileDialog dialog(nullptr, title);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        placeAtStart(dialog, startPosixPath);
+        dialog.selectFile(proposedName);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            r.answer(dialog.selectedFiles().constFirst());
+    });
+    return chosen ? run.path() : QString();
+}
+
 } // namespace platform

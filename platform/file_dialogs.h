@@ -24,4 +24,8 @@ QString chooseFile(const QString &title, const QString &startPosixPath, const Fi
 // that holds one.
 QString chooseApplication(const QString &title, const QString &startPosixPath);
 
+// The platform's save-file chooser, as a modal run of kind SaveFile: the POSIX path of the
+// file to write, proposed with the given name in the start folder; empty when cancelled.
+QString chooseSaveFile(const QString &title, const QString &startPosixPath, const QString &proposedName);
+
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/list_box.h"
 
 #include <QHeaderView>
+
+#include <algorithm>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -59,6 +61,30 @@ void ListBox::setCell(int row, int column, const QString &text)
         tree()->topLevelItem(row)->setText(column, text);
 }
 
+bool ListBox::isColumnEditable(int column) const
+{
+    return column >= 0 && column < int(m_editable.size()) && m_editable[column];
+}
+
+void ListBox::setColumnEditable(int column, bool editable)
+{
+    if (column < 0 || !widget())
+        return;
+    if (column >= int(m_editable.size()))
+        m_editable.resize(column + 1, false);
+    m_editable[column] = editable;
+    tree()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    for (int r = 0; r < listCount(); ++r)
+        applyEditable(tree()->topLevelItem(r));
+}
+
+void ListBox::applyEditable(QTreeWidgetItem *item) const
+{
+    // The item view edits whole rows; a row is editable while any of its columns is.
+    const bool any = std::find(m_editable.begin(), m_editable.end(), true) != m_editable.end();
+    item->setFlags(any ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
+}
+
 void ListBox::addRow(const QString &text) { insertRow(listCount(), text); }
 
 void ListBox::insertRow(int row, const QString &text)
@@ -66,6 +92,7 @@ void ListBox::insertRow(int row, const QString &text)
     if (!widget())
         return;
     auto *item = new QTreeWidgetItem(QStringList{text});
+    applyEditable(item);
     const QSignalBlocker quiet(tree());
     tree()->insertTopLevelItem(std::clamp(row, 0, listCount()), item);
 }

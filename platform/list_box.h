@@ -4,8 +4,10 @@
 
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace platform {
 
@@ -19,6 +21,10 @@ public:
     int columnCount() const;
     void setColumnCount(int columns);
     void setHeading(int column, const QString &text); // headings show once one is set
+
+    // Whether the user may edit the cells of a column (a double click opens the editor).
+    bool isColumnEditable(int column) const;
+    void setColumnEditable(int column, bool editable);
 
     int listCount() const;
     QString list(int row) const; // the first cell
@@ -40,6 +46,8 @@ public:
 
 private:
     QTreeWidget *tree() const;
+    void applyEditable(QTreeWidgetItem *item) const;
+    std::vector<bool> m_editable;
 };
 
 } // namespace platform

@@ -45,4 +45,23 @@ void StaticText::setTextColor(const QColor &color)
     label()->setPalette(palette);
 }
 
+void StaticText::setBold(bool bold)
+{
+    if (!widget())
+        return;
+    QFont font = label()->font();
+    font.setBold(bold);
+    label()->setFont(font);
+}
+
+void StaticText::setOpaque(const QColor &background)
+{
+    if (!widget())
+        return;
+    QPalette palette = label()->palette();
+    palette.setColor(QPalette::Window, background);
+    label()->setPalette(palette);
+    label()->setAutoFillBackground(true);
+}
+
 } // namespace platform

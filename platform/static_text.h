@@ -21,6 +21,9 @@ public:
     void setMultiline(bool multiline);
     void setAlignment(Qt::Alignment alignment);
     void setTextColor(const QColor &color);
+    void setBold(bool bold);
+    // The label fills its area with this colour behind the text.
+    void setOpaque(const QColor &background);
 
 private:
     QLabel *label() const;

@@ -54,6 +54,15 @@ protected:
         // is the window system answering an older request.
         if (isVisible() && m_owner.m_frame == Window::Frame::Document)
             m_owner.m_size = event->size();
+        if (m_owner.onResized)
+            m_owner.onResized();
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_owner.onActivate)
+            m_owner.onActivate();
     }
 
     void hideEvent(QHideEvent *event) override
@@ -156,6 +165,59 @@ void Window::setHeight(int height)
     m_size = m_widget->size(); // as the size limits allow
 }
 
+void Window::setContentBounds(int left, int top, int width, int height)
+{
+    if (!m_widget)
+        return;
+    m_size = QSize(width, height);
+    if (m_frame != Frame::Document)
+        m_widget->setFixedSize(m_size);
+    m_widget->setGeometry(left, top, width, height);
+    m_size = m_widget->size(); // as the size limits allow
+}
+
+void Window::setCursor(Cursor cursor)
+{
+    m_cursor = cursor;
+    if (!m_widget)
+        return;
+    switch (cursor) {
+    case Cursor::Arrow:
+        m_widget->unsetCursor();
+        break;
+    case Cursor::ColumnSizer:
+        m_widget->setCursor(Qt::SplitHCursor);
+        break;
+    case Cursor::Wait:
+        m_widget->setCursor(Qt::WaitCursor);
+        break;
+    }
+}
+
+void Window::setBackgroundColor(const QColor &color)
+{
+    if (!m_widget)
+        return;
+    QPalette palette = m_widget->palette();
+    palette.setColor(QPalette::Window, color);
+    m_widget->setPalette(palette);
+    m_widget->setAutoFillBackground(true);
+}
+
+void Window::redraw()
+{
+    if (m_widget)
+        m_widget->update();
+}
+
+void Window::takeFocus()
+{
+    if (m_widget) {
+        m_widget->setFocusPolicy(Qt::StrongFocus);
+        m_widget->setFocus();
+    }
+}
+
 void Window::setMinimumSize(int width, int height)
 {
     m_minimumSize = QSize(width, height);
@@ -167,7 +229,9 @@ void Window::setMinimumSize(int width, int height)
 
 void Window::setMaximumSize(int width, int height)
 {
-    m_maximumSize = QSize(std::min(width, QWIDGETSIZE_MAX), std::min(height, QWIDGETSIZE_MAX));
+    // 0 is no limit, as the framework has it.
+    const auto limit = [](int v) { return v <= 0 ? QWIDGETSIZE_MAX : std::min(v, QWIDGETSIZE_MAX); };
+    m_maximumSize = QSize(limit(width), limit(height));
     if (m_widget && m_frame == Frame::Document && m_growBox) {
         m_widget->setMaximumSize(m_maximumSize);
         m_size = m_widget->size();
@@ -250,7 +314,12 @@ void Window::close()
         onClose();
 }
 
-void Window::userClose() { close(); }
+void Window::userClose()
+{
+    if (onCloseRequest && onCloseRequest())
+        return;
+    close();
+}
 
 bool Window::isVisible() const { return m_widget && !m_closed && m_widget->isVisible(); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/control.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -67,8 +68,10 @@ public:
     void setTop(int top);
     void setWidth(int width);
     void setHeight(int height);
+    // Places the content area (not the frame) at (left, top) of the screen with this size.
+    void setContentBounds(int left, int top, int width, int height);
     void setMinimumSize(int width, int height);
-    void setMaximumSize(int width, int height);
+    void setMaximumSize(int width, int height); // 0: no limit
 
     // The frame's grow box (the user can resize), zoom box (maximise) and collapse box
     // (minimise). Only a document window has them.
@@ -94,6 +97,27 @@ public:
     // The first visible, enabled button marked default (Return) or cancel (Escape).
     PushButton *defaultButton() const;
     PushButton *cancelButton() const;
+
+    // Repaints the whole content area, background included.
+    void redraw();
+
+    // The colour of the content area behind the controls.
+    void setBackgroundColor(const QColor &color);
+
+    // The pointer's shape over the whole window.
+    enum class Cursor { Arrow, ColumnSizer, Wait };
+    Cursor cursor() const { return m_cursor; }
+    void setCursor(Cursor cursor);
+
+    // The content area took a new size (the user's resize or code's).
+    std::function<void()> onResized;
+    // The window became the active one.
+    std::function<void()> onActivate;
+    // The user asked to close the window. True: the handler takes care of it (it may close
+    // the window itself or keep it open); false: the window closes.
+    std::function<bool()> onCloseRequest;
+    // Gives the keyboard focus to the window itself, away from any control.
+    void takeFocus();
 
     // Runs once, when the window closes.
     std::function<void()> onClose;
@@ -121,6 +145,7 @@ private:
     QSize m_minimumSize{0, 0};
     QSize m_maximumSize{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     bool m_closed = false;
+    Cursor m_cursor = Cursor::Arrow;
 };
 
 } // namespace platform

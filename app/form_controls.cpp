@@ -1,0 +1,182 @@
+#include "app/veltorine_form.h"
+
+#include "platform/resource_pictures.h"
+#include "view/topic_view.h"
+#include "view/tree_view.h"
+
+#include <QColor>
+
+namespace {
+
+void caption(platform::PushButton &button, const char *text) { button.setCaption(QString::fromUtf8(text)); }
+
+void text(platform::StaticText &label, const char *value) { label.setText(QString::fromUtf8(value)); }
+
+void titleLabel(platform::StaticText &label)
+{
+    label.setText(QStringLiteral("Label"));
+    label.setTextFont(QString(), 18);
+    label.setBold(true);
+    label.setTextColor(QColor(0, 0, 255));
+}
+
+void pageButton(platform::BevelButton &button, const char *value)
+{
+    button.setCaption(QString::fromUtf8(value));
+    button.setToggle(true);
+}
+
+void verticalScrollBar(platform::ScrollBar &bar)
+{
+    bar.setMaximum(100);
+    bar.setValue(0);
+    bar.setPageStep(20);
+}
+
+void splitterGrip(platform::Canvas &grip)
+{
+    grip.onPaint = [&grip](platform::Graphics &g) {
+        g.drawImage(QRect(0, 0, grip.width(), grip.height()), platform::resourcePicture(QStringLiteral("verticalseparator")),
+                    QRect(0, 0, 8, 20));
+    };
+}
+
+} // namespace
+
+void VeltorineForm::CreateControls()
+{
+    setMinimumSize(750, 400);
+    setMaximumSize(32000, 32000);
+    setMenuBarVisible(true);
+    setBackgroundColor(QColor(255, 255, 255));
+
+    splitterGrip(ContentsSplitter);
+    splitterGrip(IndexSplitter);
+    splitterGrip(EditSplitter);
+    verticalScrollBar(ContentsScrollBar);
+    verticalScrollBar(IndexScrollBar);
+    verticalScrollBar(ContentsTreeScrollBar);
+    verticalScrollBar(TopicScrollBar);
+    text(SearchTitle, "Type Search Text:");
+    titleLabel(ContentsTitleLabel);
+    titleLabel(IndexTitleLabel);
+    ContentsLabelPanel.setOpaque(QColor(255, 255, 255));
+    IndexLabelPanel.setOpaque(QColor(255, 255, 255));
+    ContentsTopicMemo.setVisible(false);
+    IndexTopicMemo.setVisible(false);
+
+    text(NameLabel, "Title:");
+    NameEdit.setText(QStringLiteral("Click the New button to create a topic!"));
+    BodyLabelCheckBox.setCaption(QStringLiteral("Body"));
+    TagsBtn.setIcon(platform::resourcePicture(QStringLiteral("tooltagon")));
+    text(LinksLabel, "Links (marked in body with syntax %@[matching words]):");
+    text(KeywordsLabel, "Index Words (1 per line):");
+    text(IDLabel, "ID:");
+    text(ConditionLabel, "Condition:");
+    caption(NewBtn, "New");
+    caption(DeleteBtn, "Delete");
+    caption(MoveBtn, "Move");
+    caption(GroupBtn, "Group");
+
+    text(FileLabel, "File Label");
+    text(StaticText2, "File Commands:");
+    text(StaticText3, "Global Links (Apply to %@[matching words] in any topic):");
+    text(TopicCountLabel, "Topic Count:");
+    caption(NewFileBtn, "New");
+    caption(OpenFileBtn, "Open");
+    caption(VerifyBtn, "Verify");
+    caption(ImportBtn, "Import");
+    caption(ReopenBtn, "Reopen");
+    caption(SaveFileBtn, "Save");
+    caption(SaveAsBtn, "Save As");
+    caption(ListBtn, "List");
+    caption(ImagesBtn, "Images");
+    caption(ConditionalBtn, "Conditionals");
+    caption(DefaultIDBtn, "Default IDs");
+    caption(TableBtn, "Tables");
+    caption(ActionsBtn, "Actions");
+    caption(DefaultsBtn, "Defaults");
+    caption(BookBtn, "Book");
+    caption(GuidesBtn, "Guides");
+
+    pageButton(ContentsBtn, "Contents");
+    pageButton(IndexBtn, "Index");
+    pageButton(EditBtn, "Edit");
+    pageButton(GeneralBtn, "General");
+    ContentsBtn.setValue(true);
+    Timer1.setPeriod(500);
+    Timer1.setMode(platform::Timer::Mode::Multiple);
+
+    BtnSeparator.onPaint = [this](platform::Graphics &g) {
+        g.fillRect(QRect(0, 0, BtnSeparator.width(), 1), QColor(160, 160, 160));
+    };
+    SplitterGuide.onPaint = [this](platform::Graphics &g) {
+        g.fillRect(QRect(0, 0, 1, SplitterGuide.height()), QColor(0, 0, 0));
+    };
+    SplitterGuide.setVisible(false);
+}
+
+void VeltorineForm::bindEvents()
+{
+    onResized = [this] { Event_Resized(); };
+    onActivate = [this] { Event_Activate(); };
+    onCloseRequest = [this] { return Event_Close(); };
+    Timer1.onAction = [this] { Timer1_Action(); };
+
+    struct Grip
+    {
+        platform::Canvas &canvas;
+        bool (VeltorineForm::*down)(std::int32_t, std::int32_t);
+        void (VeltorineForm::*drag)(std::int32_t, std::int32_t);
+        void (VeltorineForm::*up)(std::int32_t, std::int32_t);
+    };
+    for (const Grip &grip : {Grip{ContentsSplitter, &VeltorineForm::ContentsSplitter_MouseDown,
+                                  &VeltorineForm::ContentsSplitter_MouseDrag, &VeltorineForm::ContentsSplitter_MouseUp},
+                             Grip{IndexSplitter, &VeltorineForm::IndexSplitter_MouseDown,
+                                  &VeltorineForm::IndexSplitter_MouseDrag, &VeltorineForm::IndexSplitter_MouseUp},
+                             Grip{EditSplitter, &VeltorineForm::EditSplitter_MouseDown,
+                                  &VeltorineForm::EditSplitter_MouseDrag, &VeltorineForm::EditSplitter_MouseUp}}) {
+        const auto down = grip.down;
+        const auto drag = grip.drag;
+        const auto up = grip.up;
+        grip.canvas.onMouseDown = [this, down](int x, int y) { return (this->*down)(x, y); };
+        grip.canvas.onMouseDrag = [this, drag](int x, int y) { (this->*drag)(x, y); };
+        grip.canvas.onMouseUp = [this, up](int x, int y) { (this->*up)(x, y); };
+        grip.canvas.onMouseEnter = [this] { setCursor(Cursor::ColumnSizer); };
+        grip.canvas.onMouseExit = [this] { setCursor(Cursor::Arrow); };
+    }
+
+    ContentsBtn.onAction = [this] { SetPageControl(0); };
+    IndexBtn.onAction = [this] { SetPageControl(1); };
+    EditBtn.onAction = [this] { SetPageControl(2); };
+    GeneralBtn.onAction = [this] { SetPageControl(3); };
+    NewFileBtn.onAction = [this] { NewFileBtnClick(); };
+    OpenFileBtn.onAction = [this] { OpenFileBtnClick(); };
+    ReopenBtn.onAction = [this] { ReopenBtnClick(); };
+    SaveAsBtn.onAction = [this] { SaveAsFile(); };
+    SpeedBtnPalette.ToolClick = [this](std::int32_t tool) {
+        if (tool == 5)
+            OpenFileBtnClick();
+    };
+
+    // The views paint their pages on their canvases and scroll with their bars.
+    const auto bindView = [](TView &view, platform::Canvas &canvas, platform::ScrollBar &bar) {
+        canvas.onPaint = [&view, &canvas](platform::Graphics &) {
+            view.refreshCanvas(0, 0, canvas.width(), canvas.height());
+            view.refreshBackground();
+        };
+        bar.onValueChanged = [&view] { view.ScrollbarYChanged(); };
+    };
+    bindView(*fContentsTopicView, ContentsTopicImage, ContentsScrollBar);
+    bindView(*fIndexTopicView, IndexTopicImage, IndexScrollBar);
+    bindView(*fContentsTreeView, ContentsTreeView, ContentsTreeScrollBar);
+    bindView(*fTopicTreeView, TopicView, TopicScrollBar);
+    ContentsTreeView.onMouseDown = [this](int x, int y) {
+        fContentsTreeView->MouseDown(x, y + ContentsTreeScrollBar.value());
+        return true;
+    };
+    TopicView.onMouseDown = [this](int x, int y) {
+        fTopicTreeView->MouseDown(x, y + TopicScrollBar.value());
+        return true;
+    };
+}

@@ -1,0 +1,36 @@
+#include "app/veltorine_form.h"
+
+#include "document/help_document.h"
+#include "document/keyword_index.h"
+#include "images/load_pictures.h"
+#include "view/topic_view.h"
+
+void VeltorineForm::SetReadWriteState(HelpDocument &) {}
+
+void VeltorineForm::setIndexButtonVisible(bool visible) { IndexBtn.setVisible(visible); }
+
+void VeltorineForm::startPictureLoader(HelpDocument &doc)
+{
+    // Decoded pictures reach the topics on view once the loader is done.
+    LoadPictures::start(doc, [this] {
+        if (!m_viewsBound)
+            return;
+        fContentsTopicView->AdjustSize();
+        fIndexTopicView->AdjustSize();
+    });
+}
+
+QString VeltorineForm::GetPreCompiledIndex(HelpDocument &doc, std::int32_t platformCode)
+{
+    return ::GetPreCompiledIndex(doc, platformCode, *this);
+}
+
+// The progress window of a long save comes with the printing and lists work.
+void VeltorineForm::progressStart(const QString &) {}
+void VeltorineForm::progressUpdate(const QString &) {}
+void VeltorineForm::progressClose() {}
+
+std::int32_t VeltorineForm::windowHeight() const { return height(); }
+std::int32_t VeltorineForm::windowWidth() const { return width(); }
+std::int32_t VeltorineForm::windowTop() const { return top(); }
+std::int32_t VeltorineForm::windowLeft() const { return left(); }

@@ -1,0 +1,275 @@
+#pragma once
+
+#include "app/form_view_host.h"
+#include "app/t_button_palette.h"
+#include "document/document_host.h"
+#include "foundation/history_rec.h"
+#include "platform/bevel_button.h"
+#include "platform/canvas.h"
+#include "platform/check_box.h"
+#include "platform/edit_field.h"
+#include "platform/list_box.h"
+#include "platform/page_panel.h"
+#include "platform/push_button.h"
+#include "platform/scroll_bar.h"
+#include "platform/static_text.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class HelpDocument;
+class TTopicView;
+class TTreeView;
+
+// The roads by which another document replaces the open one. They differ in whether the
+// open document is written first and whether a missing document may be created.
+enum class DocumentRoad {
+    StartUp,     // the first document, created when missing
+    Open,        // the Open button or tool
+    New,         // the New button: always a new file
+    Reopen,      // the open document read again
+    History,     // a back or forward step into another document
+    Link,        // a link of a topic to another document
+    ActionTopic, // an action of kind Topic naming another document
+    HostFile,    // the host command naming a document and topic
+    ControlFile, // the control file's document/topic line
+    OpenAndGoto, // the open-document and topic-request events
+};
+
+// The program's one document window: four pages (Contents, Index, Edit, General) under a
+// control bar. The window lays out and wires its controls; each page's behaviour lives in
+// its own file. Its operations work whether or not the window is shown.
+class VeltorineForm : public platform::Window, public DocumentHost
+{
+public:
+    static constexpr int kInitialWidth = 724;
+    static constexpr int kInitialHeight = 425;
+    static constexpr int kControlBarHeight = 28;
+
+    VeltorineForm();
+    ~VeltorineForm() override;
+
+    HelpDocument &doc() { return *m_doc; }
+
+    // Window events
+    void Event_Open();
+    void Event_Activate();
+    void Event_Resized();
+    // True: the close is taken care of (the program ends, or the user went back).
+    bool Event_Close();
+    void Timer1_Action();
+
+    // Life cycle (form_life_cycle.cpp)
+    void FormCreate();
+    void FormClose();
+    // The base path of the first document from the preferences and the application folder.
+    QString ChooseFirstDocument() const;
+
+    // Layout (form_resize.cpp)
+    void FormResize();
+
+    // Splitters (splitters.cpp)
+    void AdjustContentsSlider(std::int32_t d);
+    void AdjustIndexSlider(std::int32_t d);
+    void AdjustTopicSlider(std::int32_t d);
+    bool ContentsSplitter_MouseDown(std::int32_t x, std::int32_t y);
+    void ContentsSplitter_MouseDrag(std::int32_t x, std::int32_t y);
+    void ContentsSplitter_MouseUp(std::int32_t x, std::int32_t y);
+    bool IndexSplitter_MouseDown(std::int32_t x, std::int32_t y);
+    void IndexSplitter_MouseDrag(std::int32_t x, std::int32_t y);
+    void IndexSplitter_MouseUp(std::int32_t x, std::int32_t y);
+    bool EditSplitter_MouseDown(std::int32_t x, std::int32_t y);
+    void EditSplitter_MouseDrag(std::int32_t x, std::int32_t y);
+    void EditSplitter_MouseUp(std::int32_t x, std::int32_t y);
+    // The guide line of a drag, at x in window coordinates; hidden when not dragging.
+    bool guideLineShown() const;
+    std::int32_t guideLineX() const;
+
+    // Opening documents (document_opening.cpp)
+    void OpenHelpFile(const QString &path, const QString &topicID);
+    void OpenHelpAndOrGotoTopic(const QString &request);
+    void OpenFileBtnClick();
+    void NewFileBtnClick();
+    void ReopenBtnClick();
+    // Replaces the open document by the one at basePath following the road's rule: the
+    // edited topic stored, the open document written where the road writes it, a missing
+    // document created only where the road may create it (else reported). False when
+    // nothing changed.
+    bool switchDocument(DocumentRoad road, const QString &basePath, const QString &topicID);
+    // The open document written unless it is read-only or failed to read. False when it
+    // was not written.
+    bool writeOpenDocument();
+    bool mayWriteOpenDocument() const;
+    // Writes the open document, when it may be written, before something replaces it; false
+    // when that write failed, and the document must stay.
+    bool writeBeforeReplacing();
+
+    // Window placement from the document's settings (window_placement.cpp)
+    void PlaceWindow();
+
+    // Closing (close_saving.cpp): the open document written when it must be; true when the
+    // program may quit.
+    bool saveBeforeQuitting();
+    // Save As: asks for a new file and writes the document there. False when cancelled or
+    // not written.
+    bool SaveAsFile();
+
+    // Contents page (contents_page.cpp)
+    void ShowContentsTopic(const QString &title, bool forContents);
+    void GotoTopicID(const QString &topicID);
+    void EmptyContentsTopic();
+    void ClearHistory(THistoryRec &history);
+    void SetPageControl(std::int32_t page);
+    void RebuildTree(TTreeView &tree);
+
+    // Index page (index_page.cpp)
+    void BuildKeywordTree();
+    void PreCompiledKeywordTree();
+
+    // Edit page (edit_page.cpp)
+    void SaveTopic();
+    void LoadTopic();
+    void SetEditState(bool editable);
+    void EmptyTopicEditor();
+
+    // General page (general_page.cpp)
+    void ShowTopicCount();
+    void ForceReadParameterFile();
+    void ReadParameterFile();
+
+    // Control file (control_file.cpp): never armed until the host-control work arrives.
+    void ReadVeltorineControlFile();
+    void ScanVeltorineControlFile();
+
+    // Document fonts (document_fonts_window.cpp)
+    void SetFontAndSize();
+
+    // DocumentHost
+    void SetReadWriteState(HelpDocument &doc) override;
+    void setIndexButtonVisible(bool visible) override;
+    std::int32_t splitterLeft(Splitter splitter) const override;
+    void adjustSplitter(Splitter splitter, std::int64_t delta) override;
+    void startPictureLoader(HelpDocument &doc) override;
+    void SaveTopic(HelpDocument &doc) override;
+    void SaveGlobalTopicLinks(HelpDocument &doc) override;
+    void LoadGlobalTopicLinks(HelpDocument &doc) override;
+    QString GetPreCompiledIndex(HelpDocument &doc, std::int32_t platformCode) override;
+    void progressStart(const QString &label) override;
+    void progressUpdate(const QString &text) override;
+    void progressClose() override;
+    std::int32_t windowHeight() const override;
+    std::int32_t windowWidth() const override;
+    std::int32_t windowTop() const override;
+    std::int32_t windowLeft() const override;
+
+    // Controls, in the order they are created.
+    platform::PagePanel &PageControl;
+    platform::Canvas &ContentsSplitter;
+    platform::ScrollBar &ContentsScrollBar;
+    platform::StaticText &SearchTitle;
+    platform::EditField &IndexSearchEdit;
+    platform::ListBox &IndexTreeView;
+    platform::Canvas &IndexTopicImage;
+    platform::ScrollBar &IndexScrollBar;
+    platform::Canvas &IndexSplitter;
+    platform::StaticText &NameLabel;
+    platform::EditField &NameEdit;
+    platform::EditField &BodyMemo;
+    platform::EditField &KeywordMemo;
+    platform::EditField &ConditionEdit;
+    platform::EditField &IDEdit;
+    platform::CheckBox &BodyLabelCheckBox;
+    platform::BevelButton &TagsBtn;
+    platform::StaticText &LinksLabel;
+    platform::ListBox &StringGrid;
+    platform::StaticText &KeywordsLabel;
+    platform::StaticText &IDLabel;
+    platform::PushButton &NewBtn;
+    platform::PushButton &DeleteBtn;
+    platform::PushButton &MoveBtn;
+    platform::Canvas &EditSplitter;
+    platform::StaticText &FileLabel;
+    platform::StaticText &StaticText2;
+    platform::StaticText &StaticText3;
+    platform::PushButton &NewFileBtn;
+    platform::PushButton &OpenFileBtn;
+    platform::PushButton &VerifyBtn;
+    platform::PushButton &ImportBtn;
+    platform::PushButton &ReopenBtn;
+    platform::PushButton &SaveFileBtn;
+    platform::PushButton &SaveAsBtn;
+    platform::PushButton &ListBtn;
+    platform::Canvas &TopicView;
+    platform::ScrollBar &TopicScrollBar;
+    platform::Canvas &ContentsTreeView;
+    platform::ScrollBar &ContentsTreeScrollBar;
+    platform::EditField &IndexTopicMemo;
+    platform::Canvas &ContentsTopicImage;
+    platform::StaticText &ContentsLabelPanel;
+    platform::StaticText &ContentsTitleLabel;
+    platform::EditField &ContentsTopicMemo;
+    platform::StaticText &IndexLabelPanel;
+    platform::StaticText &IndexTitleLabel;
+    platform::ListBox &GlobalStringGrid;
+    TButtonPalette &EditPalette;
+    platform::PushButton &ImagesBtn;
+    platform::PushButton &ConditionalBtn;
+    platform::StaticText &ConditionLabel;
+    platform::PushButton &DefaultIDBtn;
+    platform::PushButton &GroupBtn;
+    platform::StaticText &TopicCountLabel;
+    platform::PushButton &TableBtn;
+    platform::PushButton &ActionsBtn;
+    platform::PushButton &DefaultsBtn;
+    platform::PushButton &BookBtn;
+    platform::PushButton &GuidesBtn;
+    platform::BevelButton &ContentsBtn;
+    platform::BevelButton &IndexBtn;
+    platform::BevelButton &EditBtn;
+    platform::BevelButton &GeneralBtn;
+    TButtonPalette &SpeedBtnPalette;
+    platform::Timer Timer1;
+    platform::Canvas &BtnSeparator;
+    // The guide line of a splitter drag, drawn over the page.
+    platform::Canvas &SplitterGuide;
+
+    // Window-only state
+    THistoryRec fContentsHistory;
+    THistoryRec fIndexHistory;
+    std::unique_ptr<TTreeView> fTopicTreeView;
+    std::unique_ptr<TTreeView> fContentsTreeView;
+    std::unique_ptr<TTopicView> fContentsTopicView;
+    std::unique_ptr<TTopicView> fIndexTopicView;
+    std::int32_t fLastContentsSplitterXPos = 0;
+    std::int32_t fLastIndexSplitterXPos = 0;
+    std::int32_t fLastEditSplitterXPos = 0;
+    bool fFirstHelpFileOpened = false;
+    bool fEnableChangeTopic = true;
+    bool fRebuildIndex = false;
+    std::int32_t fLastActivePage = 0;
+    std::int32_t fSimulatedPlatform = 0;
+    QString fDefaultListItemProperties;
+    QString fDefaultImageProperties;
+    QString fVeltorineControl;
+
+private:
+    void CreateControls();
+    void bindEvents();
+    void fillPalettes();
+    void prepareLinkGrids();
+    void createViews();
+    // A splitter family: the list pane, remembered x and move operation of one grip.
+    void splitterDrag(platform::Control &listPane, std::int32_t &rememberedX);
+    void splitterUp(platform::Control &listPane, std::int32_t x, void (VeltorineForm::*move)(std::int32_t));
+    void showNotFound(const QString &path);
+    // Reads the document at fHelpFileName (created first when missing) into the model.
+    void readOpenDocument();
+
+    std::unique_ptr<HelpDocument> m_doc;
+    FormViewHost m_viewHost;
+    // The views are bound to their canvases (FormCreate); before that nothing lays them out.
+    bool m_viewsBound = false;
+};

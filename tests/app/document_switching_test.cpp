@@ -1,0 +1,252 @@
+#include "platform/binary_stream.h"
+#include "form_fixture.h"
+
+#include "foundation/app_string.h"
+
+#include <QFileInfo>
+#include <ostream>
+
+namespace {
+
+const QString kNotFound = QStringLiteral("FILE NOT FOUND.  Unable to locate file: ");
+
+class DocumentOpening : public FormFixture
+{
+protected:
+    // The window on A (the sample), with B beside it.
+    VeltorineForm &openOnA()
+    {
+        copySample(QStringLiteral("Veltorine.vtrn"));
+        copySample(QStringLiteral("A.vtrn"));
+        copySample(QStringLiteral("B.vtrn"));
+        VeltorineForm &form = open();
+        form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString());
+        return form;
+    }
+};
+
+TEST_F(DocumentOpening, MissingDefaultDocumentIsCreatedAtStartUp)
+{
+    VeltorineForm &form = open();
+    EXPECT_TRUE(QFileInfo::exists(posix(QStringLiteral("Veltorine.vtrn"))));
+    EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Veltorine.vtrn")));
+    EXPECT_EQ(doc().fTopicCount, 0);
+    EXPECT_EQ(form.PageControl.value(), 0);
+    EXPECT_EQ(form.StringGrid.listCount(), 50);
+    EXPECT_EQ(form.GlobalStringGrid.listCount(), 2500);
+    EXPECT_TRUE(form.GlobalStringGrid.isColumnEditable(1));
+    EXPECT_TRUE(titles.isEmpty()) << titles.join(u'|').toStdString();
+}
+
+TEST_F(DocumentOpening, ExistingDefaultDocumentShowsItsContentsTopic)
+{
+    copySample(QStringLiteral("Veltorine.vtrn"));
+    VeltorineForm &form = open();
+    EXPECT_GT(doc().fTopicCount, 10);
+    EXPECT_FALSE(form.ContentsTitleLabel.text().isEmpty());
+    EXPECT_EQ(form.title(), QStringLiteral("Veltorine Help"));
+    EXPECT_FALSE(doc().fModified);
+}
+
+TEST_F(DocumentOpening, DocumentThatFailsToReadIsReportedAndNotWrittenBack)
+{
+    QFile bad(posix(QStringLiteral("Veltorine.vtrn")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a help document");
+    bad.close();
+    answers << QStringLiteral("OK");
+    open();
+    EXPECT_TRUE(doc().readFailed());
+    ASSERT_EQ(texts.size(), 1);
+    doc().fModified = true;
+    EXPECT_FALSE(m_form->writeOpenDocument());
+    QFile again(posix(QStringLiteral("Veltorine.vtrn")));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), QByteArray("not a help document"));
+}
+
+struct FirstChoice
+{
+    const char *name;
+    bool lastSet, lastExists, indexOfThere;
+    const char *expected;
+};
+
+void PrintTo(const FirstChoice &c, std::ostream *os) { *os << c.name; }
+
+class FirstDocument : public FormFixture, public ::testing::WithParamInterface<FirstChoice>
+{
+};
+
+TEST_P(FirstDocument, ChosenFromPreferencesAndTheApplicationFolder)
+{
+    const FirstChoice &c = GetParam();
+    if (c.indexOfThere)
+        copySample(QStringLiteral("Index Of.vtrn"));
+    if (c.lastExists)
+        copySample(QStringLiteral("Last.vtrn"));
+    m_form = std::make_unique<VeltorineForm>();
+    AppString::gAppOptions.LastHelpFileName = c.lastSet ? pathText(QStringLiteral("Last")) : QString();
+    EXPECT_EQ(m_form->ChooseFirstDocument(), pathText(QString::fromLatin1(c.expected)));
+    AppString::gAppOptions.LastHelpFileName.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, FirstDocument,
+    ::testing::Values(FirstChoice{"FirstRun", false, false, false, "Veltorine"},
+                      FirstChoice{"IndexOfWhenReopeningOff", false, false, true, "Index Of"},
+                      FirstChoice{"LastDocumentReopened", true, true, true, "Last"},
+                      FirstChoice{"LastDocumentGoneNeverIndexOf", true, false, true, "Veltorine"}),
+    [](const ::testing::TestParamInfo<FirstChoice> &info) { return std::string(info.param.name); });
+
+struct Road
+{
+    const char *name;
+    DocumentRoad road;
+    bool modified;
+    bool targetExists;
+    bool expectWritten;  // the open document's file is written before the switch
+    bool expectSwitched; // the target is open afterwards
+};
+
+void PrintTo(const Road &r, std::ostream *os) { *os << r.name; }
+
+class SwitchingRule : public DocumentOpening, public ::testing::WithParamInterface<Road>
+{
+};
+
+TEST_P(SwitchingRule, WritesCreatesAndReportsAsTheRoadSays)
+{
+    const Road &r = GetParam();
+    VeltorineForm &form = openOnA();
+    ASSERT_EQ(doc().fHelpFileName, pathText(QStringLiteral("A.vtrn")));
+    // Written or not shows as the open document's file coming back.
+    QFile::remove(posix(QStringLiteral("A.vtrn")));
+    doc().fModified = r.modified;
+    const QString target = r.targetExists ? QStringLiteral("B") : QStringLiteral("Missing");
+    answers << QStringLiteral("OK");
+    form.switchDocument(r.road, pathText(target), QString());
+
+    EXPECT_EQ(QFileInfo::exists(posix(QStringLiteral("A.vtrn"))), r.expectWritten);
+    EXPECT_EQ(doc().fHelpFileName == pathText(target + QStringLiteral(".vtrn")), r.expectSwitched);
+    EXPECT_EQ(QFileInfo::exists(posix(QStringLiteral("Missing.vtrn"))), !r.targetExists && r.expectSwitched);
+    if (r.expectSwitched) {
+        EXPECT_FALSE(doc().fModified);
+        EXPECT_TRUE(texts.isEmpty());
+    } else {
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_EQ(texts[0], kNotFound + pathText(QStringLiteral("Missing.vtrn")));
+        EXPECT_EQ(doc().fModified, r.modified);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, SwitchingRule,
+    ::testing::Values(Road{"OpenModified", DocumentRoad::Open, true, true, true, true},
+                      Road{"OpenUnchanged", DocumentRoad::Open, false, true, false, true},
+                      Road{"OpenMissing", DocumentRoad::Open, true, false, false, false},
+                      Road{"HistoryUnchanged", DocumentRoad::History, false, true, true, true},
+                      Road{"HistoryMissing", DocumentRoad::History, true, false, false, false},
+                      Road{"LinkMissing", DocumentRoad::Link, true, false, false, false},
+                      Road{"ActionTopicUnchanged", DocumentRoad::ActionTopic, false, true, true, true},
+                      Road{"ActionTopicMissing", DocumentRoad::ActionTopic, false, false, false, false},
+                      Road{"HostFileUnchanged", DocumentRoad::HostFile, false, true, false, true},
+                      Road{"HostFileModified", DocumentRoad::HostFile, true, true, true, true},
+                      Road{"HostFileMissingCreated", DocumentRoad::HostFile, false, false, false, true},
+                      Road{"ControlFileModified", DocumentRoad::ControlFile, true, true, true, true},
+                      Road{"OpenAndGotoUnchanged", DocumentRoad::OpenAndGoto, false, true, true, true},
+                      Road{"OpenAndGotoMissingCreated", DocumentRoad::OpenAndGoto, false, false, true, true}),
+    [](const ::testing::TestParamInfo<Road> &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentOpening, ReadOnlyDocumentIsNeverWrittenOnAnyRoad)
+{
+    VeltorineForm &form = openOnA();
+    QFile::remove(posix(QStringLiteral("A.vtrn")));
+    doc().fReadOnly = true;
+    doc().fModified = true;
+    form.switchDocument(DocumentRoad::History, pathText(QStringLiteral("B")), QString());
+    EXPECT_FALSE(QFileInfo::exists(posix(QStringLiteral("A.vtrn"))));
+}
+
+// The write reports its own failure; the document with the changes stays open on every road
+// that writes before it switches.
+TEST_F(DocumentOpening, ADocumentWhoseWriteFailsIsNotReplaced)
+{
+    VeltorineForm &form = openOnA();
+    doc().fModified = true;
+    {
+        const platform::StreamFaultScope faults(platform::StreamFault::Write);
+        answers << QStringLiteral("OK") << QStringLiteral("OK");
+        EXPECT_FALSE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
+    }
+    EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("A.vtrn")));
+    EXPECT_TRUE(doc().fModified);
+    EXPECT_FALSE(texts.isEmpty());
+}
+
+TEST_F(DocumentOpening, OpenAndGotoOnTheOpenDocumentOnlyGoesToTheTopic)
+{
+    VeltorineForm &form = openOnA();
+    QFile::remove(posix(QStringLiteral("A.vtrn")));
+    form.OpenHelpAndOrGotoTopic(doc().fHelpFileName.toUpper());
+    EXPECT_FALSE(QFileInfo::exists(posix(QStringLiteral("A.vtrn"))));
+    // A bare name is completed with the open document's folder; the same base path reads nothing.
+    const std::int32_t topics = doc().fTopicCount;
+    form.OpenHelpAndOrGotoTopic(QStringLiteral("a.vtrn/Contents"));
+    EXPECT_TRUE(QFileInfo::exists(posix(QStringLiteral("A.vtrn")))); // saved first, as the road says
+    EXPECT_EQ(doc().fTopicCount, topics);
+}
+
+TEST_F(DocumentOpening, OpenButtonOpensTheChosenDocumentAndKeepsThePage)
+{
+    VeltorineForm &form = openOnA();
+    form.SetPageControl(3);
+    answers << QStringLiteral("path:") + posix(QStringLiteral("B.vtrn"));
+    form.OpenFileBtnClick();
+    EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("B.vtrn")));
+    EXPECT_EQ(form.PageControl.value(), 3);
+    EXPECT_TRUE(form.TopicCountLabel.text().startsWith(QStringLiteral("Topic Count: ")));
+}
+
+TEST_F(DocumentOpening, NewOnTheOpenDocumentsOwnNameMakesAnEmptyDocument)
+{
+    VeltorineForm &form = openOnA();
+    ASSERT_GT(doc().fTopicCount, 0);
+    answers << QStringLiteral("path:") + posix(QStringLiteral("A.vtrn"));
+    form.NewFileBtnClick();
+    EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("A.vtrn")));
+    EXPECT_EQ(doc().fTopicCount, 0);
+    EXPECT_EQ(form.PageControl.value(), 3);
+    // The file holds the new document too.
+    auto reread = std::make_unique<HelpDocument>();
+    reread->fHelpFileName = doc().fHelpFileName;
+    reread->ReadHelpFile(form);
+    EXPECT_EQ(reread->fTopicCount, 0);
+}
+
+TEST_F(DocumentOpening, NewAsksBeforeReplacingTheFileItsExtensionReaches)
+{
+    VeltorineForm &form = openOnA();
+    answers << QStringLiteral("path:") + posix(QStringLiteral("B.txt")) << QStringLiteral("No");
+    form.NewFileBtnClick();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[1], QStringLiteral("Replace existing file, B.vtrn?"));
+    EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("A.vtrn")));
+    EXPECT_GT(QFileInfo(posix(QStringLiteral("B.vtrn"))).size(), 1000);
+
+    answers << QStringLiteral("path:") + posix(QStringLiteral("B.txt")) << QStringLiteral("Yes");
+    form.NewFileBtnClick();
+    EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("B.vtrn")));
+    EXPECT_EQ(doc().fTopicCount, 0);
+}
+
+TEST_F(DocumentOpening, NewWithoutExtensionChangeAsksNothingMore)
+{
+    VeltorineForm &form = openOnA();
+    answers << QStringLiteral("path:") + posix(QStringLiteral("Notes.txt"));
+    form.NewFileBtnClick();
+    EXPECT_EQ(texts.size(), 1); // the save dialog only
+    EXPECT_TRUE(QFileInfo::exists(posix(QStringLiteral("Notes.vtrn"))));
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "form_fixture.h"
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+// A fresh window at the initial content size, laid out once.
+class FormLayout : public FormFixture
+{
+protected:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        m_form = std::make_unique<VeltorineForm>();
+        // The minimum (750) is wider than the initial width; the layout arithmetic is
+        // checked at the initial 724 x 425.
+        m_form->setMinimumSize(0, 0);
+        m_form->setContentBounds(0, 0, 724, 425);
+        m_form->FormResize();
+    }
+    VeltorineForm &form() { return *m_form; }
+};
+
+struct Geometry
+{
+    const char *name;
+    const char *control;
+    int left, top, width, height; // -1: not checked
+};
+
+void PrintTo(const Geometry &g, std::ostream *os) { *os << g.name; }
+
+class InitialLayout : public FormLayout, public ::testing::WithParamInterface<Geometry>
+{
+};
+
+TEST_P(InitialLayout, ControlGeometry)
+{
+    const Geometry &g = GetParam();
+    platform::Control *c = form().control(QString::fromLatin1(g.control));
+    ASSERT_NE(c, nullptr) << g.control;
+    if (g.left >= 0) {
+        EXPECT_EQ(c->left(), g.left);
+    }
+    if (g.top >= 0) {
+        EXPECT_EQ(c->top(), g.top);
+    }
+    if (g.width >= 0) {
+        EXPECT_EQ(c->width(), g.width);
+    }
+    if (g.height >= 0) {
+        EXPECT_EQ(c->height(), g.height);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    At724x425, InitialLayout,
+    ::testing::Values(Geometry{"PageControl", "PageControl", 0, 28, 722, 397},
+                      Geometry{"ContentsTopicImage", "ContentsTopicImage", 180, 62, 527, 348},
+                      Geometry{"IndexTopicImage", "IndexTopicImage", -1, -1, 527, 348},
+                      Geometry{"ContentsTopicMemo", "ContentsTopicMemo", -1, -1, 517, 347},
+                      Geometry{"IndexTopicMemo", "IndexTopicMemo", -1, -1, 517, 347},
+                      Geometry{"ContentsScrollBar", "ContentsScrollBar", 709, -1, -1, 348},
+                      Geometry{"IndexScrollBar", "IndexScrollBar", 709, -1, -1, 348},
+                      Geometry{"ContentsSplitter", "ContentsSplitter", 169, 214, 8, 20},
+                      Geometry{"IndexSplitter", "IndexSplitter", -1, 214, -1, -1},
+                      Geometry{"EditSplitter", "EditSplitter", -1, 214, -1, -1},
+                      Geometry{"IndexTreeView", "IndexTreeView", -1, -1, -1, 341},
+                      Geometry{"NameEdit", "NameEdit", -1, -1, 493, -1},
+                      Geometry{"ConditionEdit", "ConditionEdit", -1, -1, 368, -1},
+                      Geometry{"TagsBtn", "TagsBtn", 693, -1, -1, -1},
+                      Geometry{"BodyMemo", "BodyMemo", -1, -1, 535, 107},
+                      Geometry{"StringGrid", "StringGrid", -1, 225, 535, -1},
+                      Geometry{"LinksLabel", "LinksLabel", -1, 205, -1, -1},
+                      Geometry{"KeywordsLabel", "KeywordsLabel", -1, 317, -1, -1},
+                      Geometry{"EditPalette", "EditPalette", -1, 327, -1, -1},
+                      Geometry{"KeywordMemo", "KeywordMemo", -1, 335, -1, -1},
+                      Geometry{"IDEdit", "IDEdit", -1, 356, -1, -1},
+                      Geometry{"IDLabel", "IDLabel", -1, 357, -1, -1},
+                      Geometry{"NewBtn", "NewBtn", -1, 384, -1, -1},
+                      Geometry{"GroupBtn", "GroupBtn", -1, 384, -1, -1},
+                      Geometry{"FileLabel", "FileLabel", -1, -1, 709, -1},
+                      Geometry{"GlobalStringGrid", "GlobalStringGrid", -1, -1, 509, 317},
+                      Geometry{"BtnSeparator", "BtnSeparator", 0, 26, 724, 1}),
+    [](const ::testing::TestParamInfo<Geometry> &info) { return std::string(info.param.name); });
+
+TEST_F(FormLayout, OddPageHeightRoundsTheSplittersDown)
+{
+    form().setContentBounds(0, 0, 724, 426); // page height 398
+    form().FormResize();
+    EXPECT_EQ(form().ContentsSplitter.top(), 215);
+    EXPECT_EQ(form().EditSplitter.top(), 215);
+}
+
+TEST_F(FormLayout, BodyOnlySwitchHidesTheLowerRowsAndShowsThemAllAgain)
+{
+    form().IDEdit.setVisible(false); // hidden by someone else before
+    form().BodyLabelCheckBox.setValue(true);
+    form().FormResize();
+    EXPECT_EQ(form().BodyMemo.height(), 315);
+    EXPECT_FALSE(form().StringGrid.isVisible());
+    EXPECT_FALSE(form().GroupBtn.isVisible());
+
+    form().BodyLabelCheckBox.setValue(false);
+    form().FormResize();
+    EXPECT_EQ(form().BodyMemo.height(), 107);
+    for (const char *name : {"LinksLabel", "StringGrid", "KeywordsLabel", "KeywordMemo", "EditPalette", "IDLabel",
+                             "IDEdit", "NewBtn", "DeleteBtn", "MoveBtn", "GroupBtn"})
+        EXPECT_TRUE(form().control(QString::fromLatin1(name))->isVisible()) << name;
+}
+
+struct Release
+{
+    const char *name;
+    int page; // 0 Contents, 1 Index, 2 Edit
+    int x;
+    int paneWidth, gripLeft;
+};
+
+void PrintTo(const Release &r, std::ostream *os) { *os << r.name; }
+
+class SplitterRelease : public FormLayout, public ::testing::WithParamInterface<Release>
+{
+};
+
+// The grip lands where the pointer was released, unless the list pane's right edge would
+// leave 100..300.
+TEST_P(SplitterRelease, HoldsTheListPaneEdgeWithinLimits)
+{
+    const Release &r = GetParam();
+    VeltorineForm &f = form();
+    platform::Control *pane[] = {&f.ContentsTreeView, &f.IndexTreeView, &f.TopicView};
+    platform::Control *grip[] = {&f.ContentsSplitter, &f.IndexSplitter, &f.EditSplitter};
+    const std::function<void()> release[] = {
+        [&] { f.ContentsSplitter_MouseDown(3, 5), f.ContentsSplitter_MouseUp(r.x, 5); },
+        [&] { f.IndexSplitter_MouseDown(3, 5), f.IndexSplitter_MouseUp(r.x, 5); },
+        [&] { f.EditSplitter_MouseDown(3, 5), f.EditSplitter_MouseUp(r.x, 5); }};
+    release[r.page]();
+    EXPECT_EQ(pane[r.page]->width(), r.paneWidth);
+    EXPECT_EQ(grip[r.page]->left(), r.gripLeft);
+    EXPECT_EQ(f.cursor(), platform::Window::Cursor::Arrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, SplitterRelease,
+    ::testing::Values(Release{"ContentsFarLeft", 0, -100, 100, 121}, Release{"ContentsFarRight", 0, 200, 300, 321},
+                      Release{"ContentsClickOnly", 0, 5, 153, 174}, Release{"IndexFarLeft", 1, -300, 93, 101},
+                      Release{"IndexFarRight", 1, 300, 293, 301}, Release{"EditFarLeft", 2, -100, 100, 121}),
+    [](const ::testing::TestParamInfo<Release> &info) { return std::string(info.param.name); });
+
+TEST_F(FormLayout, ContentsSplitMovesTheContentPaneAndSurvivesResizing)
+{
+    VeltorineForm &f = form();
+    f.AdjustContentsSlider(40);
+    EXPECT_EQ(f.ContentsTopicImage.left(), 220);
+    EXPECT_EQ(f.ContentsTopicImage.width(), 487);
+    EXPECT_EQ(f.ContentsTitleLabel.left(), f.ContentsLabelPanel.left() + 5);
+    f.setContentBounds(0, 0, 900, 500);
+    f.FormResize();
+    EXPECT_EQ(f.ContentsTreeView.width(), 188);
+    EXPECT_EQ(f.ContentsTopicImage.left(), 220);
+    EXPECT_EQ(f.ContentsTopicImage.width(), 898 - 220 - 15);
+    EXPECT_EQ(f.ContentsTopicImage.height(), 500 - 62 - 15);
+}
+
+TEST_F(FormLayout, IndexSplitWidensTheSearchFieldWithTheList)
+{
+    VeltorineForm &f = form();
+    f.AdjustIndexSlider(-20);
+    EXPECT_EQ(f.IndexSearchEdit.width(), 141);
+    EXPECT_EQ(f.IndexTreeView.width(), 141);
+    EXPECT_EQ(f.SearchTitle.width(), 161);
+    EXPECT_EQ(f.IndexTitleLabel.left(), f.IndexLabelPanel.left() + 4);
+}
+
+TEST_F(FormLayout, EditSplitLeavesTheTagButtonAtTheRightEdge)
+{
+    VeltorineForm &f = form();
+    f.AdjustTopicSlider(30);
+    EXPECT_EQ(f.NameEdit.left(), 252);
+    EXPECT_EQ(f.NameEdit.width(), 463);
+    EXPECT_EQ(f.KeywordMemo.width(), 242);
+    EXPECT_EQ(f.TagsBtn.left(), 693);
+}
+
+TEST_F(FormLayout, GripCursorAndGuideLine)
+{
+    VeltorineForm &f = form();
+    f.ContentsSplitter.onMouseEnter();
+    EXPECT_EQ(f.cursor(), platform::Window::Cursor::ColumnSizer);
+    f.ContentsSplitter.onMouseExit();
+    EXPECT_EQ(f.cursor(), platform::Window::Cursor::Arrow);
+
+    f.ContentsSplitter_MouseDown(2, 2);
+    f.ContentsSplitter_MouseDrag(0, 0);
+    EXPECT_TRUE(f.guideLineShown());
+    EXPECT_GE(f.guideLineX(), 100);
+    EXPECT_LE(f.guideLineX(), 300);
+    f.ContentsSplitter_MouseUp(0, 0);
+    EXPECT_FALSE(f.guideLineShown());
+}
+
+} // namespace
