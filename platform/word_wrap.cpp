@@ -36,7 +36,7 @@ void WordWrap::start(const QString &text)
     m_lineStart = 0;
     m_placed = 0;
     m_lineWidth = 0;
-    m_blank = textWidth(m_font, QStringLiteral(" "));
+    m_blank = textWidthExact(m_font, QStringLiteral(" "));
 }
 
 bool WordWrap::wrapMore(qsizetype characters)
@@ -105,9 +105,9 @@ void WordWrap::placeSegment(qsizetype segmentEnd, int width)
     while (wordEnd > m_placed && m_text.at(wordEnd - 1) == u' ')
         --wordEnd;
     for (;;) {
-        const int wordWidth = widthOf(QStringView(m_text).mid(m_placed, wordEnd - m_placed));
+        const double wordWidth = widthOf(QStringView(m_text).mid(m_placed, wordEnd - m_placed));
         if (m_lineWidth + wordWidth <= width) {
-            m_lineWidth += wordWidth + m_blank * int(segmentEnd - wordEnd);
+            m_lineWidth += wordWidth + m_blank * double(segmentEnd - wordEnd);
             m_placed = segmentEnd;
             return;
         }
@@ -121,14 +121,14 @@ void WordWrap::placeSegment(qsizetype segmentEnd, int width)
     }
 }
 
-int WordWrap::widthOf(QStringView piece)
+double WordWrap::widthOf(QStringView piece)
 {
     if (piece.isEmpty())
         return 0;
     const auto it = m_widths.constFind(piece);
     if (it != m_widths.constEnd())
         return *it;
-    const int w = textWidth(m_font, piece.toString());
+    const double w = textWidthExact(m_font, piece.toString());
     m_widths.insert(piece, w);
     return w;
 }
@@ -139,7 +139,7 @@ qsizetype WordWrap::cutToWidth(qsizetype from, qsizetype to, int width) const
     qsizetype fit = from + characterLength(m_text, from);
     while (fit < to) {
         const qsizetype next = fit + characterLength(m_text, fit);
-        if (textWidth(m_font, m_text.mid(from, next - from)) > width)
+        if (textWidthExact(m_font, m_text.mid(from, next - from)) > width)
             break;
         fit = next;
     }

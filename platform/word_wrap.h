@@ -45,7 +45,7 @@ public:
     QString line(int n) const { return n >= 1 && n <= lineCount() ? m_lines[n - 1] : QString(); }
 
 private:
-    int widthOf(QStringView piece);
+    double widthOf(QStringView piece);
     qsizetype cutToWidth(qsizetype from, qsizetype to, int width) const;
     void openParagraph();
     void endLine(qsizetype at);
@@ -64,10 +64,12 @@ private:
     std::unique_ptr<QTextBoundaryFinder> m_breaks;
     qsizetype m_lineStart = 0;
     qsizetype m_placed = 0;
-    int m_lineWidth = 0;
-    int m_blank = 0;
+    // Exact advances: whole pixels per word would lose up to one a word, and a line of them
+    // would run past the width when drawn whole.
+    double m_lineWidth = 0;
+    double m_blank = 0;
     // Topics repeat their words: each distinct piece is measured once per text.
-    QHash<QStringView, int> m_widths;
+    QHash<QStringView, double> m_widths;
     QFont m_measuredFont;
 };
 

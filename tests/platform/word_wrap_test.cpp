@@ -3,6 +3,7 @@
 #include "platform/word_wrap.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -131,3 +132,30 @@ TEST(WordWrap, PieceByPieceGivesTheSameLines)
 }
 
 } // namespace
+
+// A line is drawn as one run: measured whole, in the real font, it must fit the width it was
+// wrapped to, however many words it holds.
+TEST(WordWrap, EveryLineDrawnWholeFitsTheWidth)
+{
+    const QString words = QStringLiteral("Veltorine shows help documents and lets you write them. A help document is one "
+                                         "file that holds topics, their keywords, pictures, tables and links. ");
+    for (const QString &family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif")}) {
+        const QFont font = platform::textFont(family, 14, false, false, false);
+        for (const int width : {180, 333, 512}) {
+            platform::WordWrap wrap;
+            wrap.setFont(font);
+            wrap.setWidth(width);
+            wrap.start(words.repeated(6));
+            wrap.wrapMore(std::numeric_limits<qsizetype>::max());
+            ASSERT_GT(wrap.lineCount(), 3);
+            for (int n = 1; n <= wrap.lineCount(); ++n) {
+                const QString line = wrap.line(n);
+                qsizetype end = line.size();
+                while (end > 0 && line.at(end - 1) == u' ')
+                    --end;
+                EXPECT_LE(platform::textWidthExact(font, line.left(end)), width)
+                    << family.toStdString() << " " << width << ": '" << line.toStdString() << "'";
+            }
+        }
+    }
+}
