@@ -1,11 +1,9 @@
 #include "app/application_start.h"
 
 #include "app/application_menu.h"
-#include "document/preferences.h"
 #include "foundation/file_types.h"
-#include "foundation/line_break.h"
-#include "foundation/option_name.h"
 #include "foundation/path_helpers.h"
+#include "platform/app_exit.h"
 #include "platform/first_paint.h"
 
 #include <cstdio>
@@ -31,13 +29,6 @@ StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFa
         break;
     }
 
-    ViewConst::gCR = QStringLiteral("\r");
-    GeneralConst::gOptionName = ViewConst::GetOptionName();
-    if (const std::optional<int> code = LoadOptionsAtStartUp()) {
-        started.exitCode = *code;
-        return started;
-    }
-
     started.app = std::make_unique<App>();
     App &app = *started.app;
     app.setMenuBar(std::make_unique<Menu>());
@@ -47,7 +38,20 @@ StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFa
     started.mainWindow = makeMainWindow();
     ApplicationMainWindow &window = *started.mainWindow;
     app.setMainWindow(&window);
-    window.FormCreate();
+    // The window's set-up reads the preferences; one that is no preferences file ends the
+    // program there, before the window shows.
+    std::optional<int> ended;
+    {
+        const platform::ProgramEndScope end([&ended](int code) { ended = code; });
+        window.FormCreate();
+    }
+    if (ended) {
+        app.setMainWindow(nullptr);
+        started.mainWindow.reset();
+        started.app.reset();
+        started.exitCode = *ended;
+        return started;
+    }
     window.show();
     platform::watchFirstPaint(window.window(), window.firstTopicCanvas(), [&window] { window.close(); });
 

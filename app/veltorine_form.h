@@ -53,6 +53,7 @@ public:
     ~VeltorineForm() override;
 
     HelpDocument &doc() { return *m_doc; }
+    const HelpDocument &doc() const { return *m_doc; }
 
     // Window events
     void Event_Open();

@@ -1,7 +1,7 @@
 // The veltorine program as a separate process on a real display: host applications reach
 // it over its channel, and a second start hands its document over and ends.
 #include "app/application_start.h"
-#include "app/stand_in_main_window.h"
+#include "app/form_main_window.h"
 #include "platform/app_folders.h"
 #include "platform/event_channel.h"
 #include "platform/event_channel_peer.h"
@@ -126,24 +126,24 @@ TEST_F(ProgramTest, AConnectionOfAnotherUserIsRefusedAndChangesNothing)
         QString folder;
         ~Restore() { platform::setApplicationFolder(folder); }
     } restore{ownFolder};
-    StandInMainWindow *window = nullptr;
+    FormMainWindow *window = nullptr;
     StartedVeltorine started = StartVeltorine({}, [&window] {
-        auto made = std::make_unique<StandInMainWindow>();
+        auto made = std::make_unique<FormMainWindow>();
         window = made.get();
         return made;
     });
     ASSERT_FALSE(started.exitCode);
     ASSERT_TRUE(window);
-    const QString before = window->shownTitle();
+    const QString before = window->form().ContentsTitleLabel.text();
     {
         const platform::PeerCredentialScope foreign([](qintptr) { return platform::currentUserId() + 1; });
         EXPECT_EQ(platform::sendAppEvent(VeltorineCreatorCode(), topicEvent("MainWindow"), 2000).status,
                   SendStatus::NoReply);
     }
-    EXPECT_EQ(window->shownTitle(), before);
+    EXPECT_EQ(window->form().ContentsTitleLabel.text(), before);
     // The same user is served.
     EXPECT_EQ(platform::sendAppEvent(VeltorineCreatorCode(), topicEvent("MainWindow")).status, SendStatus::Replied);
-    EXPECT_NE(window->shownTitle(), before);
+    EXPECT_NE(window->form().ContentsTitleLabel.text(), before);
 }
 
 } // namespace

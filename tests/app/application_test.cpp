@@ -1,4 +1,5 @@
 // The application object's handlers, its menu bar, and the order of start-up.
+#include "app/form_main_window.h"
 #include "app/application.h"
 #include "app/application_menu.h"
 #include "app/application_start.h"
@@ -232,7 +233,7 @@ TEST_F(StartUpTest, ASecondStartHandsItsDocumentToTheFirstAndEnds)
     EXPECT_EQ(calls, QStringList{"front"});
 }
 
-TEST_F(StartUpTest, PreferencesThatAreNoPreferencesEndTheProgramWithCodeOneBeforeAnyWindow)
+TEST_F(StartUpTest, PreferencesThatAreNoPreferencesEndTheProgramWithCodeOneBeforeTheWindowShows)
 {
     const QString posix = platformPath(ViewConst::GetOptionName());
     QFile file(posix);
@@ -240,10 +241,22 @@ TEST_F(StartUpTest, PreferencesThatAreNoPreferencesEndTheProgramWithCodeOneBefor
     file.write("<?xml version=\"1.0\"?>\r<SomethingElse></SomethingElse>\r");
     file.close();
     AnsweredBoxes boxes;
-    StartedVeltorine started = start({});
+    bool shown = false;
+    struct WatchedWindow : FormMainWindow
+    {
+        explicit WatchedWindow(bool &shown) : m_shown(shown) {}
+        void show() override
+        {
+            m_shown = true;
+            FormMainWindow::show();
+        }
+        bool &m_shown;
+    };
+    StartedVeltorine started = StartVeltorine({}, [&shown] { return std::make_unique<WatchedWindow>(shown); });
     EXPECT_EQ(started.exitCode, 1);
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_FALSE(shown);
     EXPECT_FALSE(started.app);
+    EXPECT_FALSE(started.mainWindow);
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].contains(posix.section('/', -1))) << boxes.texts[0].toStdString();
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/application_main_window.h"
+#include "app/veltorine_form.h"
+#include "document/help_document.h"
+
+// The main window as the application object sees it. The window's own operations keep the
+// names they have on VeltorineForm; the application's view of it is this small adapter, so
+// the form's show and close stay the window's.
+class FormMainWindow : public ApplicationMainWindow
+{
+public:
+    FormMainWindow() = default;
+
+    void FormCreate() override { m_form.FormCreate(); }
+    void OpenHelpAndOrGotoTopic(const QString &pathAndTopic) override { m_form.OpenHelpAndOrGotoTopic(pathAndTopic); }
+    void OpenHelpFile(const QString &fileName, const QString &topicID) override
+    {
+        m_form.OpenHelpFile(fileName, topicID);
+    }
+    void GotoTopicID(const QString &topicID) override { m_form.GotoTopicID(topicID); }
+    // The host command language comes with host control; until then no command answers.
+    QString DoCommand(const QString &) override { return QString(); }
+    // The About box comes with its window.
+    void DoAboutDlg() override {}
+    QString helpFileName() const override { return m_form.doc().fHelpFileName; }
+    void show() override { m_form.show(); }
+    void close() override { m_form.close(); }
+    platform::Window &window() override { return m_form; }
+    platform::Canvas &firstTopicCanvas() override { return m_form.ContentsTopicImage; }
+
+    VeltorineForm &form() { return m_form; }
+
+private:
+    VeltorineForm m_form;
+};
