@@ -12,6 +12,12 @@ QString &overrideFolder()
     static QString folder;
     return folder;
 }
+
+QString &overridePreferencesFolder()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 QString applicationFolder()
@@ -31,9 +37,16 @@ void setApplicationFolder(const QString &posixPath)
     overrideFolder() = posixPath.isEmpty() ? QString() : QDir::cleanPath(posixPath);
 }
 
+void setPreferencesFolder(const QString &posixPath)
+{
+    overridePreferencesFolder() = posixPath.isEmpty() ? QString() : QDir::cleanPath(posixPath);
+}
+
 QString preferencesFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString folder = overridePreferencesFolder().isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                               : overridePreferencesFolder();
     if (folder.isEmpty())
         return {};
     QDir().mkpath(folder);

@@ -14,6 +14,8 @@ void setApplicationFolder(const QString &posixPath); // empty: back to the defau
 // away from the user's own). It is made when missing, as the platform's special folder
 // always exists.
 QString preferencesFolder();
+// Tests running side by side each keep their preferences in a folder of their own.
+void setPreferencesFolder(const QString &posixPath); // empty: back to the default
 
 // The application's short version text, as its application object reports it.
 QString applicationShortVersion();

@@ -283,7 +283,7 @@ protected:
 TEST_F(OptionNameTest, PlacesTheFileInTheMakersFolder)
 {
     ASSERT_FALSE(m_preferences.isEmpty());
-    ASSERT_TRUE(m_preferences.contains("qttest")) << "not the test-mode folder: " << m_preferences.toStdString();
+    ASSERT_TRUE(m_preferences.startsWith(QDir::tempPath())) << "not a test folder: " << m_preferences.toStdString();
     const QString path = ViewConst::GetOptionName();
     const platform::FolderItem folder = platform::FolderItem::fromPosixPath(m_preferences);
     EXPECT_EQ(path, ViewConst::MyAbsolutePath(folder) + "Dellwyn Software:" + m_fileName);

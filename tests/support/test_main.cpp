@@ -1,5 +1,6 @@
 // Shared main of every test executable: an offscreen application, test-mode standard
-// paths, an application folder of its own so no test touches the real one, and a responder
+// paths, an application folder and a preferences folder of its own so no test touches the real
+// ones or another test program's, and a responder
 // that fails any modal run a test did not answer.
 #include "platform/app_folders.h"
 #include "platform/modal.h"
@@ -30,6 +31,11 @@ int main(int argc, char **argv)
     if (!appFolder.isValid())
         return 2;
     platform::setApplicationFolder(appFolder.path());
+    // Test programs run side by side: each keeps its preferences file to itself.
+    QTemporaryDir preferencesFolder;
+    if (!preferencesFolder.isValid())
+        return 2;
+    platform::setPreferencesFolder(preferencesFolder.path());
 
     // A test that forgets to answer a box fails with the box's title instead of hanging.
     platform::ResponderScope unanswered([](platform::ModalRun &run) {
