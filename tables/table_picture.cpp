@@ -21,6 +21,8 @@ QImage TableRec::Image(const TablePictureSource &document)
     return fPicture;
 }
 
+void TableRec::forgetPicture() { fPicture = QImage(); }
+
 platform::PictureRecorder TableRec::recordPicture(const TablePictureSource &document) const
 {
     const std::int32_t rows = rowsInUse();

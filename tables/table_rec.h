@@ -88,6 +88,8 @@ public:
     // returned. DrawCell and DrawText draw into the picture being made.
     QImage Image(const TablePictureSource &document);
     // The drawing steps of that picture, in order, before the picture is made of them.
+    // Drops the kept picture, so that the next picture is drawn anew.
+    void forgetPicture();
     platform::PictureRecorder recordPicture(const TablePictureSource &document) const;
     void DrawCell(platform::PictureRecorder &picture, const TablePictureSource &document, std::int32_t row,
                   std::int32_t col, std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right) const;
