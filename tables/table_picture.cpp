@@ -17,11 +17,11 @@ using table_coordinates::held;
 
 QImage TableRec::Image(const TablePictureSource &document)
 {
+    // Whatever source it is drawn from, the picture no longer matches what was noted.
+    m_pictureInputs.clear();
     fPicture = recordPicture(document).toImage();
     return fPicture;
 }
-
-void TableRec::forgetPicture() { fPicture = QImage(); }
 
 platform::PictureRecorder TableRec::recordPicture(const TablePictureSource &document) const
 {
