@@ -201,6 +201,9 @@ struct TopicScreen
         for (int n = 1; n <= kRichTables; ++n)
             doc->fTable[n] = richTable(n);
         richBody = richTopicBody();
+        view->LoadTopic(richBody);
+        platform::runBackgroundTasksToCompletion();
+        page = QImage(view->fPicWidth, view->fPicHeight, QImage::Format_RGB32);
     }
 
     // Every table drawn anew at its next layout, as after an edit of each.
@@ -210,20 +213,21 @@ struct TopicScreen
             doc->fTable[n]->forgetPicture();
     }
 
-    // The whole page, every shape of the topic, into one picture of the page's size.
-    void paintWholeTopic()
-    {
-        QImage page(view->fPicWidth, std::max(view->fPicHeight, 1), QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        platform::Graphics graphics(painter);
-        graphics.drawShapes(*view->fObjects, 0, 0);
-    }
-
     void paint()
     {
         QPainter painter(&image);
         canvas->paintInto(painter);
+    }
+
+    // The whole page, background and every shape, as scrolling through it paints it; into one
+    // picture of the page's size, made before the timing starts.
+    void paintWholeTopic()
+    {
+        QPainter painter(&page);
+        platform::Graphics graphics(painter);
+        if (!view->fPic.isNull())
+            painter.drawImage(0, 0, view->fPic);
+        graphics.drawShapes(*view->fObjects, 0, 0);
     }
 
     EchoDocumentHost host;
@@ -234,6 +238,7 @@ struct TopicScreen
     std::unique_ptr<TTopicView> view;
     std::map<int, QString> bodies;
     QString richBody;
+    QImage page;
     QImage image{kWidth, kHeight, QImage::Format_RGB32};
 };
 
@@ -325,7 +330,11 @@ void BM_RichTopicWhole(benchmark::State &state)
         finishLayout();
         s.paintWholeTopic();
     }
-    state.SetLabel(tablesChanged ? "wall, tables changed, goal < 16 ms" : "wall, goal < 16 ms");
+    state.SetLabel(QStringLiteral("wall, page %1 x %2%3, goal < 16 ms")
+                       .arg(s.page.width())
+                       .arg(s.page.height())
+                       .arg(tablesChanged ? ", tables changed" : "")
+                       .toStdString());
 }
 
 BENCHMARK(BM_FullLayoutAndPaint)->Arg(20)->Arg(80)->Arg(320)->Unit(benchmark::kMillisecond);
