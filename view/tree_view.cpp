@@ -44,7 +44,8 @@ std::vector<TTreeView::OutlineEntry> TTreeView::outline() const
             open.pop_back();
         OutlineEntry &entry = entries[static_cast<std::size_t>(t)];
         entry.parent = open.empty() ? 0 : open.back();
-        entry.shows = m_doc.fTopicState[t] && (entry.parent == 0 || entries[static_cast<std::size_t>(entry.parent)].shows);
+        const bool parentShows = entry.parent == 0 || entries[static_cast<std::size_t>(entry.parent)].shows;
+        entry.shows = m_doc.fTopicState[t] && parentShows;
         open.push_back(t);
     }
     return entries;

@@ -76,8 +76,8 @@ private:
     std::int32_t rowTop(std::int32_t row) const { return FirstRowTop + RowHeight * (row - 1); }
     std::int32_t indentOf(std::int32_t t) const;
     QImage iconFor(std::int32_t t, std::int32_t levelOfNextTopic);
-    // Each listed topic's parent (0 for none) and whether it and all its ancestors show
-    // (IsParentState), for topics 1 to the last in one pass; entry 0 is not used.
+    // Every topic's parent (0 for none) and whether it and all its ancestors show
+    // (IsParentState), found in one pass; entry t is topic t, entry 0 is not used.
     struct OutlineEntry
     {
         std::int32_t parent = 0;

@@ -55,7 +55,9 @@ void TTreeView::Draw()
         const std::int32_t t = fList[static_cast<std::size_t>(r)];
         const std::int32_t left = indentOf(t);
         const std::int32_t top = rowTop(r);
-        QImage icon = iconFor(t, nextLevel[static_cast<std::size_t>(t)]);
+        // A row left from before topics were removed has no topic after it.
+        const auto k = static_cast<std::size_t>(t);
+        QImage icon = iconFor(t, k < nextLevel.size() ? nextLevel[k] : 0);
         SetHighlighting(left + 24, top, r);
         PlotTinyIcon(left + 16, top + 4, icon);
         TextOut(left + 29, top, m_doc.fTopicTitle[t]);

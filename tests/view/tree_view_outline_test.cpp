@@ -105,6 +105,23 @@ TEST_P(TreeOutline, RowsAndIconsAreThoseOfEachTopicAskedAlone)
     EXPECT_EQ(m_tree->fCount, expected.size());
 }
 
+// Topics removed after the last rebuild: the rows left over draw as pages, as nothing follows
+// them any more.
+TEST_P(TreeOutline, RowsBeyondTheTopicsLeftDrawAsPages)
+{
+    m_tree->RebuildTree();
+    const QStringList before = drawnRows();
+    m_doc->fTopicCount /= 2;
+    m_tree->ForceRedraw();
+    const QStringList after = drawnRows();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::int32_t r = 1; r <= m_tree->fCount; ++r) {
+        if (m_tree->fList[static_cast<std::size_t>(r)] >= m_doc->fTopicCount) {
+            EXPECT_TRUE(after[r - 1].endsWith(" -")) << after[r - 1].toStdString();
+        }
+    }
+}
+
 const OutlineShape kOutlineShapes[] = {
     {"FlatContents", 11, 60, 0, TTreeView::Kind::ContentsTree, false},
     {"ShallowContents", 12, 300, 2, TTreeView::Kind::ContentsTree, false},
