@@ -1,12 +1,16 @@
 // Topic layout on a 700 x 500 canvas: topics of 20, 80 and 320 KB of varied mark-up. Goals:
 // a 20 KB topic laid out and painted under 8 ms; the first 700 x 500 of any topic painted
-// within 16 ms. Each reading carries its goal in its label.
+// within 16 ms. A rich topic (20 pictures, 5 tables of 20 rows, 50 list items) laid out and
+// painted within 16 ms, its first screen and whole. Each reading carries its goal and what
+// it counts (wall or CPU time) in its label.
 #include "document/echo_document_host.h"
 #include "document/help_document.h"
 #include "platform/background_task.h"
 #include "platform/canvas.h"
+#include "platform/graphics.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
+#include "tables/table_rec.h"
 #include "view/topic_view.h"
 
 #include <QApplication>
@@ -69,6 +73,89 @@ QString topicBody(int bytes)
     return body;
 }
 
+constexpr int kRichPictures = 20;
+constexpr int kRichTables = 5;
+constexpr int kRichListItems = 50;
+
+// Tables of 20 rows: a bold heading row, then rows of four cells, two of them wrapped text,
+// one a picture of the document and one with a parameter.
+std::unique_ptr<TableRec> richTable(int n)
+{
+    auto table = std::make_unique<TableRec>();
+    table->Init(n, 1, 1, 4);
+    table->fRowCount = 20;
+    const int widths[] = {120, 220, 160, 80};
+    for (std::int32_t r = 1; r <= 20; ++r) {
+        table->Init(0, r, 1, 4);
+        table->fRowRowHeight[r] = r == 1 ? 24 : 44;
+        table->fRowColumnCount[r] = 4;
+        for (std::int32_t c = 1; c <= 4; ++c) {
+            table->InitCol(r, c);
+            table->fRowColColumnWidth(r, c) = widths[c - 1];
+            table->fRowColMacintoshFont(r, c) = QStringLiteral("Default");
+            table->fRowColMacintoshSize(r, c) = 0;
+            table->fRowColVerticalJustification(r, c) = -1;
+            table->fRowColCellMarginLeft(r, c) = 3;
+            table->fRowColCellMarginTop(r, c) = 2;
+        }
+        if (r == 1) {
+            for (std::int32_t c = 1; c <= 4; ++c) {
+                table->fRowColText(r, c) = QStringLiteral("Heading %1.%2").arg(n).arg(c);
+                table->fRowColBold(r, c) = true;
+                table->fRowColCellColor(r, c) = QStringLiteral("Light Gray");
+            }
+            continue;
+        }
+        table->fRowColText(r, 1) = QStringLiteral("Item %1 of table %2").arg(r).arg(n);
+        table->fRowColWrapLines(r, 1) = true;
+        table->fRowColText(r, 2) = QStringLiteral("Row %1 describes what the item does, in a sentence that wraps "
+                                                  "over two or three lines|and a second paragraph")
+                                       .arg(r);
+        table->fRowColWrapLines(r, 2) = true;
+        table->fRowColText(r, 3) = QStringLiteral("Version $$Version$$ of row %1").arg(r);
+        table->fRowColIsPicture(r, 4) = true;
+        table->fRowColImageID(r, 4) = 1 + (r + n) % kRichPictures;
+    }
+    return table;
+}
+
+QString richImageTag(int id)
+{
+    return QStringLiteral("%$[Picture %1|with a second caption line//%1//%2//Black//Default//0//1//0//0//"
+                          "Dark Gray//Default//0//0//1//0//Left//10//0//10//0//10//]")
+        .arg(id)
+        .arg(1 + id % 8);
+}
+
+QString richListItem(int n)
+{
+    const char *bullets[] = {"Dot", "Box", "Bar", "Plus", "Check", "None"};
+    return QStringLiteral("%L[%1//Blue//Item %2//Black//1//0//with a second text//Dark Gray//0//1//"
+                          "The body of item %2, one line|and another//Dark Blue//0//0//0//0//1//Off White]")
+        .arg(bullets[n % 6])
+        .arg(n);
+}
+
+// Pictures, tables and list items in turn, with a heading and a paragraph between them.
+QString richTopicBody()
+{
+    QString body;
+    int pictures = 0, tables = 0, items = 0;
+    for (int n = 0; pictures < kRichPictures || tables < kRichTables || items < kRichListItems; ++n) {
+        if (n % 10 == 0)
+            body += QStringLiteral("%H[Section %1]\rA paragraph with %B[bold] and a %@[link] that wraps "
+                                   "across the width of the view at least once, sentence after sentence.\r")
+                        .arg(n);
+        if (pictures < kRichPictures && n % 4 == 0)
+            body += richImageTag(++pictures) + QStringLiteral("\r");
+        if (tables < kRichTables && n % 14 == 7)
+            body += QStringLiteral("%T[%1]\r").arg(++tables);
+        if (items < kRichListItems)
+            body += richListItem(++items) + QStringLiteral("\r");
+    }
+    return body;
+}
+
 struct TopicScreen
 {
     TopicScreen()
@@ -93,12 +180,54 @@ struct TopicScreen
         };
         for (const int kb : {20, 80, 320})
             bodies[kb] = topicBody(kb * 1024);
+        addRichContent();
+    }
+
+    void addRichContent()
+    {
+        doc->fMacintoshSize = 12;
+        doc->fImageCount = kRichPictures;
+        for (int k = 1; k <= kRichPictures; ++k) {
+            doc->fImageX[k] = 160 + 8 * k;
+            doc->fImageY[k] = 100 + 4 * k;
+            doc->fImagePixelString[k] = QStringLiteral("stored");
+            doc->fImage[k] = QImage(doc->fImageX[k], doc->fImageY[k], QImage::Format_ARGB32);
+            doc->fImage[k].fill(QColor::fromHsv(k * 17 % 360, 160, 200));
+        }
+        doc->fParameterCount = 1;
+        doc->fParameterNames[1] = QStringLiteral("$$Version$$");
+        doc->fParameterValues[1] = QStringLiteral("4.2");
+        doc->fTableCount = kRichTables;
+        for (int n = 1; n <= kRichTables; ++n)
+            doc->fTable[n] = richTable(n);
+        richBody = richTopicBody();
+        view->LoadTopic(richBody);
+        platform::runBackgroundTasksToCompletion();
+        page = QImage(view->fPicWidth, view->fPicHeight, QImage::Format_RGB32);
+    }
+
+    // Every table drawn anew at its next layout, as after an edit of each.
+    void forgetTablePictures()
+    {
+        for (int n = 1; n <= kRichTables; ++n)
+            doc->fTable[n]->forgetPicture();
     }
 
     void paint()
     {
         QPainter painter(&image);
         canvas->paintInto(painter);
+    }
+
+    // The whole page, background and every shape, as scrolling through it paints it; into one
+    // picture of the page's size, made before the timing starts.
+    void paintWholeTopic()
+    {
+        QPainter painter(&page);
+        platform::Graphics graphics(painter);
+        if (!view->fPic.isNull())
+            painter.drawImage(0, 0, view->fPic);
+        graphics.drawShapes(*view->fObjects, 0, 0);
     }
 
     EchoDocumentHost host;
@@ -108,6 +237,8 @@ struct TopicScreen
     std::unique_ptr<HelpDocument> doc;
     std::unique_ptr<TTopicView> view;
     std::map<int, QString> bodies;
+    QString richBody;
+    QImage page;
     QImage image{kWidth, kHeight, QImage::Format_RGB32};
 };
 
@@ -161,7 +292,54 @@ void BM_FirstScreenPainted(benchmark::State &state)
     state.SetLabel("goal < 16 ms");
 }
 
+// The rich topic shown again (its tables drawn before), or with every table changed since
+// (`range(0)` 1): laid out and its first screen painted, the rest of the layout untimed.
+void BM_RichTopicFirstScreen(benchmark::State &state)
+{
+    TopicScreen &s = screen();
+    const bool tablesChanged = state.range(0) == 1;
+    for (auto _ : state) {
+        showAnotherTopic(state, s);
+        if (tablesChanged) {
+            state.PauseTiming();
+            s.forgetTablePictures();
+            state.ResumeTiming();
+        }
+        s.view->LoadTopic(s.richBody);
+        s.paint();
+        state.PauseTiming();
+        finishLayout();
+        state.ResumeTiming();
+    }
+    state.SetLabel(tablesChanged ? "wall, tables changed, goal < 16 ms" : "wall, goal < 16 ms");
+}
+
+// The rich topic laid out whole and painted whole: every shape of its page.
+void BM_RichTopicWhole(benchmark::State &state)
+{
+    TopicScreen &s = screen();
+    const bool tablesChanged = state.range(0) == 1;
+    for (auto _ : state) {
+        showAnotherTopic(state, s);
+        if (tablesChanged) {
+            state.PauseTiming();
+            s.forgetTablePictures();
+            state.ResumeTiming();
+        }
+        s.view->LoadTopic(s.richBody);
+        finishLayout();
+        s.paintWholeTopic();
+    }
+    state.SetLabel(QStringLiteral("wall, page %1 x %2%3, goal < 16 ms")
+                       .arg(s.page.width())
+                       .arg(s.page.height())
+                       .arg(tablesChanged ? ", tables changed" : "")
+                       .toStdString());
+}
+
 BENCHMARK(BM_FullLayoutAndPaint)->Arg(20)->Arg(80)->Arg(320)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstScreenPainted)->Arg(20)->Arg(80)->Arg(320)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RichTopicFirstScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RichTopicWhole)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,6 +1,5 @@
-// Tables drawn into their pictures, as a topic or the table editor's preview asks on every
-// layout: the largest table of wrapped texts, and one long text in a wide cell (every
-// character appended is measured with its line).
+// Tables drawn anew into their pictures, as after every change of a table: the largest table
+// of wrapped texts, and one long text in a wide cell (the line breaks of one long line).
 #include "platform/picture_recorder.h"
 #include "tables/table_picture.h"
 #include "tables/table_rec.h"

@@ -59,18 +59,57 @@ PictureRecorder::PictureRecorder(int width, int height)
 {
 }
 
-void PictureRecorder::setTextFont(const QString &family) { m_textFamily = family; }
+void PictureRecorder::setTextFont(const QString &family)
+{
+    if (family != m_textFamily || family.isNull() != m_textFamily.isNull()) {
+        m_textFamily = family;
+        textSettingsChanged();
+    }
+}
 
-void PictureRecorder::setTextSize(int size) { m_textSize = size; }
+void PictureRecorder::setTextSize(int size)
+{
+    if (size != m_textSize) {
+        m_textSize = size;
+        textSettingsChanged();
+    }
+}
 
-void PictureRecorder::setTextBold(bool bold) { m_textBold = bold; }
+void PictureRecorder::setTextBold(bool bold)
+{
+    if (bold != m_textBold) {
+        m_textBold = bold;
+        textSettingsChanged();
+    }
+}
+
+void PictureRecorder::textSettingsChanged()
+{
+    m_fontValid = false;
+    m_widths.clear();
+}
 
 QFont PictureRecorder::currentFont() const
 {
-    return textFont(m_textFamily, std::min(m_textSize, kLargestFontSize), m_textBold, false, false);
+    if (!m_fontValid) {
+        m_font = textFont(m_textFamily, std::min(m_textSize, kLargestFontSize), m_textBold, false, false);
+        m_fontValid = true;
+    }
+    return m_font;
 }
 
-double PictureRecorder::stringWidth(const QString &text) const { return textWidthExact(currentFont(), text); }
+double PictureRecorder::stringWidth(const QString &text) const
+{
+    if (m_widthsGeneration != textMetricsGeneration()) {
+        m_widths.clear();
+        m_widthsGeneration = textMetricsGeneration();
+    }
+    if (const auto kept = m_widths.constFind(text); kept != m_widths.cend())
+        return *kept;
+    const double width = textWidthExact(currentFont(), text);
+    m_widths.insert(text, width);
+    return width;
+}
 
 int PictureRecorder::textHeight() const { return platform::textHeight(currentFont()); }
 

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QHash>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -69,6 +71,7 @@ public:
 
 private:
     QFont currentFont() const;
+    void textSettingsChanged();
 
     int m_width;
     int m_height;
@@ -77,6 +80,12 @@ private:
     int m_textSize = 12;
     bool m_textBold = false;
     std::vector<Step> m_steps;
+    // A table lays its cells out in a few text settings and measures the same lines more than
+    // once: the font and the widths measured in it are kept until a setting changes.
+    mutable QFont m_font;
+    mutable bool m_fontValid = false;
+    mutable QHash<QString, double> m_widths;
+    mutable std::uint64_t m_widthsGeneration = 0;
 };
 
 } // namespace platform

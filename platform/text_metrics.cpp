@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 TextMetricsScope::Width fakeWidth;
 TextMetricsScope::Height fakeHeight;
+std::uint64_t metricsGeneration = 0;
 
 // Layout measures thousands of runs in a handful of fonts: keep the last font's metrics.
 const QFontMetricsF &metricsFor(const QFont &font)
@@ -49,6 +50,8 @@ double textWidthExact(const QFont &font, const QString &text)
     return metricsFor(font).horizontalAdvance(text);
 }
 
+std::uint64_t textMetricsGeneration() { return metricsGeneration; }
+
 int textHeight(const QFont &font)
 {
     if (fakeHeight)
@@ -61,6 +64,7 @@ TextMetricsScope::TextMetricsScope(Width width, Height height)
 {
     fakeWidth = std::move(width);
     fakeHeight = std::move(height);
+    ++metricsGeneration;
 }
 
 TextMetricsScope::TextMetricsScope(int characterWidth, int lineHeight)
@@ -76,6 +80,7 @@ TextMetricsScope::~TextMetricsScope()
 {
     fakeWidth = std::move(m_previousWidth);
     fakeHeight = std::move(m_previousHeight);
+    ++metricsGeneration;
 }
 
 } // namespace platform

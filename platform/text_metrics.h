@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace platform {
@@ -17,6 +18,10 @@ int textWidth(const QFont &font, const QString &text);
 double textWidthExact(const QFont &font, const QString &text);
 // Line height of the font in whole pixels; the same for any text.
 int textHeight(const QFont &font);
+
+// Changes whenever the answers of the functions above may change (a TextMetricsScope begins or
+// ends), so that what was measured before can be told apart.
+std::uint64_t textMetricsGeneration();
 
 // While alive, textWidth and textHeight answer from the given functions instead of the
 // real font: for tests that check layout geometry exactly.

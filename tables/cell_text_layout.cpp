@@ -6,6 +6,7 @@
 #include "tables/table_coordinates.h"
 #include "tables/table_rec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,6 +36,65 @@ bool isBreakCharacter(QChar c)
 bool isTrailingWhitespace(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// Where the line that runs from start ends, the characters before next being on it already:
+// at the first "|", or at the first character with which it is wider than the box; at the
+// text's length when it runs on to the end. A line never narrows as it grows by a character,
+// so that character is found by steps that double and then halve, each measuring the line as
+// built up to it: the widths of measuring after every character, for a logarithm of the cost.
+// The one exception is a line that ends inside a surrogate pair, where half a character may
+// measure wider than the whole: those lines are measured one by one.
+qsizetype lineEnd(const platform::PictureRecorder &picture, const QString &text, qsizetype start,
+                  qsizetype next, std::int32_t boxWidth)
+{
+    const qsizetype bar = text.indexOf(kLineBreak, next);
+    const qsizetype limit = bar < 0 ? text.size() : bar;
+    const auto wider = [&](qsizetype last) {
+        platform::yield();
+        return boxWidth < widthOf(picture, text.mid(start, last - start + 1));
+    };
+    // A low surrogate is never "|", so a pair never straddles the limit.
+    const auto halfPair = [&](qsizetype i) {
+        return text.at(i).isHighSurrogate() && i + 1 < limit && text.at(i + 1).isLowSurrogate();
+    };
+
+    qsizetype fits = next - 1; // the last whole character known to leave the line within the box
+    qsizetype over = limit;    // the first known to make it wider, or none before the limit
+    for (qsizetype step = 1;; step *= 2) {
+        qsizetype probe = std::min(fits + step, limit - 1);
+        if (probe <= fits)
+            break;
+        if (halfPair(probe))
+            ++probe;
+        if (wider(probe)) {
+            over = probe;
+            break;
+        }
+        fits = probe;
+    }
+    for (;;) {
+        qsizetype middle = fits + (over - fits) / 2;
+        if (middle <= fits)
+            break;
+        if (halfPair(middle)) {
+            if (middle - 1 > fits)
+                --middle;
+            else if (middle + 1 < over)
+                ++middle;
+            else
+                break;
+        }
+        if (wider(middle))
+            over = middle;
+        else
+            fits = middle;
+    }
+    for (qsizetype i = next; i < over; ++i) {
+        if (halfPair(i) && wider(i))
+            return i;
+    }
+    return over;
 }
 
 } // namespace
@@ -99,24 +159,30 @@ void TableRec::TextBoxSplitIntoLines(platform::PictureRecorder &picture, const Q
                                      std::int32_t lineHeight, std::int32_t &width, std::int32_t x, std::int32_t y,
                                      std::int32_t centerX, std::int32_t boxWidth) const
 {
-    QString line;
-    for (const QChar c : text) {
-        line += c;
-        width = widthOf(picture, line);
-        if (c == kLineBreak) {
+    const qsizetype length = text.size();
+    qsizetype start = 0;      // the line being built runs from here
+    qsizetype lastStart = 0;  // the line the last character joined
+    for (qsizetype next = 0; next < length;) {
+        const qsizetype end = lineEnd(picture, text, start, next, boxWidth);
+        lastStart = start;
+        if (end == length) // the rest fits
+            break;
+        QString line = text.mid(start, end - start + 1);
+        if (text.at(end) == kLineBreak) {
             line.chop(1);
-            DropLeadingWhitespace(line);
-            TextBoxDrawIt(picture, line, x, y, hjust, top, left, bottom, right, centerX, lineHeight);
-        } else if (boxWidth < width) {
+            start = end + 1;
+        } else {
             // The width that decides is that of the line as built, its leading spaces included.
-            QString carried = StringParts(line);
-            DropLeadingWhitespace(line);
-            TextBoxDrawIt(picture, line, x, y, hjust, top, left, bottom, right, centerX, lineHeight);
-            line = carried;
+            start = end + 1 - StringParts(line).size();
         }
-        platform::yield();
+        DropLeadingWhitespace(line);
+        TextBoxDrawIt(picture, line, x, y, hjust, top, left, bottom, right, centerX, lineHeight);
+        next = end + 1;
     }
-    if (!line.isEmpty()) {
+    if (length > 0)
+        width = widthOf(picture, text.mid(lastStart));
+    if (start < length) {
+        QString line = text.mid(start);
         DropLeadingWhitespace(line);
         TextBoxDrawIt(picture, line, x, y, hjust, top, left, bottom, right, centerX, lineHeight);
     }
@@ -181,18 +247,21 @@ void TableRec::SimulateSplitIntoLines(platform::PictureRecorder &picture, const 
 {
     (void)textWidth; // every line is measured on its own
     const auto addLine = [&] { blockHeight = held(std::int64_t(blockHeight) + lineHeight); };
-    QString line;
-    for (const QChar c : text) {
-        line += c;
-        if (c == kLineBreak) {
-            line.clear();
-            addLine();
-        } else if (boxWidth < widthOf(picture, line)) {
-            line = StringParts(line);
-            addLine();
+    const qsizetype length = text.size();
+    qsizetype start = 0;
+    for (qsizetype next = 0; next < length;) {
+        const qsizetype end = lineEnd(picture, text, start, next, boxWidth);
+        if (end == length)
+            break;
+        if (text.at(end) == kLineBreak) {
+            start = end + 1;
+        } else {
+            QString line = text.mid(start, end - start + 1);
+            start = end + 1 - StringParts(line).size();
         }
-        platform::yield();
+        addLine();
+        next = end + 1;
     }
-    if (!line.isEmpty())
+    if (start < length)
         addLine();
 }

@@ -17,6 +17,8 @@ using table_coordinates::held;
 
 QImage TableRec::Image(const TablePictureSource &document)
 {
+    // Whatever source it is drawn from, the picture no longer matches what was noted.
+    m_pictureInputs.clear();
     fPicture = recordPicture(document).toImage();
     return fPicture;
 }

@@ -3,6 +3,7 @@
 #include "foundation/bounded_array.h"
 #include "xml/fast_tree.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
@@ -87,6 +88,13 @@ public:
     // The picture of the whole table (table_picture.cpp): drawn anew, kept in fPicture and
     // returned. DrawCell and DrawText draw into the picture being made.
     QImage Image(const TablePictureSource &document);
+    // The same picture, drawn anew only when something it is drawn from differs from the
+    // last time (table_picture_cache.cpp): the table's values, the document's font and size,
+    // the pictures it shows, its texts after parameter substitution, the text metrics.
+    QImage currentPicture(const TablePictureSource &document);
+    // Drops the kept picture, so that the next one is drawn anew: for whoever changes the
+    // table in a way it cannot see.
+    void forgetPicture();
     // The drawing steps of that picture, in order, before the picture is made of them.
     platform::PictureRecorder recordPicture(const TablePictureSource &document) const;
     void DrawCell(platform::PictureRecorder &picture, const TablePictureSource &document, std::int32_t row,
@@ -155,4 +163,9 @@ public:
     CellGrid<std::int32_t> fRowColCellMarginRight;
     CellGrid<std::int32_t> fRowColImageID;  // picture ID, 0 for none
     CellGrid<std::int32_t> fRowColActionID; // action number, 0 for none
+
+private:
+    // Everything fPicture was drawn from, written out by currentPicture; empty when unknown.
+    QByteArray pictureInputs(const TablePictureSource &document) const;
+    QByteArray m_pictureInputs;
 };

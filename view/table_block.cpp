@@ -33,7 +33,7 @@ void TTopicView::DoTable()
     if (!table || table->fTitle.isEmpty())
         return;
 
-    const QImage picture = table->Image(tablePictureSource(m_doc));
+    const QImage picture = table->currentPicture(tablePictureSource(m_doc));
     const std::int32_t w = picture.width();
     const std::int32_t h = picture.height();
     // The page takes the canvas's width when the layout ends; the table aligns to that.

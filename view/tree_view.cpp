@@ -30,19 +30,43 @@ QString TTreeView::titleOfRow(std::int32_t row) const
     return row >= 1 && row <= fCount ? m_doc.fTopicTitle[fList[static_cast<std::size_t>(row)]] : QString();
 }
 
+std::vector<TTreeView::OutlineEntry> TTreeView::outline() const
+{
+    const std::int32_t last = std::min(m_doc.fTopicCount, HelpDocument::MaxTopics);
+    std::vector<OutlineEntry> entries(static_cast<std::size_t>(std::max(last, 0)) + 1);
+    // The parent of a topic is the nearest earlier topic of a smaller level: what is left on
+    // the stack of open ancestors once those as deep or deeper are taken off. Parents come
+    // first, so whether a parent shows is known before its children are reached.
+    std::vector<std::int32_t> open;
+    for (std::int32_t t = 1; t <= last; ++t) {
+        const std::int32_t level = m_doc.fTopicLevel[t];
+        while (!open.empty() && m_doc.fTopicLevel[open.back()] >= level)
+            open.pop_back();
+        OutlineEntry &entry = entries[static_cast<std::size_t>(t)];
+        entry.parent = open.empty() ? 0 : open.back();
+        const bool parentShows = entry.parent == 0 || entries[static_cast<std::size_t>(entry.parent)].shows;
+        entry.shows = m_doc.fTopicState[t] && parentShows;
+        open.push_back(t);
+    }
+    return entries;
+}
+
 void TTreeView::RebuildTree()
 {
     fCount = 0;
     fList.assign(1, 0);
     const std::int32_t last = std::min(m_doc.fTopicCount, HelpDocument::MaxTopics);
-    // Ancestors come first, so their states are set in this pass before a topic is tested.
     for (std::int32_t t = 1; t <= last; ++t) {
         m_doc.fTopicState[t] = isContentsTree() ? ConditionState(m_doc, t) : true;
-        if (IsParentExpanded(m_doc, t) && IsParentState(m_doc, t)) {
+        platform::yield();
+    }
+    const std::vector<OutlineEntry> entries = outline();
+    for (std::int32_t t = 1; t <= last; ++t) {
+        const OutlineEntry &entry = entries[static_cast<std::size_t>(t)];
+        if ((entry.parent == 0 || m_doc.fTopicExpanded[entry.parent]) && entry.shows) {
             fList.push_back(t);
             ++fCount;
         }
-        platform::yield();
     }
     AdjustSize();
 }

@@ -75,7 +75,15 @@ private:
     bool pageShows() const;
     std::int32_t rowTop(std::int32_t row) const { return FirstRowTop + RowHeight * (row - 1); }
     std::int32_t indentOf(std::int32_t t) const;
-    QImage iconFor(std::int32_t t);
+    QImage iconFor(std::int32_t t, std::int32_t levelOfNextTopic);
+    // Every topic's parent (0 for none) and whether it and all its ancestors show
+    // (IsParentState), found in one pass; entry t is topic t, entry 0 is not used.
+    struct OutlineEntry
+    {
+        std::int32_t parent = 0;
+        bool shows = false;
+    };
+    std::vector<OutlineEntry> outline() const;
     // The row's topic title; empty for a row that does not exist.
     QString titleOfRow(std::int32_t row) const;
 

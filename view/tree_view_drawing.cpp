@@ -45,12 +45,19 @@ void TTreeView::Draw()
     fTextFont = m_doc.fMacintoshFont;
     fScale = 1.0f;
     fInverseScale = 1.0f;
+    // The level of the next topic that shows, for every topic at once (LevelOfNextTopic).
+    const std::vector<OutlineEntry> entries = outline();
+    std::vector<std::int32_t> nextLevel(entries.size(), 0);
+    for (std::size_t t = entries.size() - 1; t >= 2; --t)
+        nextLevel[t - 1] = entries[t].shows ? m_doc.fTopicLevel[static_cast<std::int32_t>(t)] : nextLevel[t];
     // The highlight first, so that the icon and the title lie on it.
     for (std::int32_t r = 1; r <= fCount; ++r) {
         const std::int32_t t = fList[static_cast<std::size_t>(r)];
         const std::int32_t left = indentOf(t);
         const std::int32_t top = rowTop(r);
-        QImage icon = iconFor(t);
+        // A row left from before topics were removed has no topic after it.
+        const auto k = static_cast<std::size_t>(t);
+        QImage icon = iconFor(t, k < nextLevel.size() ? nextLevel[k] : 0);
         SetHighlighting(left + 24, top, r);
         PlotTinyIcon(left + 16, top + 4, icon);
         TextOut(left + 29, top, m_doc.fTopicTitle[t]);
@@ -58,11 +65,11 @@ void TTreeView::Draw()
     }
 }
 
-QImage TTreeView::iconFor(std::int32_t t)
+QImage TTreeView::iconFor(std::int32_t t, std::int32_t levelOfNextTopic)
 {
     if (t == m_doc.fTopicCount)
         return TreeIcons::topic();
-    if (LevelOfNextTopic(t) > m_doc.fTopicLevel[t])
+    if (levelOfNextTopic > m_doc.fTopicLevel[t])
         return m_doc.fTopicExpanded[t] ? TreeIcons::bookOpen() : TreeIcons::bookClosed();
     return TreeIcons::topic();
 }

@@ -2,6 +2,7 @@
 // as action rectangles in layout order. The canvas is 80 wide, so a table aligns within 65.
 #include "platform/vector_shapes.h"
 #include "tables/table_rec.h"
+#include "view/table_block.h"
 #include "tests/view/topic_view_fixture.h"
 
 #include <QPainter>
@@ -49,6 +50,16 @@ protected:
                            .arg(p->y - p->image.height() / 2)
                            .arg(p->image.width())
                            .arg(p->image.height());
+        }
+        return out;
+    }
+
+    QList<QImage> pictureImages() const
+    {
+        QList<QImage> out;
+        for (const auto &shape : m_view->fObjects->items()) {
+            if (const auto *p = dynamic_cast<const platform::PixmapShape *>(shape.get()))
+                out << p->image;
         }
         return out;
     }
@@ -161,6 +172,22 @@ TEST_F(TableBlockTest, TablesStackWithoutGaps)
     m_view->LoadTopic("%T[1]%T[2]x");
     EXPECT_EQ(pictures(), (QStringList{"5,0 31x11", "5,11 41x7"}));
     EXPECT_EQ(texts(), QStringList{"x 5,18"});
+}
+
+// A table changed between two layouts of the topic shows as it is now, not as it was.
+TEST_F(TableBlockTest, AChangedTableShowsItsNewPicture)
+{
+    m_view->LoadTopic("%T[1]x");
+    EXPECT_EQ(pictures(), QStringList{"5,0 31x11"});
+    TableRec &table = *m_doc->fTable[1];
+    table.fRowRowHeight[1] = 20;
+    m_view->LoadTopic("%T[1]x");
+    EXPECT_EQ(pictures(), QStringList{"5,0 31x21"});
+    table.fRowColCellColor(1, 1) = "Red";
+    m_view->LoadTopic("%T[1]x");
+    ASSERT_EQ(pictures(), QStringList{"5,0 31x21"});
+    TableRec drawn = table;
+    EXPECT_EQ(pictureImages().value(0), drawn.Image(tablePictureSource(*m_doc)));
 }
 
 // Each row's cells follow that row's own widths from the table's margins; only cells with a
