@@ -25,7 +25,9 @@ public:
     void DoAboutDlg() override {}
     QString helpFileName() const override { return m_form.doc().fHelpFileName; }
     void show() override { m_form.show(); }
-    void close() override { m_form.close(); }
+    // As the user closes it: the edited topic and the document stored, the preferences written,
+    // the program ended.
+    void close() override { m_form.FormClose(); }
     platform::Window &window() override { return m_form; }
     platform::Canvas &firstTopicCanvas() override { return m_form.ContentsTopicImage; }
 
