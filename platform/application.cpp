@@ -28,8 +28,9 @@ std::function<void()> &frontRoutine()
 
 bool isStandardEditItem(const QString &name)
 {
-    static const QStringList names{QStringLiteral("EditUndo"), QStringLiteral("EditCut"), QStringLiteral("EditCopy"),
-                                   QStringLiteral("EditPaste"), QStringLiteral("EditClear")};
+    static const QStringList names{QStringLiteral("EditUndo"),  QStringLiteral("EditCut"),
+                                   QStringLiteral("EditCopy"),  QStringLiteral("EditPaste"),
+                                   QStringLiteral("EditClear"), QStringLiteral("EditSelectAll")};
     return names.contains(name);
 }
 
@@ -52,6 +53,8 @@ bool standardEdit(const QString &name)
         QCoreApplication::sendEvent(field, &press);
         return true;
     }
+    if (name == QStringLiteral("EditSelectAll"))
+        return QMetaObject::invokeMethod(field, "selectAll");
     const QByteArray slot = name.mid(4).toLower().toLatin1(); // "undo", "cut", "copy", "paste"
     return QMetaObject::invokeMethod(field, slot.constData());
 }
