@@ -207,4 +207,148 @@ INSTANTIATE_TEST_SUITE_P(FromEachPageToEach, PageTransitions, ::testing::ValuesI
                              return std::string(kPageNames[info.param.from]) + "To" + kPageNames[info.param.to];
                          });
 
+struct CaptionCase
+{
+    const char *name;
+    const char *customTitles;
+    const char *contents;
+    const char *index;
+    const char *search;
+};
+
+void PrintTo(const CaptionCase &c, std::ostream *os) { *os << c.name; }
+
+const CaptionCase kCaptions[] = {
+    {"NoneSet", "", "Contents", "Index", "Type Search Text:"},
+    {"ThreeEmptyFields", "$|~$|~", "Contents", "Index", "Type Search Text:"},
+    {"FirstAndThirdOnly", "Start Here$|~$|~Look for:", "Start Here", "Index", "Look for:"},
+    {"AllThree", "Topics$|~Words$|~Find:", "Topics", "Words", "Find:"},
+    {"OneFieldOnly", "Topics", "Topics", "Index", "Type Search Text:"},
+};
+
+class CustomCaptions : public FormFixture, public ::testing::WithParamInterface<CaptionCase>
+{
+};
+
+// The captions follow the document on every page, the editing pages too.
+TEST_P(CustomCaptions, ReplaceTheBuiltInOnesFieldByField)
+{
+    VeltorineForm &form = open();
+    for (int page : {0, 3}) {
+        doc().fCustomTitles = QStringLiteral("Old$|~Old$|~Old");
+        form.SetPageControl(page);
+        doc().fCustomTitles = QString::fromUtf8(GetParam().customTitles);
+        form.SetBtnState();
+        EXPECT_EQ(form.ContentsBtn.caption(), GetParam().contents) << "page " << page;
+        EXPECT_EQ(form.IndexBtn.caption(), GetParam().index) << "page " << page;
+        EXPECT_EQ(form.SearchTitle.text(), GetParam().search) << "page " << page;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCaptionSetting, CustomCaptions, ::testing::ValuesIn(kCaptions),
+                         [](const ::testing::TestParamInfo<CaptionCase> &info) { return std::string(info.param.name); });
+
+class ButtonStates : public FormFixture
+{
+protected:
+    VeltorineForm &openSample()
+    {
+        copySample(QStringLiteral("Veltorine.vtrn"));
+        return open();
+    }
+
+    bool enabled(int tool) { return m_form->SpeedBtnPalette.GetEnable(tool); }
+    bool visible(int tool) { return m_form->SpeedBtnPalette.GetVisible(tool); }
+};
+
+TEST_F(ButtonStates, ReadersSeeTheIncludedToolsAuthorsSeeAll)
+{
+    VeltorineForm &form = openSample();
+    for (int tool = 1; tool <= 7; ++tool)
+        doc().fControlBarBtns[tool] = tool % 2 == 0;
+    for (int page : {0, 1, 2, 3, 0}) {
+        form.SetPageControl(page);
+        for (int tool = 1; tool <= 7; ++tool)
+            EXPECT_EQ(visible(tool), page >= 2 || tool % 2 == 0) << "page " << page << ", tool " << tool;
+    }
+}
+
+TEST_F(ButtonStates, PrintNeedsATopicAndFindAViewingPage)
+{
+    VeltorineForm &form = openSample();
+    const QString title = doc().fTopicTitle[1];
+
+    form.SetPageControl(0);
+    form.fContentsTreeView->SelectByTitle(QString());
+    form.SetBtnState();
+    EXPECT_FALSE(enabled(6)) << "Contents without a topic";
+    EXPECT_TRUE(enabled(3));
+    form.fContentsTreeView->SelectByTitle(title);
+    form.SetBtnState();
+    EXPECT_TRUE(enabled(6)) << "Contents with a topic";
+
+    form.SetPageControl(1);
+    EXPECT_FALSE(enabled(6)) << "Index starts without a topic";
+    EXPECT_TRUE(enabled(3));
+    form.ShowContentsTopic(title, false);
+    form.SetBtnState();
+    EXPECT_TRUE(enabled(6)) << "Index with a topic";
+
+    form.SetPageControl(2);
+    form.fTopicTreeView->fSelected = 0;
+    form.SetBtnState();
+    EXPECT_FALSE(enabled(6)) << "Edit without a selected row";
+    form.fTopicTreeView->SelectByTitle(title);
+    form.SetBtnState();
+    EXPECT_TRUE(enabled(6)) << "Edit with a selected row";
+    EXPECT_FALSE(enabled(3));
+
+    form.SetPageControl(3);
+    EXPECT_FALSE(enabled(6));
+    EXPECT_FALSE(enabled(3));
+    for (int tool : {4, 5, 7})
+        EXPECT_TRUE(enabled(tool)) << "tool " << tool << " is never disabled";
+}
+
+// The histories decide Back and Forward on the viewing pages; the editing pages turn them off.
+TEST_F(ButtonStates, BackAndForwardAreTheHistoriesOnViewingPages)
+{
+    VeltorineForm &form = openSample();
+    for (int page : {0, 1}) {
+        form.SetPageControl(page);
+        form.SpeedBtnPalette.SetEnable(1, true);
+        form.SpeedBtnPalette.SetEnable(2, false);
+        form.SetBtnState();
+        EXPECT_TRUE(enabled(1)) << "page " << page;
+        EXPECT_FALSE(enabled(2)) << "page " << page;
+    }
+    for (int page : {2, 3}) {
+        form.SpeedBtnPalette.SetEnable(1, true);
+        form.SpeedBtnPalette.SetEnable(2, true);
+        form.SetPageControl(page);
+        EXPECT_FALSE(enabled(1)) << "page " << page;
+        EXPECT_FALSE(enabled(2)) << "page " << page;
+    }
+}
+
+TEST_F(ButtonStates, ReadOnlyHidesEditAndClosesTheFileButtons)
+{
+    VeltorineForm &form = openSample();
+    platform::PushButton *fileButtons[] = {&form.SaveFileBtn, &form.SaveAsBtn, &form.ReopenBtn};
+    for (bool readOnly : {true, false, true}) {
+        doc().fReadOnly = readOnly;
+        form.SetReadWriteState();
+        EXPECT_EQ(form.EditBtn.isVisible(), !readOnly);
+        for (platform::PushButton *b : fileButtons)
+            EXPECT_EQ(b->isEnabled(), !readOnly) << b->name().toStdString() << (readOnly ? " read-only" : "");
+        EXPECT_EQ(form.PageControl.value(), 0) << "the page stays";
+    }
+    // Without the General page button nobody reaches the file buttons; they are left alone.
+    form.GeneralBtn.setVisible(false);
+    doc().fReadOnly = false;
+    form.SetReadWriteState();
+    EXPECT_TRUE(form.EditBtn.isVisible());
+    EXPECT_FALSE(form.SaveFileBtn.isEnabled());
+}
+
 } // namespace
