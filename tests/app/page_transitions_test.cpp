@@ -178,6 +178,9 @@ TEST_P(PageTransitions, DoTheirRefreshWork)
 
     EXPECT_EQ(form.fIndexHistory.fCount == 0, t.entersIndex);
     EXPECT_EQ(form.IndexTitleLabel.text().isEmpty(), t.entersIndex);
+    if (t.entersIndex) {
+        EXPECT_TRUE(form.IndexSearchEdit.hasFocus());
+    }
 
     EXPECT_EQ(form.fContentsHistory.fCount == 0, t.contents != Contents::Kept);
     switch (t.contents) {
