@@ -113,15 +113,34 @@ protected:
         doc().fIndexMacOSX = QStringLiteral("stored for Mac OS X");
         doc().fIndexWindows = QStringLiteral("stored for Windows");
         form.fRebuildIndex = false;
+        form.IndexTreeView.deleteAllRows();
         form.IndexTreeView.addRow(QStringLiteral("stale keyword"));
         if (from != 1)
             form.IndexTitleLabel.setText(QStringLiteral("Stale"));
-        form.fContentsHistory.fCount = 3;
-        form.fIndexHistory.fCount = 3;
+        fillHistory(form.fContentsHistory);
+        fillHistory(form.fIndexHistory);
         form.TopicCountLabel.setText(QString());
         form.GlobalStringGrid.setCell(0, 0, QStringLiteral("probe words"));
         form.GlobalStringGrid.setCell(0, 1, QStringLiteral("probe title"));
         doc().fGlobalLinkCount = 0;
+    }
+
+    static void fillHistory(THistoryRec &history)
+    {
+        history.fCount = 3;
+        history.fSelectedID = 3;
+        for (std::int32_t i = 1; i <= 3; ++i)
+            history.fTopics[std::size_t(i)] = QStringLiteral("Visited before");
+    }
+
+    // A cleared history may already hold the topic shown since.
+    static bool cleared(const THistoryRec &history)
+    {
+        for (std::int32_t i = 1; i <= history.fCount; ++i) {
+            if (history.fTopics[std::size_t(i)] == "Visited before")
+                return false;
+        }
+        return true;
     }
 
     std::int32_t appendTopic(const QString &title)
@@ -176,13 +195,13 @@ TEST_P(PageTransitions, DoTheirRefreshWork)
     const bool staleRowLeft = form.IndexTreeView.listCount() > 0 && form.IndexTreeView.cell(0, 0) == "stale keyword";
     EXPECT_EQ(staleRowLeft, !indexBuilt);
 
-    EXPECT_EQ(form.fIndexHistory.fCount == 0, t.entersIndex);
+    EXPECT_EQ(cleared(form.fIndexHistory), t.entersIndex);
     EXPECT_EQ(form.IndexTitleLabel.text().isEmpty(), t.entersIndex);
     if (t.entersIndex) {
         EXPECT_TRUE(form.IndexSearchEdit.hasFocus());
     }
 
-    EXPECT_EQ(form.fContentsHistory.fCount == 0, t.contents != Contents::Kept);
+    EXPECT_EQ(cleared(form.fContentsHistory), t.contents != Contents::Kept);
     switch (t.contents) {
     case Contents::Kept:
         EXPECT_EQ(form.ContentsTitleLabel.text(), m_contentsBefore);
