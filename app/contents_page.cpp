@@ -60,23 +60,6 @@ void VeltorineForm::ClearHistory(THistoryRec &history)
     history.fEnabled = true;
 }
 
-// Turns to a page and marks its page button; the button states of each page come with the
-// page work.
-void VeltorineForm::SetPageControl(std::int32_t page)
-{
-    if (page < 0 || page > 3)
-        return;
-    PageControl.setValue(page);
-    ContentsBtn.setValue(page == 0);
-    IndexBtn.setValue(page == 1);
-    EditBtn.setValue(page == 2);
-    GeneralBtn.setValue(page == 3);
-    if (page == 1 && fRebuildIndex) {
-        BuildKeywordTree();
-        fRebuildIndex = false;
-    }
-}
-
 void VeltorineForm::RebuildTree(TTreeView &tree)
 {
     const bool enable = fEnableChangeTopic;

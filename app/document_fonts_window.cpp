@@ -2,6 +2,7 @@
 
 #include "app/document_fonts.h"
 #include "document/help_document.h"
+#include "foundation/font_dlg.h"
 #include "view/topic_view.h"
 #include "view/tree_view.h"
 
@@ -29,4 +30,13 @@ void VeltorineForm::SetFontAndSize()
     for (platform::Control *c : std::initializer_list<platform::Control *>{
              &BodyMemo, &StringGrid, &KeywordMemo, &NameEdit, &IDEdit, &GlobalStringGrid, &IndexSearchEdit})
         c->setTextFont(family, size);
+}
+
+// The chosen font is the document's, but choosing it is no change to save: it is written
+// only when the document is saved for another reason.
+void VeltorineForm::FontBtnClick()
+{
+    GeneralLib::DoFontDlg(m_doc->fMacintoshSize, m_doc->fMacintoshFont, true);
+    SetFontAndSize();
+    redraw();
 }

@@ -146,18 +146,8 @@ void VeltorineForm::bindEvents()
         grip.canvas.onMouseExit = [this] { setCursor(Cursor::Arrow); };
     }
 
-    ContentsBtn.onAction = [this] { SetPageControl(0); };
-    IndexBtn.onAction = [this] { SetPageControl(1); };
-    EditBtn.onAction = [this] { SetPageControl(2); };
-    GeneralBtn.onAction = [this] { SetPageControl(3); };
-    NewFileBtn.onAction = [this] { NewFileBtnClick(); };
-    OpenFileBtn.onAction = [this] { OpenFileBtnClick(); };
-    ReopenBtn.onAction = [this] { ReopenBtnClick(); };
-    SaveAsBtn.onAction = [this] { SaveAsFile(); };
-    SpeedBtnPalette.ToolClick = [this](std::int32_t tool) {
-        if (tool == 5)
-            OpenFileBtnClick();
-    };
+    bindCommands();
+    bindShortcutKeys();
 
     // The views paint their pages on their canvases and scroll with their bars.
     const auto bindView = [](TView &view, platform::Canvas &canvas, platform::ScrollBar &bar) {

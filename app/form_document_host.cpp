@@ -5,8 +5,6 @@
 #include "images/load_pictures.h"
 #include "view/topic_view.h"
 
-void VeltorineForm::SetReadWriteState(HelpDocument &) {}
-
 void VeltorineForm::setIndexButtonVisible(bool visible) { IndexBtn.setVisible(visible); }
 
 void VeltorineForm::startPictureLoader(HelpDocument &doc)

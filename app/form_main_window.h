@@ -21,8 +21,7 @@ public:
     void GotoTopicID(const QString &topicID) override { m_form.GotoTopicID(topicID); }
     // The host command language comes with host control; until then no command answers.
     QString DoCommand(const QString &) override { return QString(); }
-    // The About box comes with its window.
-    void DoAboutDlg() override {}
+    void DoAboutDlg() override { m_form.DoAboutDlg(); }
     QString helpFileName() const override { return m_form.doc().fHelpFileName; }
     void show() override { m_form.show(); }
     // As the user closes it: the edited topic and the document stored, the preferences written,

@@ -1,6 +1,7 @@
 #include "app/veltorine_form.h"
 
 #include "document/help_document.h"
+#include "document/links.h"
 
 void VeltorineForm::ShowTopicCount()
 {
@@ -23,5 +24,34 @@ void VeltorineForm::LoadGlobalTopicLinks(HelpDocument &doc)
     }
 }
 
-// Global links are edited with the authoring work; the model keeps what it holds.
-void VeltorineForm::SaveGlobalTopicLinks(HelpDocument &) {}
+namespace {
+
+// The General page's list as the model's link grid. Rows the list does not have read empty.
+class GlobalLinkListGrid : public GlobalLinkGrid
+{
+public:
+    explicit GlobalLinkListGrid(platform::ListBox &list) : m_list(list) {}
+    QString cell(std::int32_t row, std::int32_t column) const override
+    {
+        return row < m_list.listCount() ? m_list.cell(row, column) : QString();
+    }
+    void setCell(std::int32_t row, std::int32_t column, const QString &text) override
+    {
+        if (row < m_list.listCount())
+            m_list.setCell(row, column, text);
+    }
+
+private:
+    platform::ListBox &m_list;
+};
+
+} // namespace
+
+// While the General page shows, its grid is where the author edits the global links; the
+// model follows it. A grid never filled (no window set up) holds nothing to store.
+void VeltorineForm::SaveGlobalTopicLinks(HelpDocument &doc)
+{
+    if (GlobalStringGrid.listCount() == 0)
+        return;
+    ::SaveGlobalTopicLinks(doc, GlobalLinkListGrid(GlobalStringGrid));
+}

@@ -141,6 +141,75 @@ public:
     void ForceReadParameterFile();
     void ReadParameterFile();
 
+    // Pages and button states (pages.cpp, button_states.cpp)
+    void SetBtnState();
+    void SetReadWriteState();
+    void ContentsBtn_Action();
+    void IndexBtn_Action();
+    void EditBtn_Action();
+    void GeneralBtn_Action();
+
+    // Commands (commands.cpp). The commands the tools, keys and buttons reach can be
+    // overridden, so a test sees which one a click or key reached.
+    void SpeedBtnPalette_ToolClick(std::int32_t tool);
+    void EditPalette_ToolClick(std::int32_t tool);
+    void DoSpeedBtn(std::int32_t tool);
+    void DoEditBtn(std::int32_t tool);
+    void NewBtn_Action();
+    void DeleteBtn_Action();
+    void MoveBtn_Action();
+    void GroupBtn_Action();
+    void NewFileBtn_Action();
+    void OpenFileBtn_Action();
+    void ReopenBtn_Action();
+    void ListBtn_Action();
+    void ImagesBtn_Action();
+    void ConditionalBtn_Action();
+    void DefaultsBtn_Action();
+    void BookBtn_Action();
+    void SaveFileBtn_Action();
+    void SaveAsBtn_Action();
+    void DefaultIDBtn_Action();
+    void ImportBtn_Action();
+    void ActionsBtn_Action();
+    void TableBtn_Action();
+    void VerifyBtn_Action();
+    virtual void GuidesBtn_Action();
+    virtual void FindBtnClick();
+    virtual void FindTopicBtnClick();
+    virtual void ListBtnClick();
+    virtual void DoAboutDlg();
+    virtual void FontBtnClick();
+
+    // Shortcut keys (shortcut_keys.cpp): field is the Edit page field the key was typed in,
+    // or none. True when the key was consumed.
+    bool ShortcutKeys(platform::EditField *field, const QString &key);
+    bool Event_KeyDown(const QString &key);
+
+    // Commands of the windows and authoring operations that come later (command_stand_ins.cpp)
+    virtual void NewBtnClick();
+    virtual void DeleteBtnClick();
+    virtual void MoveBtnClick();
+    virtual void GroupBtnClick();
+    virtual void LeftBtnClick();
+    virtual void RightBtnClick();
+    virtual void DownBtnClick();
+    virtual void UpBtnClick();
+    virtual void ImagesBtnClick();
+    virtual void DefaultIDBtnClick();
+    virtual void DefineConditionals();
+    virtual void DoDefaults();
+    virtual void DoBook();
+    virtual void DoActionListDlg(QString &actionName);
+    virtual void DoTableListDlg(QString &tableName);
+    virtual void VerifyBtnClick();
+
+    // Navigation, printing and import commands (navigation_command_stand_ins.cpp)
+    virtual void BackBtnClick();
+    virtual void ForwardBtnClick();
+    virtual void PrintBtnClick();
+    virtual void ImportBtnClick();
+
     // Control file (control_file.cpp): never armed until the host-control work arrives.
     void ReadVeltorineControlFile();
     void ScanVeltorineControlFile();
@@ -266,6 +335,13 @@ private:
     void splitterDrag(platform::Control &listPane, std::int32_t &rememberedX);
     void splitterUp(platform::Control &listPane, std::int32_t x, void (VeltorineForm::*move)(std::int32_t));
     void showNotFound(const QString &path);
+    // The parts of a page switch (pages.cpp).
+    QString outgoingTitle() const;
+    void enterEditing(const QString &title);
+    void leaveEditing();
+    void enterIndexPage();
+    void bindCommands();
+    void bindShortcutKeys();
     // Reads the document at fHelpFileName (created first when missing) into the model.
     void readOpenDocument();
 

@@ -59,6 +59,14 @@ void Control::setEnabled(bool enabled)
         m_widget->setEnabled(enabled);
 }
 
+void Control::setFocus()
+{
+    if (m_widget)
+        m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const { return m_widget && m_widget->window()->focusWidget() == m_widget; }
+
 void Control::setTextFont(const QString &family, int size)
 {
     if (m_widget)

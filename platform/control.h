@@ -37,6 +37,11 @@ public:
     void raise();
     bool isEnabled() const;
     void setEnabled(bool enabled);
+    // Gives the control the keyboard focus of its window (taken at once when the window is
+    // active, else when it next becomes active).
+    void setFocus();
+    // Whether the control holds its window's keyboard focus.
+    bool hasFocus() const;
 
     // The text font as the framework sizes it: points are pixels.
     void setTextFont(const QString &family, int size);

@@ -1,6 +1,7 @@
 #include "platform/edit_field.h"
 
 #include "platform/fonts.h"
+#include "platform/key_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -39,18 +40,26 @@ int linesOf(QTextDocument *doc, const QTextBlock &block)
     return std::max(1, laidOut(doc, block)->lineCount());
 }
 
-// Refuses typed characters past the field's limit; text set by code is not filtered.
-class TypingLimit : public QObject
+// Offers each key to the field's key-down event first, then refuses typed characters past
+// the field's limit; text set by code is not filtered.
+class KeyFilter : public QObject
 {
 public:
-    TypingLimit(QObject *parent, EditField &field) : QObject(parent), m_field(field) {}
+    KeyFilter(QObject *parent, EditField &field) : QObject(parent), m_field(field) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || m_field.maxLength() <= 0)
+        if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (m_field.onKeyDown) {
+            const QString text = keyText(*key);
+            if (!text.isEmpty() && m_field.onKeyDown(text))
+                return true;
+        }
+        if (m_field.maxLength() <= 0)
+            return false;
         const QString typed = key->text();
         if (typed.isEmpty() || !typed.at(0).isPrint())
             return false;
@@ -81,7 +90,7 @@ EditField::EditField(Window &window, const QString &name, bool multiline)
             if (onSelChange)
                 onSelChange();
         });
-        memo()->installEventFilter(new TypingLimit(memo(), *this));
+        memo()->installEventFilter(new KeyFilter(memo(), *this));
     } else {
         QObject::connect(line(), &QLineEdit::textChanged, [this] {
             if (onTextChange)
@@ -91,7 +100,7 @@ EditField::EditField(Window &window, const QString &name, bool multiline)
             if (onSelChange)
                 onSelChange();
         });
-        line()->installEventFilter(new TypingLimit(line(), *this));
+        line()->installEventFilter(new KeyFilter(line(), *this));
     }
 }
 

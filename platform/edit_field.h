@@ -68,6 +68,9 @@ public:
 
     std::function<void()> onTextChange;
     std::function<void()> onSelChange;
+    // A key pressed in the field, as keyText names it, before the field takes it. True: the
+    // key is consumed and does not reach the field.
+    std::function<bool(const QString &key)> onKeyDown;
 
 protected:
     void geometryChanged() override;

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "platform/key_text.h"
 #include "platform/push_button.h"
 
 #include <QCloseEvent>
@@ -28,6 +29,9 @@ protected:
             target->push();
             return;
         }
+        const QString key = keyText(*event);
+        if (!key.isEmpty() && m_owner.onKeyDown && m_owner.onKeyDown(key))
+            return;
         QWidget::keyPressEvent(event);
     }
 

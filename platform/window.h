@@ -124,6 +124,8 @@ public:
     // A click on the window's background (not on a control), in content coordinates.
     // True: handled, the click goes no further.
     std::function<bool(int x, int y)> onMouseDown;
+    // A key reached the window (no control took it), as keyText names it. True: consumed.
+    std::function<bool(const QString &key)> onKeyDown;
 
 private:
     friend class WindowWidget;

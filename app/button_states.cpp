@@ -1,0 +1,73 @@
+#include "app/veltorine_form.h"
+
+#include "document/help_document.h"
+#include "view/tree_view.h"
+
+#include <QStringList>
+
+namespace {
+
+// Field n (from 1) of the custom captions; a missing field is empty.
+QString customCaption(const QString &customTitles, int n)
+{
+    const QStringList fields = customTitles.split(QStringLiteral("$|~"));
+    return n <= fields.size() ? fields.at(n - 1) : QString();
+}
+
+QString orDefault(const QString &caption, const char *builtIn)
+{
+    return caption.isEmpty() ? QString::fromUtf8(builtIn) : caption;
+}
+
+} // namespace
+
+void VeltorineForm::SetBtnState()
+{
+    const std::int32_t page = PageControl.value();
+    const bool viewing = page == 0 || page == 1;
+    // The author sees every tool; the reader only those the document includes.
+    for (std::int32_t tool = 1; tool <= HelpDocument::ControlBarTools; ++tool)
+        SpeedBtnPalette.SetVisible(tool, viewing ? m_doc->fControlBarBtns[tool] : true);
+
+    ContentsBtn.setCaption(orDefault(customCaption(m_doc->fCustomTitles, 1), "Contents"));
+    IndexBtn.setCaption(orDefault(customCaption(m_doc->fCustomTitles, 2), "Index"));
+    SearchTitle.setText(orDefault(customCaption(m_doc->fCustomTitles, 3), "Type Search Text:"));
+
+    // Back and Forward keep on the viewing pages what the histories gave them.
+    switch (page) {
+    case 0:
+        SpeedBtnPalette.SetEnable(6, !ContentsTitleLabel.text().isEmpty());
+        SpeedBtnPalette.SetEnable(3, true);
+        break;
+    case 1:
+        SpeedBtnPalette.SetEnable(6, !IndexTitleLabel.text().isEmpty());
+        SpeedBtnPalette.SetEnable(3, true);
+        break;
+    case 2:
+        SpeedBtnPalette.SetEnable(3, false);
+        SpeedBtnPalette.SetEnable(6, fTopicTreeView->fSelected != 0);
+        SpeedBtnPalette.SetEnable(1, false);
+        SpeedBtnPalette.SetEnable(2, false);
+        break;
+    default:
+        SpeedBtnPalette.SetEnable(3, false);
+        SpeedBtnPalette.SetEnable(6, false);
+        SpeedBtnPalette.SetEnable(1, false);
+        SpeedBtnPalette.SetEnable(2, false);
+        break;
+    }
+}
+
+// The General page stays reachable in a read-only document; only what would change or
+// replace the file is closed to the reader.
+void VeltorineForm::SetReadWriteState()
+{
+    EditBtn.setVisible(!m_doc->fReadOnly);
+    if (GeneralBtn.isVisible()) {
+        SaveFileBtn.setEnabled(!m_doc->fReadOnly);
+        SaveAsBtn.setEnabled(!m_doc->fReadOnly);
+        ReopenBtn.setEnabled(!m_doc->fReadOnly);
+    }
+}
+
+void VeltorineForm::SetReadWriteState(HelpDocument &) { SetReadWriteState(); }

@@ -1,0 +1,33 @@
+#include "app/veltorine_form.h"
+
+// The windows and authoring operations these commands open arrive with their own work; until
+// then each command is reached and does nothing, so no click or key can change the document
+// through a half-built path.
+
+// Find Topics (not modal), Find & Replace and the topic list (modal), the About box and the
+// guides windows.
+void VeltorineForm::FindTopicBtnClick() {}
+void VeltorineForm::FindBtnClick() {}
+void VeltorineForm::ListBtnClick() {}
+void VeltorineForm::DoAboutDlg() {}
+void VeltorineForm::GuidesBtn_Action() {}
+
+// The topic editor's outline operations.
+void VeltorineForm::NewBtnClick() {}
+void VeltorineForm::DeleteBtnClick() {}
+void VeltorineForm::MoveBtnClick() {}
+void VeltorineForm::GroupBtnClick() {}
+void VeltorineForm::LeftBtnClick() {}
+void VeltorineForm::RightBtnClick() {}
+void VeltorineForm::DownBtnClick() {}
+void VeltorineForm::UpBtnClick() {}
+void VeltorineForm::ImagesBtnClick() {}
+void VeltorineForm::DefaultIDBtnClick() {}
+
+// The document's dialogs: conditionals, defaults, book, actions, tables and the verifier.
+void VeltorineForm::DefineConditionals() {}
+void VeltorineForm::DoDefaults() {}
+void VeltorineForm::DoBook() {}
+void VeltorineForm::DoActionListDlg(QString &) {}
+void VeltorineForm::DoTableListDlg(QString &) {}
+void VeltorineForm::VerifyBtnClick() {}

@@ -1,0 +1,116 @@
+#include "app/veltorine_form.h"
+
+#include "app/document_fonts.h"
+#include "document/help_document.h"
+#include "view/tree_view.h"
+
+namespace {
+
+constexpr std::int32_t kPageContents = 0;
+constexpr std::int32_t kPageIndex = 1;
+constexpr std::int32_t kPageEdit = 2;
+constexpr std::int32_t kPageGeneral = 3;
+
+bool viewingPage(std::int32_t page) { return page == kPageContents || page == kPageIndex; }
+bool editingPage(std::int32_t page) { return page == kPageEdit || page == kPageGeneral; }
+
+void scrollTreeToTop(TTreeView &tree)
+{
+    if (tree.fYScrollbar)
+        tree.fYScrollbar->setValue(0);
+}
+
+} // namespace
+
+// The title of the topic the page before the switch showed or edited; the General page has
+// none.
+QString VeltorineForm::outgoingTitle() const
+{
+    switch (PageControl.value()) {
+    case kPageContents:
+        return AmpersandOut(ContentsTitleLabel.text());
+    case kPageIndex:
+        return AmpersandOut(IndexTitleLabel.text());
+    case kPageEdit:
+        return NameEdit.text();
+    default:
+        return QString();
+    }
+}
+
+void VeltorineForm::SetPageControl(std::int32_t page)
+{
+    if (page < kPageContents || page > kPageGeneral)
+        return;
+    const QString title = outgoingTitle();
+    scrollTreeToTop(*fContentsTreeView);
+    scrollTreeToTop(*fTopicTreeView);
+    PageControl.setValue(page);
+    ContentsBtn.setValue(page == kPageContents);
+    IndexBtn.setValue(page == kPageIndex);
+    EditBtn.setValue(page == kPageEdit);
+    GeneralBtn.setValue(page == kPageGeneral);
+
+    // The rules below read the page again: a called operation may have turned it.
+    if (editingPage(PageControl.value()) && viewingPage(fLastActivePage))
+        enterEditing(title);
+    if (viewingPage(PageControl.value()) && editingPage(fLastActivePage))
+        leaveEditing();
+    if (PageControl.value() == kPageIndex && fLastActivePage != kPageIndex)
+        enterIndexPage();
+    if (PageControl.value() == kPageContents && fLastActivePage != kPageContents) {
+        ClearHistory(fContentsHistory);
+        fContentsTreeView->SelectByTitle(title);
+    }
+    if (fLastActivePage == kPageGeneral)
+        SaveGlobalTopicLinks(*m_doc);
+
+    fLastActivePage = PageControl.value();
+    SetBtnState();
+    if (PageControl.value() == kPageEdit)
+        SetEditState(fTopicTreeView->fSelected != 0);
+    if (PageControl.value() == kPageGeneral)
+        ShowTopicCount();
+}
+
+// Entering the author's pages counts as a change, whether or not anything is edited.
+void VeltorineForm::enterEditing(const QString &title)
+{
+    m_doc->fModified = true;
+    RebuildTree(*fTopicTreeView);
+    fTopicTreeView->SelectByTitle(PageControl.value() == kPageEdit ? title : QString());
+    EditPalette.setTop(PageControl.height() - 70);
+}
+
+// The author may have changed anything the viewing pages show: the topic is stored, the
+// contents tree rebuilt and the keyword index marked stale. The stored Mac OS indexes no
+// longer match the topics; the Windows and Linux ones are left to the author.
+void VeltorineForm::leaveEditing()
+{
+    ReadParameterFile();
+    SaveTopic();
+    fContentsTreeView->fSelected = 0;
+    RebuildTree(*fContentsTreeView);
+    fRebuildIndex = true;
+    m_doc->fIndexMacOS9.clear();
+    m_doc->fIndexMacOSX.clear();
+}
+
+void VeltorineForm::enterIndexPage()
+{
+    if (fRebuildIndex) {
+        if (m_doc->fPreCompiledIndexMacOSX && !m_doc->fIndexMacOSX.isEmpty())
+            PreCompiledKeywordTree();
+        else
+            BuildKeywordTree();
+        fRebuildIndex = false;
+    }
+    IndexSearchEdit.setFocus();
+    ClearHistory(fIndexHistory);
+    ShowContentsTopic(QString(), false);
+}
+
+void VeltorineForm::ContentsBtn_Action() { SetPageControl(kPageContents); }
+void VeltorineForm::IndexBtn_Action() { SetPageControl(kPageIndex); }
+void VeltorineForm::EditBtn_Action() { SetPageControl(kPageEdit); }
+void VeltorineForm::GeneralBtn_Action() { SetPageControl(kPageGeneral); }

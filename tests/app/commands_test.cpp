@@ -1,0 +1,311 @@
+#include "form_fixture.h"
+
+#include "view/tree_view.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <ostream>
+
+namespace {
+
+// The window with every command a tool, button or key reaches (besides opening and saving
+// files, which show their own dialogs) recorded instead of run.
+class RecordingForm : public VeltorineForm
+{
+public:
+    QStringList calls;
+
+#define VF_RECORD(name)                                                                                                \
+    void name() override { calls << QStringLiteral(#name); }
+    VF_RECORD(BackBtnClick)
+    VF_RECORD(ForwardBtnClick)
+    VF_RECORD(FindTopicBtnClick)
+    VF_RECORD(FontBtnClick)
+    VF_RECORD(PrintBtnClick)
+    VF_RECORD(DoAboutDlg)
+    VF_RECORD(LeftBtnClick)
+    VF_RECORD(RightBtnClick)
+    VF_RECORD(DownBtnClick)
+    VF_RECORD(UpBtnClick)
+    VF_RECORD(FindBtnClick)
+    VF_RECORD(NewBtnClick)
+    VF_RECORD(DeleteBtnClick)
+    VF_RECORD(MoveBtnClick)
+    VF_RECORD(GroupBtnClick)
+    VF_RECORD(ListBtnClick)
+    VF_RECORD(ImagesBtnClick)
+    VF_RECORD(DefineConditionals)
+    VF_RECORD(DoDefaults)
+    VF_RECORD(DoBook)
+    VF_RECORD(DefaultIDBtnClick)
+    VF_RECORD(ImportBtnClick)
+    VF_RECORD(VerifyBtnClick)
+    VF_RECORD(GuidesBtn_Action)
+#undef VF_RECORD
+    void DoActionListDlg(QString &) override { calls << QStringLiteral("DoActionListDlg"); }
+    void DoTableListDlg(QString &) override { calls << QStringLiteral("DoTableListDlg"); }
+};
+
+constexpr int kToolSize = 23; // the palettes' tool slot
+
+void sendKey(QWidget *widget, int key, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+void click(QWidget *widget, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+void clickControl(platform::Control &control) { click(control.widget(), QPoint(control.width() / 2, control.height() / 2)); }
+
+// A click on a tool of a packed row palette whose tools all show.
+void clickTool(TButtonPalette &palette, int tool)
+{
+    palette.SetEnable(tool, true);
+    click(palette.widget(), QPoint((tool - 1) * kToolSize + kToolSize / 2, kToolSize / 2));
+}
+
+class CommandsTest : public FormFixture
+{
+protected:
+    RecordingForm &openRecording()
+    {
+        copySample(QStringLiteral("Veltorine.vtrn"));
+        m_form = std::make_unique<RecordingForm>();
+        m_form->FormCreate();
+        return static_cast<RecordingForm &>(*m_form);
+    }
+};
+
+struct ToolCase
+{
+    const char *palette;
+    int tool;
+    const char *command;
+};
+
+void PrintTo(const ToolCase &c, std::ostream *os) { *os << c.palette << c.tool; }
+
+class PaletteTools : public CommandsTest, public ::testing::WithParamInterface<ToolCase>
+{
+};
+
+const ToolCase kTools[] = {
+    {"SpeedBtnPalette", 1, "BackBtnClick"},     {"SpeedBtnPalette", 2, "ForwardBtnClick"},
+    {"SpeedBtnPalette", 3, "FindTopicBtnClick"}, {"SpeedBtnPalette", 4, "FontBtnClick"},
+    {"SpeedBtnPalette", 6, "PrintBtnClick"},    {"SpeedBtnPalette", 7, "DoAboutDlg"},
+    {"EditPalette", 1, "LeftBtnClick"},         {"EditPalette", 2, "RightBtnClick"},
+    {"EditPalette", 3, "DownBtnClick"},         {"EditPalette", 4, "UpBtnClick"},
+    {"EditPalette", 5, "FindBtnClick"},
+};
+
+// On the Edit page every tool of both palettes shows, so each sits in its own slot.
+TEST_P(PaletteTools, ClickReachesTheToolsCommand)
+{
+    RecordingForm &form = openRecording();
+    form.SetPageControl(2);
+    clickTool(*form.find<TButtonPalette>(QString::fromLatin1(GetParam().palette)), GetParam().tool);
+    EXPECT_EQ(form.calls, QStringList{QString::fromLatin1(GetParam().command)});
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTool, PaletteTools, ::testing::ValuesIn(kTools),
+                         [](const ::testing::TestParamInfo<ToolCase> &info) {
+                             return std::string(info.param.palette) + std::to_string(info.param.tool);
+                         });
+
+TEST_F(CommandsTest, OpenToolAsksForAHelpFile)
+{
+    RecordingForm &form = openRecording();
+    clickTool(form.SpeedBtnPalette, 5);
+    EXPECT_EQ(titles.size(), 1);
+    EXPECT_TRUE(form.calls.isEmpty());
+}
+
+struct ButtonCase
+{
+    const char *button;
+    const char *command;
+};
+
+void PrintTo(const ButtonCase &c, std::ostream *os) { *os << c.button; }
+
+class PageButtons : public CommandsTest, public ::testing::WithParamInterface<ButtonCase>
+{
+};
+
+const ButtonCase kButtons[] = {
+    {"NewBtn", "NewBtnClick"},
+    {"DeleteBtn", "DeleteBtnClick"},
+    {"MoveBtn", "MoveBtnClick"},
+    {"GroupBtn", "GroupBtnClick"},
+    {"ListBtn", "ListBtnClick"},
+    {"ImagesBtn", "ImagesBtnClick"},
+    {"ConditionalBtn", "DefineConditionals"},
+    {"DefaultsBtn", "DoDefaults"},
+    {"BookBtn", "DoBook"},
+    {"DefaultIDBtn", "DefaultIDBtnClick"},
+    {"ImportBtn", "ImportBtnClick"},
+    {"ActionsBtn", "DoActionListDlg"},
+    {"TableBtn", "DoTableListDlg"},
+    {"VerifyBtn", "VerifyBtnClick"},
+    {"GuidesBtn", "GuidesBtn_Action"},
+};
+
+TEST_P(PageButtons, ClickReachesTheButtonsCommand)
+{
+    RecordingForm &form = openRecording();
+    platform::PushButton *button = form.find<platform::PushButton>(QString::fromLatin1(GetParam().button));
+    ASSERT_NE(button, nullptr);
+    form.SetPageControl(form.PageControl.pageOf(*button));
+    clickControl(*button);
+    EXPECT_EQ(form.calls, QStringList{QString::fromLatin1(GetParam().command)});
+}
+
+INSTANTIATE_TEST_SUITE_P(EachButton, PageButtons, ::testing::ValuesIn(kButtons),
+                         [](const ::testing::TestParamInfo<ButtonCase> &info) { return std::string(info.param.button); });
+
+TEST_F(CommandsTest, PageButtonsTurnToTheirPagesAlsoWhenShown)
+{
+    RecordingForm &form = openRecording();
+    platform::BevelButton *buttons[] = {&form.ContentsBtn, &form.IndexBtn, &form.EditBtn, &form.GeneralBtn};
+    for (int page : {3, 1, 1, 2, 0, 0}) {
+        clickControl(*buttons[page]);
+        EXPECT_EQ(form.PageControl.value(), page);
+        for (int b = 0; b < 4; ++b)
+            EXPECT_EQ(buttons[b]->value(), b == page) << "after a click on page " << page;
+    }
+}
+
+TEST_F(CommandsTest, SaveWritesTheDocumentToItsFile)
+{
+    RecordingForm &form = openRecording();
+    form.SetPageControl(3);
+    ASSERT_TRUE(QFile::remove(posix(QStringLiteral("Veltorine.vtrn"))));
+    clickControl(form.SaveFileBtn);
+    EXPECT_TRUE(QFile::exists(posix(QStringLiteral("Veltorine.vtrn"))));
+}
+
+TEST_F(CommandsTest, ReopenReadsTheFileAgainAndEndsOnTheGeneralPage)
+{
+    RecordingForm &form = openRecording();
+    const QString title = doc().fTopicTitle[1];
+    form.SetPageControl(3);
+    doc().fTopicTitle[1] = QStringLiteral("Changed and never saved");
+    clickControl(form.ReopenBtn);
+    EXPECT_EQ(doc().fTopicTitle[1], title);
+    EXPECT_EQ(form.PageControl.value(), 3);
+}
+
+TEST_F(CommandsTest, NewAndSaveAsAskForAFile)
+{
+    RecordingForm &form = openRecording();
+    form.SetPageControl(3);
+    clickControl(form.NewFileBtn);
+    clickControl(form.SaveAsBtn);
+    EXPECT_EQ(titles.size(), 2);
+    EXPECT_TRUE(form.calls.isEmpty());
+}
+
+// Where a key is typed: the window itself, or an Edit page field.
+enum class Target { Window, NameEdit, BodyMemo, KeywordMemo, ConditionEdit, IDEdit };
+const char *const kTargetNames[] = {"Window", "NameEdit", "BodyMemo", "KeywordMemo", "ConditionEdit", "IDEdit"};
+
+struct KeyCase
+{
+    const char *name;
+    int page;
+    Target target;
+    int key;
+    const char *command; // empty: none
+};
+
+void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
+
+const KeyCase kKeys[] = {
+    {"EnterInBodyIsNew", 2, Target::BodyMemo, Qt::Key_Enter, "NewBtnClick"},
+    {"EnterInTitleIsNew", 2, Target::NameEdit, Qt::Key_Enter, "NewBtnClick"},
+    {"EnterInKeywordsIsNew", 2, Target::KeywordMemo, Qt::Key_Enter, "NewBtnClick"},
+    {"EnterInConditionIsNew", 2, Target::ConditionEdit, Qt::Key_Enter, "NewBtnClick"},
+    {"EnterInIDIsNew", 2, Target::IDEdit, Qt::Key_Enter, "NewBtnClick"},
+    {"EnterOnTheOutlineIsNew", 2, Target::Window, Qt::Key_Enter, "NewBtnClick"},
+    {"ForwardDeleteInBodyIsDelete", 2, Target::BodyMemo, Qt::Key_Delete, "DeleteBtnClick"},
+    {"ForwardDeleteOnTheOutlineIsDelete", 2, Target::Window, Qt::Key_Delete, "DeleteBtnClick"},
+    {"ReturnInBodyIsNoCommand", 2, Target::BodyMemo, Qt::Key_Return, ""},
+    {"BackspaceInBodyIsNoCommand", 2, Target::BodyMemo, Qt::Key_Backspace, ""},
+    {"EnterOnContentsIsNoCommand", 0, Target::Window, Qt::Key_Enter, ""},
+    {"ForwardDeleteOnIndexIsNoCommand", 1, Target::Window, Qt::Key_Delete, ""},
+    {"EnterOnGeneralIsNoCommand", 3, Target::Window, Qt::Key_Enter, ""},
+    {"ForwardDeleteOnGeneralIsNoCommand", 3, Target::Window, Qt::Key_Delete, ""},
+};
+
+class ShortcutKeyCases : public CommandsTest, public ::testing::WithParamInterface<KeyCase>
+{
+};
+
+TEST_P(ShortcutKeyCases, ReachTheirCommandsOnlyOnTheEditPage)
+{
+    const KeyCase &c = GetParam();
+    RecordingForm &form = openRecording();
+    form.SetPageControl(c.page);
+    form.SetEditState(true); // as while a topic is selected
+    platform::EditField *field =
+        c.target == Target::Window ? nullptr : form.find<platform::EditField>(kTargetNames[int(c.target)]);
+    const QString before = QStringLiteral("kept text");
+    if (field)
+        field->setText(before);
+
+    sendKey(field ? field->widget() : form.contentWidget(), c.key);
+
+    const QString command = QString::fromLatin1(c.command);
+    EXPECT_EQ(form.calls, command.isEmpty() ? QStringList() : QStringList{command});
+    // A command key is consumed: the field never sees it.
+    if (field && !command.isEmpty()) {
+        EXPECT_EQ(field->text(), before);
+    }
+    EXPECT_TRUE(titles.isEmpty()) << "no box";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKey, ShortcutKeyCases, ::testing::ValuesIn(kKeys),
+                         [](const ::testing::TestParamInfo<KeyCase> &info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, TypingWhileNoTopicIsSelectedEmptiesTheFieldAndSaysWhy)
+{
+    RecordingForm &form = openRecording();
+    form.SetPageControl(2);
+    form.SetEditState(false); // no topic selected
+    form.BodyMemo.setText(QStringLiteral("left over"));
+    answers << QStringLiteral("OK");
+    sendKey(form.BodyMemo.widget(), Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(form.BodyMemo.text(), "");
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0], "NO TOPIC SELECTED.  First click to select the topic you want to edit or click New to "
+                        "create a new topic. ");
+    EXPECT_TRUE(form.calls.isEmpty());
+}
+
+TEST_F(CommandsTest, ArrowKeysOnContentsMoveThroughTheTree)
+{
+    RecordingForm &form = openRecording();
+    form.SetPageControl(0);
+    TTreeView &tree = *form.fContentsTreeView;
+    ASSERT_GE(tree.fCount, 2);
+    tree.SelectByTitle(doc().fTopicTitle[tree.fList[1]]);
+    sendKey(form.contentWidget(), Qt::Key_Down);
+    EXPECT_EQ(tree.fSelected, 2);
+    sendKey(form.contentWidget(), Qt::Key_Up);
+    EXPECT_EQ(tree.fSelected, 1);
+    EXPECT_TRUE(form.calls.isEmpty());
+}
+
+} // namespace
