@@ -154,6 +154,7 @@ void VeltorineForm::bindEvents()
     OpenFileBtn.onAction = [this] { OpenFileBtnClick(); };
     ReopenBtn.onAction = [this] { ReopenBtnClick(); };
     SaveAsBtn.onAction = [this] { SaveAsFile(); };
+    ImportBtn.onAction = [this] { ImportBtnClick(); };
     SpeedBtnPalette.ToolClick = [this](std::int32_t tool) {
         if (tool == 5)
             OpenFileBtnClick();
