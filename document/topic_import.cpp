@@ -4,7 +4,7 @@
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 
-#include <QHash>
+#include <unordered_map>
 
 namespace {
 
@@ -30,10 +30,10 @@ public:
     }
     bool contains(const QString &title) const
     {
-        const auto it = m_byKey.constFind(title.toCaseFolded());
-        if (it == m_byKey.constEnd())
+        const auto it = m_byKey.find(title.toCaseFolded());
+        if (it == m_byKey.end())
             return false;
-        for (const QString &known : it.value()) {
+        for (const QString &known : it->second) {
             if (platform::equalsIgnoringCase(known, title))
                 return true;
         }
@@ -43,7 +43,7 @@ public:
 
 private:
     // Folded case is only the bucket: the program's one case rule decides within it.
-    QHash<QString, QStringList> m_byKey;
+    std::unordered_map<QString, QStringList> m_byKey;
 };
 
 // The complete blocks (a marker with a CR after it) from the marker at `at` on, counted as
