@@ -30,6 +30,8 @@ struct SliceCase
     std::vector<TopicSlice> sheets;
 };
 
+void PrintTo(const SliceCase &c, std::ostream *os) { *os << c.name; }
+
 std::vector<SliceCase> sliceCases()
 {
     return {

@@ -25,6 +25,8 @@ struct ImportCase
     std::int32_t notImported = 0;
 };
 
+void PrintTo(const ImportCase &c, std::ostream *os) { *os << c.name; }
+
 std::vector<ImportCase> importCases()
 {
     return {
