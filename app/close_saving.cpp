@@ -3,8 +3,6 @@
 #include "document/help_document.h"
 #include "foundation/message_modal.h"
 #include "foundation/path_helpers.h"
-#include "platform/file_dialogs.h"
-#include "platform/folder_item.h"
 #include "platform/modal.h"
 
 namespace {
@@ -60,26 +58,5 @@ bool VeltorineForm::saveBeforeQuitting()
             return false;
         }
     }
-    return true;
-}
-
-bool VeltorineForm::SaveAsFile()
-{
-    const QString startFolder =
-        GeneralLib::MyGetFolderItem(ViewConst::ExtractFilePath(m_doc->fHelpFileName)).posixPath();
-    const QString posix = platform::chooseSaveFile(QStringLiteral("Save As"), startFolder,
-                                                   ViewConst::ExtractFileName(m_doc->fHelpFileName));
-    if (posix.isEmpty())
-        return false;
-    const QString path = ViewConst::ChangeFileExt(ViewConst::MyAbsolutePath(platform::FolderItem::fromPosixPath(posix)),
-                                                  QStringLiteral(".vtrn"));
-    const QString previous = m_doc->fHelpFileName;
-    m_doc->fHelpFileName = path;
-    if (!m_doc->WriteHelpFile(*this)) {
-        m_doc->fHelpFileName = previous;
-        return false;
-    }
-    FileLabel.setText(QStringLiteral("File: ") + path);
-    setTitle(ViewConst::ExtractFileName(ViewConst::ChangeFileExt(path, QString())) + QStringLiteral(" Help"));
     return true;
 }

@@ -184,27 +184,34 @@ void VeltorineForm::OpenFileBtnClick()
     ShowTopicCount();
 }
 
+QString VeltorineForm::chooseDocumentFile()
+{
+    const QString startFolder = GeneralLib::MyGetFolderItem(ViewConst::ExtractFilePath(m_doc->fHelpFileName)).posixPath();
+    const QString posix = platform::chooseSaveFile(QStringLiteral("Save As"), startFolder, QStringLiteral("Untitled.vtrn"));
+    if (posix.isEmpty())
+        return {};
+    const QString chosen = ViewConst::MyAbsolutePath(platform::FolderItem::fromPosixPath(posix));
+    const QString path = ViewConst::ChangeFileExt(chosen, kExtension);
+    // The save dialog asked about the name typed; a file the new extension reaches is
+    // another one, and is not replaced without asking.
+    if (ViewConst::FileExists(path) && ViewConst::ExtractFileExt(chosen).compare(kExtension, Qt::CaseInsensitive) != 0) {
+        GeneralConst::gErrorString =
+            QStringLiteral("Replace existing file, ") + ViewConst::ExtractFileName(path) + QStringLiteral("?");
+        if (!ViewConst::YesNoDialog(-1))
+            return {};
+    }
+    return path;
+}
+
 void VeltorineForm::NewFileBtnClick()
 {
     if (m_doc->fModified && !writeBeforeReplacing())
         return;
-    const QString startFolder = GeneralLib::MyGetFolderItem(ViewConst::ExtractFilePath(m_doc->fHelpFileName)).posixPath();
-    const QString posix = platform::chooseSaveFile(QStringLiteral("Save As"), startFolder, QStringLiteral("Untitled.vtrn"));
-    if (posix.isEmpty())
+    const QString path = chooseDocumentFile();
+    if (path.isEmpty())
         return;
-    const QString chosen = ViewConst::MyAbsolutePath(platform::FolderItem::fromPosixPath(posix));
-    const QString path = ViewConst::ChangeFileExt(chosen, kExtension);
-    if (ViewConst::FileExists(path)) {
-        // The save dialog asked about the name typed; a file the new extension reaches is
-        // another one, and is not replaced without asking.
-        if (ViewConst::ExtractFileExt(chosen).compare(kExtension, Qt::CaseInsensitive) != 0) {
-            GeneralConst::gErrorString =
-                QStringLiteral("Replace existing file, ") + ViewConst::ExtractFileName(path) + QStringLiteral("?");
-            if (!ViewConst::YesNoDialog(-1))
-                return;
-        }
+    if (ViewConst::FileExists(path))
         ViewConst::DeleteFile(path);
-    }
     setTitle(QString());
     // On the open document's own name too, a new empty document is made, not the old one kept.
     if (sameDocument(basePathOf(path), m_doc->fHelpFileName))

@@ -114,9 +114,14 @@ public:
     // Closing (close_saving.cpp): the open document written when it must be; true when the
     // program may quit.
     bool saveBeforeQuitting();
-    // Save As: asks for a new file and writes the document there. False when cancelled or
-    // not written.
+    // Save As (save_as.cpp): asks for a new file and writes the document there. False when
+    // cancelled or not written.
     bool SaveAsFile();
+
+    // Topic import from a text file or the clipboard (topic_import.cpp; ImportBtnClick below)
+
+    // Printing what the page shows (print_topic.cpp; PrintBtnClick below)
+    void PrintTopic(std::int32_t page);
 
     // Contents page (contents_page.cpp)
     void ShowContentsTopic(const QString &title, bool forContents);
@@ -342,6 +347,11 @@ private:
     void enterIndexPage();
     void bindCommands();
     void bindShortcutKeys();
+    // The save dialog of New and Save As: the chosen path with ".vtrn", confirmed when that
+    // reaches an existing file the dialog did not ask about; empty when cancelled.
+    QString chooseDocumentFile();
+    // The text to import, from the source the user picks; empty for none.
+    QString importSourceText();
     // Reads the document at fHelpFileName (created first when missing) into the model.
     void readOpenDocument();
 

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QSize>
+#include <functional>
 
 class QPainter;
 
@@ -27,6 +29,8 @@ public:
     // The pen of lines: solid, in this colour and width.
     void setPen(const QColor &color, int width);
 
+    // Nothing is drawn outside the rectangle until restore().
+    void setClipRect(const QRect &rect);
     void fillRect(const QRect &rect, const QColor &color);
     void drawLine(int x1, int y1, int x2, int y2);
     // Copies `source` of the image into `target`, scaled when the two differ in size.
@@ -40,5 +44,9 @@ public:
 private:
     QPainter &m_painter;
 };
+
+// A picture of that size on the background, drawn by `draw`: what a printed sheet or a
+// canvas would show, for looking at without a printer or a screen.
+QImage drawPicture(QSize size, const QColor &background, const std::function<void(Graphics &)> &draw);
 
 } // namespace platform

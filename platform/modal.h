@@ -43,6 +43,18 @@ public:
     QString path() const { return m_path; }
     bool isAccepted() const { return m_accepted; }
 
+    // A printer dialog's choice besides the file: the pages from..to (0 and 0: all) and the
+    // number of copies.
+    void setPrintChoice(int fromPage, int toPage, int copies)
+    {
+        m_fromPage = fromPage;
+        m_toPage = toPage;
+        m_copies = copies;
+    }
+    int fromPage() const { return m_fromPage; }
+    int toPage() const { return m_toPage; }
+    int copies() const { return m_copies; }
+
     // The user's way out: a window's cancel button, else the window is hidden; a platform
     // dialog is dismissed unconfirmed.
     void cancel();
@@ -53,6 +65,9 @@ private:
     QString m_title;
     QString m_path;
     bool m_accepted = false;
+    int m_fromPage = 0;
+    int m_toPage = 0;
+    int m_copies = 1;
 };
 
 using Responder = std::function<void(ModalRun &)>;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -188,16 +189,30 @@ PrinterGraphics::~PrinterGraphics()
 bool PrinterGraphics::begin()
 {
     m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_printer.get()))
+    if (!m_painter->begin(m_printer.get())) {
+        m_startFailed = true;
         return false;
+    }
     // Points, as the page layout counts them.
     m_painter->scale(m_printer->logicalDpiX() / 72.0, m_printer->logicalDpiY() / 72.0);
+    m_graphics = std::make_unique<Graphics>(*m_painter);
     return true;
 }
 
-void PrinterGraphics::nextPage() { m_printer->newPage(); }
+Graphics *PrinterGraphics::sheetGraphics()
+{
+    if (!m_graphics && !m_startFailed)
+        begin();
+    return m_graphics.get();
+}
 
-std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup)
+void PrinterGraphics::nextPage()
+{
+    if (m_graphics)
+        m_printer->newPage();
+}
+
+std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Copies copies)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageLayout(setup.pageLayout());
@@ -211,7 +226,14 @@ std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup)
     });
     if (!confirmed)
         return nullptr;
-    if (!shownReal) {
+    int from = run.fromPage();
+    int to = run.toPage();
+    int copyCount = run.copies();
+    if (shownReal) {
+        from = printer->fromPage();
+        to = printer->toPage();
+        copyCount = printer->copyCount();
+    } else {
         // An answer without a file would go to whatever printer is the default: refuse it.
         if (run.path().isEmpty())
             return nullptr;
@@ -219,8 +241,13 @@ std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup)
         printer->setOutputFileName(run.path());
         printer->setPageLayout(setup.pageLayout());
     }
+    if (copies == Copies::ByProgram)
+        printer->setCopyCount(1);
     std::unique_ptr<PrinterGraphics> graphics(new PrinterGraphics(std::move(printer)));
-    if (!graphics->begin())
+    graphics->m_firstPage = from > 0 ? from : 1;
+    graphics->m_lastPage = to > 0 ? to : std::numeric_limits<std::int32_t>::max();
+    graphics->m_copies = copies == Copies::ByProgram ? std::max(1, copyCount) : 1;
+    if (copies == Copies::ByPrinter && !graphics->begin())
         return nullptr;
     return graphics;
 }

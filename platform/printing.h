@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/graphics.h"
+
 class QPainter;
 class QPrinter;
 class QTextDocument;
@@ -40,6 +42,8 @@ private:
     QPageLayout m_layout;
 };
 
+enum class Copies { ByPrinter, ByProgram };
+
 // An open print job. Drawing is in points from the top left of the printable area; the job
 // is complete when the object is destroyed.
 class PrinterGraphics
@@ -50,20 +54,36 @@ public:
     PrinterGraphics &operator=(const PrinterGraphics &) = delete;
 
     QPainter &painter() { return *m_painter; }
+    // The graphics of the sheet being printed. A job of Copies::ByProgram starts at the
+    // first call, so a job that draws nothing prints no sheet; null when it cannot start.
+    Graphics *sheetGraphics();
     void nextPage();
 
+    // What the printer dialog asked for: the first and last page (1 and the largest number
+    // when it asked for all) and the copies.
+    std::int32_t firstPage() const { return m_firstPage; }
+    std::int32_t lastPage() const { return m_lastPage; }
+    std::int32_t copies() const { return m_copies; }
+
 private:
-    friend std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup);
+    friend std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Copies copies);
     PrinterGraphics(std::unique_ptr<QPrinter> printer);
     bool begin();
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<Graphics> m_graphics;
+    bool m_startFailed = false;
+    std::int32_t m_firstPage = 1;
+    std::int32_t m_lastPage = 1;
+    std::int32_t m_copies = 1;
 };
 
 // The printer dialog, with no parent window. Null when the user cancels or the job cannot
-// start. A responder answers with the POSIX path of a PDF file to print into.
-std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup);
+// start. A responder answers with the POSIX path of a PDF file to print into. With
+// Copies::ByProgram the job's pages go to the printer once, and the program prints each
+// copy itself (copies()).
+std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Copies copies = Copies::ByPrinter);
 
 // Prints an edit field's styled text block by block: each block takes the whole lines that
 // fit in its height, continuing where the last one ended, so no line is cut in two (a line
