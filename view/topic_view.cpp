@@ -72,6 +72,10 @@ void TTopicView::beginDraw()
 
 bool TTopicView::drawLines(std::int32_t untilY, std::int32_t untilCharacters)
 {
+    // The pass keeps its place in members: an event that lays the topic out anew in the
+    // middle of a line (or of a table's cells) would restart it under the pass's feet. Events
+    // wait until the lines asked for are drawn; the steps of a long topic are short.
+    const platform::NoYieldScope drawing;
     for (;;) {
         if (m_nextLine > fMemo.lineCount()) {
             if (fMemo.isComplete())

@@ -12,6 +12,8 @@
 #include "tests/view/topic_view_fixture.h"
 #include "view/topic_view.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <QPainter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -169,6 +171,37 @@ TEST_F(TopicLayoutTest, RedrawOrNewTopicWhileLayingOut)
     EXPECT_TRUE(m_view->isLayoutComplete());
     platform::runBackgroundTasksToCompletion();
     EXPECT_EQ(snapshot(), shortTopic);
+}
+
+// An event that lays the topic out anew (the picture loader finishing, a resize) while a
+// layout is being drawn waits until that drawing is done: finished on demand, the layout is
+// whole, and the new one that follows ends whole too.
+TEST_F(TopicLayoutTest, ALayoutAskedForWhileDrawingWaitsForTheDrawing)
+{
+    platform::YieldClockScope clock;
+    m_view->LoadTopic(longBody());
+    m_view->completeLayout();
+    const TopicLayoutSnapshot whole = snapshot();
+
+    m_view->LoadTopic(longBody());
+    int relayouts = 0;
+    QTimer::singleShot(0, [this, &relayouts] {
+        ++relayouts;
+        m_view->AdjustSize();
+    });
+    clock.advance(1000); // the next yields may run events
+    m_view->completeLayout();
+    ASSERT_TRUE(m_view->isLayoutComplete());
+    EXPECT_EQ(snapshot(), whole);
+
+    for (int i = 0; i < 3; ++i) {
+        clock.advance(1000);
+        QCoreApplication::processEvents();
+    }
+    platform::runBackgroundTasksToCompletion();
+    EXPECT_EQ(relayouts, 1);
+    EXPECT_TRUE(m_view->isLayoutComplete());
+    EXPECT_EQ(snapshot(), whole);
 }
 
 // The page of a topic is only its colour: it shows wherever the view scrolls, however tall.
