@@ -8,7 +8,6 @@
 #include "foundation/path_helpers.h"
 #include "platform/app_exit.h"
 #include "platform/resource_pictures.h"
-#include "platform/yield.h"
 #include "view/topic_view.h"
 #include "view/tree_view.h"
 
@@ -54,12 +53,10 @@ void prepareGrid(platform::ListBox &grid, int rows)
 {
     grid.setHeading(0, QStringLiteral("Matching Words"));
     grid.setHeading(1, QStringLiteral("Topic Title"));
-    for (int r = 0; r < rows; ++r) {
-        grid.addRow(QString());
-        platform::yield();
-    }
+    // Editable before the rows come, so each row is made editable once, not again per column.
     grid.setColumnEditable(0, true);
     grid.setColumnEditable(1, true);
+    grid.addRows(rows, QString());
 }
 
 } // namespace

@@ -87,6 +87,21 @@ void ListBox::applyEditable(QTreeWidgetItem *item) const
 
 void ListBox::addRow(const QString &text) { insertRow(listCount(), text); }
 
+void ListBox::addRows(int count, const QString &text)
+{
+    if (!widget() || count <= 0)
+        return;
+    QList<QTreeWidgetItem *> items;
+    items.reserve(count);
+    for (int r = 0; r < count; ++r) {
+        auto *item = new QTreeWidgetItem(QStringList{text});
+        applyEditable(item);
+        items.append(item);
+    }
+    const QSignalBlocker quiet(tree());
+    tree()->addTopLevelItems(items);
+}
+
 void ListBox::insertRow(int row, const QString &text)
 {
     if (!widget())

@@ -31,6 +31,8 @@ public:
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString &text);
     void addRow(const QString &text);
+    // `count` rows of that first cell at the end, at once: a long list fills in one go.
+    void addRows(int count, const QString &text);
     void insertRow(int row, const QString &text);
     void removeRow(int row);
     void deleteAllRows();

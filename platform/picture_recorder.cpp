@@ -149,9 +149,14 @@ void PictureRecorder::drawPicture(const QImage &picture, int x, int y, int width
         m_steps.push_back({Step::Kind::Picture, QRect(x, y, width, height), {}, {}, m_foreColor, {}, {}, picture});
 }
 
+QSize PictureRecorder::imageSize(int width, int height)
+{
+    return QSize(std::max(std::clamp(width, 0, MaxSide), 1), std::max(std::clamp(height, 0, MaxSide), 1));
+}
+
 QImage PictureRecorder::toImage() const
 {
-    QImage image(std::max(m_width, 1), std::max(m_height, 1), QImage::Format_ARGB32_Premultiplied);
+    QImage image(imageSize(m_width, m_height), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QHash>
 #include <QString>
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
     static constexpr int MaxSide = 8192;
 
     PictureRecorder(int width, int height);
+    // The size of the picture toImage makes for a recorder made with this width and height.
+    static QSize imageSize(int width, int height);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

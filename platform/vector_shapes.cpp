@@ -176,14 +176,43 @@ void FigureShape::paint(QPainter &painter) const
     fillAndStroke(painter, outline, effectiveFill(), outline, effectiveBorder(), borderWidth);
 }
 
-void PixmapShape::paint(QPainter &painter) const
+namespace {
+
+void paintCentredPicture(QPainter &painter, const Shape &shape, const QImage &image)
 {
-    if (image.isNull() || fillOpacity <= 0)
+    if (image.isNull() || shape.fillOpacity <= 0)
         return;
-    ShapePainter sp(painter, *this, false);
-    painter.setOpacity(painter.opacity() * std::min(fillOpacity, 100) / 100.0);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1.0);
+    ShapePainter sp(painter, shape, false);
+    painter.setOpacity(painter.opacity() * std::min(shape.fillOpacity, 100) / 100.0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, shape.scale != 1.0);
     painter.drawImage(QPointF(-(image.width() / 2), -(image.height() / 2)), image);
+}
+
+} // namespace
+
+void PixmapShape::paint(QPainter &painter) const { paintCentredPicture(painter, *this, image); }
+
+void DeferredPixmapShape::paint(QPainter &painter) const
+{
+    if (fillOpacity > 0)
+        paintCentredPicture(painter, *this, image());
+}
+
+bool DeferredPixmapShape::mayShowIn(const QRectF &visible) const
+{
+    // A pixel of slack for the smoothing of a scaled picture.
+    const QRectF area(x - (width / 2) * scale, y - (height / 2) * scale, width * scale, height * scale);
+    return area.adjusted(-1, -1, 1, 1).intersects(visible);
+}
+
+const QImage &DeferredPixmapShape::image() const
+{
+    if (!m_made) {
+        m_made = true;
+        if (make)
+            m_image = make();
+    }
+    return m_image;
 }
 
 void ShapeGroup::paint(QPainter &painter) const

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -153,6 +154,25 @@ public:
     void paint(QPainter &painter) const override;
 
     QImage image;
+};
+
+// A picture of a known size that is made only when it is first painted or asked for, then
+// kept: for pictures that take long to make and may never be scrolled into view. Placed and
+// painted as a PixmapShape holding the made picture.
+class DeferredPixmapShape : public Shape
+{
+public:
+    void paint(QPainter &painter) const override;
+    bool mayShowIn(const QRectF &visible) const override;
+    const QImage &image() const;
+
+    int width = 0;  // the size `make` gives
+    int height = 0;
+    std::function<QImage()> make;
+
+private:
+    mutable QImage m_image;
+    mutable bool m_made = false;
 };
 
 // An ordered group of shapes, itself a shape.

@@ -23,12 +23,11 @@ QImage TableRec::Image(const TablePictureSource &document)
     return fPicture;
 }
 
-platform::PictureRecorder TableRec::recordPicture(const TablePictureSource &document) const
+QSize TableRec::gridSize() const
 {
-    const std::int32_t rows = rowsInUse();
     std::int64_t tableHeight = 0;
     std::int64_t tableWidth = 0;
-    for (std::int32_t r = 1; r <= rows; ++r) {
+    for (std::int32_t r = 1; r <= rowsInUse(); ++r) {
         tableHeight += fRowRowHeight[r];
         std::int64_t rowWidth = 0;
         for (std::int32_t c = 1; c <= cellsInUse(r); ++c) {
@@ -38,13 +37,31 @@ platform::PictureRecorder TableRec::recordPicture(const TablePictureSource &docu
         tableWidth = std::max(tableWidth, rowWidth);
         platform::yield();
     }
+    return QSize(held(tableWidth), held(tableHeight));
+}
 
+QSize TableRec::recorderSize(const QSize &grid) const
+{
+    return QSize(held(std::int64_t(grid.width()) + held(fLeftMargin) + held(fRightMargin) + 1),
+                 held(std::int64_t(grid.height()) + held(fTopMargin) + held(fBottomMargin) + 1));
+}
+
+QSize TableRec::pictureSize() const
+{
+    const QSize recorder = recorderSize(gridSize());
+    return platform::PictureRecorder::imageSize(recorder.width(), recorder.height());
+}
+
+platform::PictureRecorder TableRec::recordPicture(const TablePictureSource &document) const
+{
+    const std::int32_t rows = rowsInUse();
+    const QSize grid = gridSize();
     const std::int32_t left = held(fLeftMargin);
     const std::int32_t top = held(fTopMargin);
-    const std::int32_t width = held(tableWidth);
-    const std::int32_t height = held(tableHeight);
-    platform::PictureRecorder picture(held(std::int64_t(width) + left + held(fRightMargin) + 1),
-                                      held(std::int64_t(height) + top + held(fBottomMargin) + 1));
+    const std::int32_t width = grid.width();
+    const std::int32_t height = grid.height();
+    const QSize recorder = recorderSize(grid);
+    platform::PictureRecorder picture(recorder.width(), recorder.height());
 
     picture.setForeColor(GeneralLib::GetColorByName(fBackgroundColor));
     picture.fillRect(left, top, width, height);

@@ -74,6 +74,7 @@ QByteArray TableRec::pictureInputs(const TablePictureSource &document) const
 QImage TableRec::currentPicture(const TablePictureSource &document)
 {
     QByteArray inputs = pictureInputs(document);
+    adoptLaterPicture(inputs);
     if (fPicture.isNull() || inputs.isEmpty() || inputs != m_pictureInputs) {
         Image(document);
         // Noted after drawing: what changed while it yielded shows as a difference next time.
@@ -86,4 +87,5 @@ void TableRec::forgetPicture()
 {
     fPicture = QImage();
     m_pictureInputs.clear();
+    m_pendingPicture.reset();
 }

@@ -5,10 +5,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class KvXML;
@@ -95,6 +98,18 @@ public:
     // Drops the kept picture, so that the next one is drawn anew: for whoever changes the
     // table in a way it cannot see.
     void forgetPicture();
+    // The size of the picture Image draws, found without drawing it.
+    QSize pictureSize() const;
+    // What currentPicture would give, for a layout that needs only its size now
+    // (table_picture_later.cpp): the kept picture, or one drawn at the first call of
+    // `picture` from the table and document as they are now (neither need outlive it), then
+    // kept as currentPicture's while nothing it was drawn from changes.
+    struct LaterPicture
+    {
+        QSize size;
+        std::function<QImage()> picture;
+    };
+    LaterPicture laterPicture(const TablePictureSource &document);
     // The drawing steps of that picture, in order, before the picture is made of them.
     platform::PictureRecorder recordPicture(const TablePictureSource &document) const;
     void DrawCell(platform::PictureRecorder &picture, const TablePictureSource &document, std::int32_t row,
@@ -165,7 +180,14 @@ public:
     CellGrid<std::int32_t> fRowColActionID; // action number, 0 for none
 
 private:
+    struct PendingPicture;
+
+    QSize gridSize() const;
+    QSize recorderSize(const QSize &grid) const;
     // Everything fPicture was drawn from, written out by currentPicture; empty when unknown.
     QByteArray pictureInputs(const TablePictureSource &document) const;
+    // Takes the picture laterPicture drew as the kept one when it was drawn from `inputs`.
+    void adoptLaterPicture(const QByteArray &inputs);
     QByteArray m_pictureInputs;
+    std::shared_ptr<PendingPicture> m_pendingPicture;
 };

@@ -4,7 +4,10 @@
 
 #include "actions/parameters.h"
 #include "document/help_document.h"
+#include "platform/canvas.h"
+#include "platform/scroll_bar.h"
 #include "platform/text_compare.h"
+#include "platform/vector_shapes.h"
 #include "platform/yield.h"
 #include "tables/table_coordinates.h"
 #include "view/topic_view.h"
@@ -21,6 +24,22 @@ TablePictureSource tablePictureSource(const HelpDocument &doc)
     return source;
 }
 
+void TTopicView::drawLaterPicture(std::function<QImage()> picture, std::int32_t x, std::int32_t y, std::int32_t width,
+                                  std::int32_t height)
+{
+    // Placed as DrawPictureAt places a picture of this size.
+    auto shape = std::make_shared<platform::DeferredPixmapShape>();
+    shape->make = std::move(picture);
+    shape->width = width;
+    shape->height = height;
+    shape->fillOpacity = fOpacity;
+    shape->fillColor = fFillColor;
+    shape->scale = fScale;
+    shape->x = static_cast<float>(x + width / 2) * fScale;
+    shape->y = static_cast<float>(y + height / 2) * fScale;
+    fObjects->append(shape);
+}
+
 void TTopicView::DoTable()
 {
     using table_coordinates::held;
@@ -33,9 +52,17 @@ void TTopicView::DoTable()
     if (!table || table->fTitle.isEmpty())
         return;
 
-    const QImage picture = table->currentPicture(tablePictureSource(m_doc));
-    const std::int32_t w = picture.width();
-    const std::int32_t h = picture.height();
+    // What the canvas shows is drawn now; a table further down when it is first painted.
+    const bool onFirstScreen = !fCanvas || !fYScrollbar ||
+                               std::int64_t(fYPos) * fScale < std::int64_t(fYScrollbar->value()) + fCanvas->height();
+    QImage picture;
+    TableRec::LaterPicture later;
+    if (onFirstScreen)
+        picture = table->currentPicture(tablePictureSource(m_doc));
+    else
+        later = table->laterPicture(tablePictureSource(m_doc));
+    const std::int32_t w = onFirstScreen ? picture.width() : later.size.width();
+    const std::int32_t h = onFirstScreen ? picture.height() : later.size.height();
     // The page takes the canvas's width when the layout ends; the table aligns to that.
     const std::int32_t available = m_canvasWidth - 15;
     std::int32_t offset = 0;
@@ -45,7 +72,10 @@ void TTopicView::DoTable()
         offset = available - w;
     const std::int32_t blockLeft = offset + fXPos;
     const std::int32_t blockTop = fYPos;
-    DrawPictureAt(picture, blockLeft, blockTop, w, h);
+    if (onFirstScreen)
+        DrawPictureAt(picture, blockLeft, blockTop, w, h);
+    else
+        drawLaterPicture(std::move(later.picture), blockLeft, blockTop, w, h);
     fYPos += h;
 
     std::int64_t y = table->fTopMargin;

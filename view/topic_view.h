@@ -72,6 +72,9 @@ public:
     // (table_block.cpp).
     void DoTable();
     void DoListItem(); // list_item_block.cpp
+    // A picture block of the given size whose picture is made when it is first painted.
+    void drawLaterPicture(std::function<QImage()> picture, std::int32_t x, std::int32_t y, std::int32_t width,
+                          std::int32_t height);
 
     // Whether the view's page is the one showing; set by the main window. A view whose page
     // is not showing keeps its shapes for the next paint without refreshing the canvas.

@@ -74,6 +74,23 @@ TEST_F(ControlsTest, ListBoxRowsCellsAndSelection)
     EXPECT_EQ(list.listIndex(), -1);
 }
 
+// Rows added at once go after the rows there, select nothing and fire nothing.
+TEST_F(ControlsTest, ListBoxManyRowsAtOnce)
+{
+    auto &list = m_window.add<platform::ListBox>("List", 10, 40, 200, 100, 2);
+    int changes = 0;
+    list.onChange = [&] { ++changes; };
+    list.addRow("first");
+    list.addRows(3, "same");
+    list.addRows(0, "none");
+    EXPECT_EQ(list.listCount(), 4);
+    EXPECT_EQ(list.list(0), "first");
+    EXPECT_EQ(list.list(3), "same");
+    EXPECT_EQ(list.cell(3, 1), "");
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(ControlsTest, CheckBoxValueByCodeFiresAction)
 {
     auto &box = m_window.add<platform::CheckBox>("Bold", 10, 150, 100, 20);

@@ -182,6 +182,46 @@ TEST(VectorShapesTest, PixmapIsCentredWithWholePixelHalves)
     expectPixels(painted(pixmap), {{40, 40, kRed}, {59, 59, kRed}, {39, 39, kPaper}, {60, 60, kPaper}});
 }
 
+// A deferred picture lands where a pixmap of the made picture lands, at any scale and
+// opacity; it is made once, on its first paint that can show it, and never for a paint
+// that cannot.
+TEST(VectorShapesTest, DeferredPictureIsMadeWhenFirstShown)
+{
+    QImage picture(10, 7, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(kRed);
+    picture.setPixelColor(3, 2, Qt::blue);
+    int made = 0;
+    for (const double scale : {1.0, 1.5}) {
+        PixmapShape pixmap;
+        pixmap.image = picture;
+        DeferredPixmapShape deferred;
+        deferred.make = [&] {
+            ++made;
+            return picture;
+        };
+        deferred.width = picture.width();
+        deferred.height = picture.height();
+        for (Shape *shape : {static_cast<Shape *>(&pixmap), static_cast<Shape *>(&deferred)}) {
+            shape->x = 50;
+            shape->y = 41;
+            shape->scale = scale;
+            shape->fillOpacity = 60;
+        }
+        ShapeGroup below;
+        below.y = 200;
+        auto far = std::make_shared<DeferredPixmapShape>(deferred);
+        below.append(far);
+        made = 0;
+        painted(below);
+        EXPECT_EQ(made, 0) << "made for a paint that cannot show it";
+
+        EXPECT_EQ(painted(deferred), painted(pixmap)) << "scale " << scale;
+        painted(deferred);
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(deferred.image(), picture);
+    }
+}
+
 TEST(VectorShapesTest, WhiteBecomesTransparent)
 {
     QImage picture(2, 1, QImage::Format_RGB32);

@@ -259,6 +259,37 @@ TEST_F(TableBlockTest, PictureIsTheTablesOwn)
     EXPECT_EQ(shape->image, table.fPicture);
 }
 
+// A table below what the canvas shows takes its room and its action cells at once, and is
+// drawn when first painted, as it would have been drawn at once; that drawing is then the
+// table's kept picture.
+TEST_F(TableBlockTest, ATableBelowTheScreenIsDrawnWhenPainted)
+{
+    TableRec &table = *m_doc->fTable[1];
+    table.fRowColCellColor(1, 1) = "Red";
+    table.fRowColActionID(1, 1) = 1;
+    const QString body = "1\r2\r3\r4\r5\r6\r7\r8\r%T[1]x";
+    m_view->LoadTopic(body);
+    EXPECT_EQ(actionRectangles(), QStringList{"1: 112 5 122 35"});
+    EXPECT_TRUE(table.fPicture.isNull()) << "drawn before it was shown";
+
+    TableRec copy = table;
+    const QImage expected = copy.Image(tablePictureSource(*m_doc));
+    QImage page(80, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    m_view->fObjects->paintAt(painter, 0, 0);
+    painter.end();
+    QImage onWhite(expected.size(), QImage::Format_RGB32);
+    onWhite.fill(Qt::white);
+    painter.begin(&onWhite);
+    painter.drawImage(0, 0, expected);
+    painter.end();
+    EXPECT_EQ(page.copy(QRect(QPoint(5, 112), expected.size())), onWhite);
+
+    m_view->LoadTopic(body);
+    EXPECT_EQ(table.fPicture, expected);
+}
+
 } // namespace
 
 // Real fonts: the topic painted as a user sees it. Wrapped cell text stays inside its cell,
