@@ -5,7 +5,7 @@
 #include "tables/table_picture.h"
 #include "tables/table_rec.h"
 
-#include <QHash>
+#include <map>
 
 struct TableRec::PendingPicture
 {
@@ -50,13 +50,13 @@ TableRec::LaterPicture TableRec::laterPicture(const TablePictureSource &document
         copy = *this;
         copy.m_pendingPicture.reset();
         copy.forgetPicture();
-        QHash<std::int32_t, QImage> pictures;
+        std::map<std::int32_t, QImage> pictures;
         for (std::int32_t r = 1; r <= copy.rowsInUse(); ++r) {
             for (std::int32_t c = 1; c <= copy.cellsInUse(r); ++c) {
                 if (copy.fRowColIsPicture(r, c)) {
                     const std::int32_t id = copy.fRowColImageID(r, c);
                     if (document.picture && !pictures.contains(id))
-                        pictures.insert(id, document.picture(id));
+                        pictures.emplace(id, document.picture(id));
                 } else if (document.parameterReplacement) {
                     document.parameterReplacement(copy.fRowColText(r, c));
                 }
@@ -65,7 +65,10 @@ TableRec::LaterPicture TableRec::laterPicture(const TablePictureSource &document
         pending->document.macintoshFont = document.macintoshFont;
         pending->document.macintoshSize = document.macintoshSize;
         if (document.picture)
-            pending->document.picture = [pictures](std::int32_t id) { return pictures.value(id); };
+            pending->document.picture = [pictures](std::int32_t id) {
+                const auto it = pictures.find(id);
+                return it == pictures.end() ? QImage() : it->second;
+            };
         pending->inputs = std::move(inputs);
         m_pendingPicture = std::move(pending);
     }
