@@ -3,22 +3,14 @@
 Menu::Menu()
 {
     using Kind = platform::MenuItem::Kind;
-    auto &edit = addMenu(QStringLiteral("UntitledMenu0"), QStringLiteral("Edit"));
-    auto item = [&edit](const char *name, const char *text, const char *shortcut, bool autoEnable, Kind kind) {
-        platform::MenuItem entry;
-        entry.name = QString::fromLatin1(name);
-        entry.text = QString::fromLatin1(text);
-        entry.shortcut = QString::fromLatin1(shortcut);
-        entry.autoEnable = autoEnable;
-        entry.kind = kind;
-        edit.items.push_back(std::move(entry));
-    };
-    item("EditUndo", "Undo", "Cmd+Z", false, Kind::Plain);
-    item("UntitledMenu1", "-", "", false, Kind::Plain);
-    item("EditCut", "Cut", "Cmd+X", false, Kind::Plain);
-    item("EditCopy", "Copy", "Cmd+C", false, Kind::Plain);
-    item("EditPaste", "Paste", "Cmd+V", false, Kind::Plain);
-    item("EditClear", "Clear", "", false, Kind::Plain);
-    item("EditQuit", "Quit", "Cmd+Q", true, Kind::Quit);
-    item("FileAbout", "About Veltorine...", "", false, Kind::ApplicationMenu);
+    platform::Menu &edit = addMenu(QStringLiteral("UntitledMenu0"), QStringLiteral("Edit"));
+    edit.addItem(QStringLiteral("EditUndo"), QStringLiteral("Undo"), QStringLiteral("Cmd+Z"), false);
+    edit.addItem(QStringLiteral("UntitledMenu1"), QStringLiteral("-"), QString(), false);
+    edit.addItem(QStringLiteral("EditCut"), QStringLiteral("Cut"), QStringLiteral("Cmd+X"), false);
+    edit.addItem(QStringLiteral("EditCopy"), QStringLiteral("Copy"), QStringLiteral("Cmd+C"), false);
+    edit.addItem(QStringLiteral("EditPaste"), QStringLiteral("Paste"), QStringLiteral("Cmd+V"), false);
+    edit.addItem(QStringLiteral("EditClear"), QStringLiteral("Clear"), QString(), false);
+    edit.addItem(QStringLiteral("EditQuit"), QStringLiteral("Quit"), QStringLiteral("Cmd+Q"), true, Kind::Quit);
+    edit.addItem(QStringLiteral("FileAbout"), QStringLiteral("About Veltorine..."), QString(), false,
+                 Kind::ApplicationMenu);
 }

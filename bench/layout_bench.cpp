@@ -292,6 +292,19 @@ void BM_FirstScreenPainted(benchmark::State &state)
     state.SetLabel("goal < 16 ms");
 }
 
+// The rich topic loaded after another topic, its tables changed since they were last drawn
+// when asked; only the loading is timed.
+void loadRichTopic(benchmark::State &state, TopicScreen &s, bool tablesChanged)
+{
+    showAnotherTopic(state, s);
+    if (tablesChanged) {
+        state.PauseTiming();
+        s.forgetTablePictures();
+        state.ResumeTiming();
+    }
+    s.view->LoadTopic(s.richBody);
+}
+
 // The rich topic shown again (its tables drawn before), or with every table changed since
 // (`range(0)` 1): laid out and its first screen painted, the rest of the layout untimed.
 void BM_RichTopicFirstScreen(benchmark::State &state)
@@ -299,13 +312,7 @@ void BM_RichTopicFirstScreen(benchmark::State &state)
     TopicScreen &s = screen();
     const bool tablesChanged = state.range(0) == 1;
     for (auto _ : state) {
-        showAnotherTopic(state, s);
-        if (tablesChanged) {
-            state.PauseTiming();
-            s.forgetTablePictures();
-            state.ResumeTiming();
-        }
-        s.view->LoadTopic(s.richBody);
+        loadRichTopic(state, s, tablesChanged);
         s.paint();
         state.PauseTiming();
         finishLayout();
@@ -320,13 +327,7 @@ void BM_RichTopicWhole(benchmark::State &state)
     TopicScreen &s = screen();
     const bool tablesChanged = state.range(0) == 1;
     for (auto _ : state) {
-        showAnotherTopic(state, s);
-        if (tablesChanged) {
-            state.PauseTiming();
-            s.forgetTablePictures();
-            state.ResumeTiming();
-        }
-        s.view->LoadTopic(s.richBody);
+        loadRichTopic(state, s, tablesChanged);
         finishLayout();
         s.paintWholeTopic();
     }

@@ -7,17 +7,10 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/folder_item.h"
 
-#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
 namespace {
-
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 // A new model for every input, made in the same storage: the model is megabytes, and a fresh
 // heap block each time would keep the address sanitizer busy recycling its quarantine.
@@ -33,15 +26,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     // A file that fails to read is reported in a box.
     fuzz::startWidgetApplication();
-    if (!folder().isValid())
-        fuzz::fail("no temporary folder");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const fuzz::InputScope scope;
-    const QString posix = folder().filePath(QStringLiteral("Help.vtrn"));
+    const QString posix = fuzz::scratchPath(QStringLiteral("Help.vtrn"));
     fuzz::writeInputFile(posix, data, size);
     ViewConst::gCR = QStringLiteral("\r");
     AppString::gAppOptions = AppOptions{};

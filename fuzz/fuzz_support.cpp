@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,6 +53,14 @@ void fail(const char *what)
 {
     std::fprintf(stderr, "fuzz invariant broken: %s\n", what);
     std::abort();
+}
+
+QString scratchPath(const QString &name)
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        fail("no temporary folder");
+    return folder.filePath(name);
 }
 
 void writeInputFile(const QString &path, const std::uint8_t *data, std::size_t size)

@@ -43,6 +43,10 @@ private:
     platform::ResponderScope m_responder;
 };
 
+// The POSIX path of a file named `name` in a scratch folder of this run's own (made on first
+// use; a folder that cannot be made stops the run).
+QString scratchPath(const QString &name);
+
 // Puts the input into the file at path (a POSIX path), for the readers that read files;
 // a file that cannot be written stops the run.
 void writeInputFile(const QString &path, const std::uint8_t *data, std::size_t size);

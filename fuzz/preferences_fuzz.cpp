@@ -6,31 +6,17 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/folder_item.h"
 
-#include <QTemporaryDir>
-
-namespace {
-
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     // A file that is not a preferences file is reported in a box.
     fuzz::startWidgetApplication();
-    if (!folder().isValid())
-        fuzz::fail("no temporary folder");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const fuzz::InputScope scope;
-    const QString posix = folder().filePath(QStringLiteral("1.0.ini"));
+    const QString posix = fuzz::scratchPath(QStringLiteral("1.0.ini"));
     fuzz::writeInputFile(posix, data, size);
     ViewConst::gCR = QStringLiteral("\r");
     GeneralConst::gOptionName = platform::FolderItem::fromPosixPath(posix).pathText();

@@ -2,6 +2,19 @@
 
 namespace platform {
 
+MenuItem &Menu::addItem(const QString &name, const QString &text, const QString &shortcut, bool autoEnable,
+                        MenuItem::Kind kind)
+{
+    MenuItem item;
+    item.name = name;
+    item.text = text;
+    item.shortcut = shortcut;
+    item.autoEnable = autoEnable;
+    item.kind = kind;
+    items.push_back(std::move(item));
+    return items.back();
+}
+
 Menu &MenuBar::addMenu(const QString &name, const QString &title)
 {
     m_menus.push_back(Menu{name, title, {}});

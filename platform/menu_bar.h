@@ -34,6 +34,10 @@ struct Menu
     QString name;
     QString title;
     std::vector<MenuItem> items;
+
+    // Appends an item with no action of its own.
+    MenuItem &addItem(const QString &name, const QString &text, const QString &shortcut, bool autoEnable,
+                      MenuItem::Kind kind = MenuItem::Kind::Plain);
 };
 
 // The program's menus and their items, found by name.

@@ -2,20 +2,14 @@
 
 std::unique_ptr<platform::MenuBar> ToolMenuBar()
 {
-    using Kind = platform::MenuItem::Kind;
     auto bar = std::make_unique<platform::MenuBar>();
+    // Every item is enabled by the framework; only Quit has a meaning of its own.
     const auto add = [](platform::Menu &menu, const char *name, const char *text, const char *shortcut,
-                        Kind kind = Kind::Plain) {
-        platform::MenuItem item;
-        item.name = QString::fromLatin1(name);
-        item.text = QString::fromLatin1(text);
-        item.shortcut = QString::fromLatin1(shortcut);
-        item.autoEnable = true;
-        item.kind = kind;
-        menu.items.push_back(std::move(item));
+                        platform::MenuItem::Kind kind = platform::MenuItem::Kind::Plain) {
+        menu.addItem(QString::fromLatin1(name), QString::fromLatin1(text), QString::fromLatin1(shortcut), true, kind);
     };
     platform::Menu &file = bar->addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    add(file, "FileQuit", "&Quit", "Cmd+Q", Kind::Quit);
+    add(file, "FileQuit", "&Quit", "Cmd+Q", platform::MenuItem::Kind::Quit);
     platform::Menu &edit = bar->addMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
     add(edit, "EditUndo", "&Undo", "Cmd+Z");
     add(edit, "UntitledMenu1", "-", "");
