@@ -58,6 +58,7 @@ void VeltorineForm::CreateControls()
     verticalScrollBar(ContentsTreeScrollBar);
     verticalScrollBar(TopicScrollBar);
     text(SearchTitle, "Type Search Text:");
+    IndexTreeView.setColumnCount(2); // the keyword, and the titles of its topics unseen
     titleLabel(ContentsTitleLabel);
     titleLabel(IndexTitleLabel);
     ContentsLabelPanel.setOpaque(QColor(255, 255, 255));
@@ -155,9 +156,17 @@ void VeltorineForm::bindEvents()
     ReopenBtn.onAction = [this] { ReopenBtnClick(); };
     SaveAsBtn.onAction = [this] { SaveAsFile(); };
     SpeedBtnPalette.ToolClick = [this](std::int32_t tool) {
+        if (tool == 1)
+            BackBtnClick();
+        if (tool == 2)
+            ForwardBtnClick();
         if (tool == 5)
             OpenFileBtnClick();
     };
+    IndexSearchEdit.onTextChange = [this] { IndexSearchEditChange(); };
+    IndexTreeView.onChange = [this] { IndexTreeViewChange(); };
+    IndexTreeView.onExpandRow = [this](int row) { IndexTreeView_ExpandRow(row); };
+    IndexTreeView.onCollapseRow = [this](int row) { IndexTreeView_CollapseRow(row); };
 
     // The views paint their pages on their canvases and scroll with their bars.
     const auto bindView = [](TView &view, platform::Canvas &canvas, platform::ScrollBar &bar) {

@@ -119,16 +119,31 @@ public:
     bool SaveAsFile();
 
     // Contents page (contents_page.cpp)
+    void SetPageControl(std::int32_t page);
+    void RebuildTree(TTreeView &tree);
+
+    // Topic display (topic_display.cpp)
     void ShowContentsTopic(const QString &title, bool forContents);
     void GotoTopicID(const QString &topicID);
     void EmptyContentsTopic();
+
+    // Back and forward histories (history.cpp)
+    void AddTopicToHistory(THistoryRec &history, const QString &title, const QString &keyword);
     void ClearHistory(THistoryRec &history);
-    void SetPageControl(std::int32_t page);
-    void RebuildTree(TTreeView &tree);
+    void SetUpHistoryBtns(THistoryRec &history);
+    void GoBackInHistory(THistoryRec &history);
+    void GoForwardInHistory(THistoryRec &history);
+    void BackBtnClick();
+    void ForwardBtnClick();
 
     // Index page (index_page.cpp)
     void BuildKeywordTree();
     void PreCompiledKeywordTree();
+    void ExpandRowOfListbox(platform::ListBox &list, std::int32_t row);
+    void IndexTreeView_ExpandRow(std::int32_t row);
+    void IndexTreeView_CollapseRow(std::int32_t row);
+    void IndexTreeViewChange();
+    void IndexSearchEditChange();
 
     // Edit page (edit_page.cpp)
     void SaveTopic();
@@ -138,6 +153,8 @@ public:
 
     // General page (general_page.cpp)
     void ShowTopicCount();
+
+    // Parameter file (parameter_reread.cpp)
     void ForceReadParameterFile();
     void ReadParameterFile();
 
@@ -266,6 +283,8 @@ private:
     void splitterDrag(platform::Control &listPane, std::int32_t &rememberedX);
     void splitterUp(platform::Control &listPane, std::int32_t x, void (VeltorineForm::*move)(std::int32_t));
     void showNotFound(const QString &path);
+    // One step of a history, -1 back or +1 forward; a step past either end does nothing.
+    void stepInHistory(THistoryRec &history, std::int32_t step);
     // Reads the document at fHelpFileName (created first when missing) into the model.
     void readOpenDocument();
 

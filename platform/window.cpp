@@ -90,6 +90,9 @@ Window::Window(Frame frame, const QString &title, int width, int height)
     case Frame::PlainBox:
         flags = Qt::Dialog | Qt::FramelessWindowHint;
         break;
+    case Frame::Floating:
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        break;
     }
     if (frame == Frame::Document)
         flags |= Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
@@ -208,6 +211,12 @@ void Window::redraw()
 {
     if (m_widget)
         m_widget->update();
+}
+
+void Window::redrawNow()
+{
+    if (m_widget && m_widget->isVisible())
+        m_widget->repaint();
 }
 
 void Window::takeFocus()
