@@ -13,7 +13,7 @@ const QString kEntryEnd = QStringLiteral("$|~");
 const QString kColumnWidths = QStringLiteral("100%,0%");
 
 // The number of titles a keyword row lists: its hidden text's fields.
-int titleCount(const QString &titles) { return titles.isEmpty() ? 0 : int(titles.count(kTitleSeparator)) + 1; }
+int titleCount(QStringView titles) { return titles.isEmpty() ? 0 : int(titles.count(kTitleSeparator)) + 1; }
 
 } // namespace
 
@@ -47,17 +47,18 @@ void VeltorineForm::PreCompiledKeywordTree()
     IndexTreeView.setEnabled(false);
     IndexTreeView.deleteAllRows();
     IndexTreeView.setColumnWidths(kColumnWidths);
-    const QStringList entries = m_doc->fIndexMacOSX.split(kEntryEnd);
+    const QList<QStringView> entries = QStringView(m_doc->fIndexMacOSX).split(kEntryEnd);
     // The text after the last end mark is not an entry.
     for (qsizetype e = 0; e + 1 < entries.size(); ++e) {
-        const QStringList fields = entries[e].split(kTitleSeparator);
-        IndexTreeView.addFolder(fields.first());
-        QString titles;
-        for (qsizetype t = 1; t < fields.size(); ++t) {
-            titles = titles.isEmpty() ? fields[t] : titles + kTitleSeparator + fields[t];
-            platform::yield();
-        }
-        IndexTreeView.setCell(IndexTreeView.listCount() - 1, 1, titles);
+        const QStringView entry = entries[e];
+        const qsizetype separator = entry.indexOf(kTitleSeparator);
+        IndexTreeView.addFolder(entry.left(separator).toString());
+        // The titles as stored after the keyword, less any empty ones before the first.
+        QStringView titles = separator < 0 ? QStringView() : entry.mid(separator + kTitleSeparator.size());
+        while (titles.startsWith(kTitleSeparator))
+            titles = titles.mid(kTitleSeparator.size());
+        IndexTreeView.setCell(IndexTreeView.listCount() - 1, 1, titles.toString());
+        platform::yieldSteps(static_cast<std::uint32_t>(titleCount(titles)));
         platform::yield();
     }
     IndexTreeView.setEnabled(true);

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <limits>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -85,10 +86,13 @@ void ListBox::expanded(QTreeWidgetItem *item)
     item->setData(0, kOpenRole, true);
     rowsChanged();
     QTreeWidgetItem *const outer = m_expanding;
+    const int outerRow = m_expandingRow;
     m_expanding = item;
+    m_expandingRow = rowOf(item);
     if (onExpandRow)
-        onExpandRow(rowOf(item));
+        onExpandRow(m_expandingRow);
     m_expanding = outer;
+    m_expandingRow = outerRow;
 }
 
 void ListBox::collapsed(QTreeWidgetItem *item)
@@ -227,7 +231,11 @@ void ListBox::applyEditable(QTreeWidgetItem *item) const
     item->setFlags(any ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
 }
 
-void ListBox::addRow(const QString &text) { insertRow(listCount(), text); }
+void ListBox::addRow(const QString &text)
+{
+    // Under a folder that opens, the row goes after its other children: no count needed.
+    insertRow(m_expanding ? std::numeric_limits<int>::max() : listCount(), text);
+}
 
 void ListBox::insertRow(int row, const QString &text)
 {
@@ -238,8 +246,8 @@ void ListBox::insertRow(int row, const QString &text)
     const QSignalBlocker quiet(tree());
     if (m_expanding) {
         // A row added while a folder opens is its child, at the place asked for among them.
-        const int first = rowOf(m_expanding) + 1;
-        m_expanding->insertChild(std::clamp(row - first, 0, m_expanding->childCount()), added);
+        const int first = m_expandingRow + 1;
+        m_expanding->insertChild(std::clamp(row - std::min(row, first), 0, m_expanding->childCount()), added);
     } else if (QTreeWidgetItem *before = item(row)) {
         if (QTreeWidgetItem *parent = before->parent())
             parent->insertChild(parent->indexOfChild(before), added);
@@ -247,6 +255,11 @@ void ListBox::insertRow(int row, const QString &text)
             tree()->insertTopLevelItem(tree()->indexOfTopLevelItem(before), added);
     } else {
         tree()->addTopLevelItem(added);
+        // Filling a list row by row appends: the display order grows by the one row.
+        if (m_rowsValid) {
+            m_rows.push_back(added);
+            return;
+        }
     }
     rowsChanged();
 }

@@ -82,6 +82,7 @@ private:
     mutable bool m_rowsValid = false;
     // The folder whose onExpandRow runs: rows added now become its children.
     QTreeWidgetItem *m_expanding = nullptr;
+    int m_expandingRow = -1;
 };
 
 } // namespace platform
