@@ -127,6 +127,16 @@ public:
     void GotoTopicID(const QString &topicID);
     void EmptyContentsTopic();
 
+    // The canvases of the views (view_events.cpp)
+    bool ContentsTopicImage_MouseDown(std::int32_t x, std::int32_t y);
+    bool IndexTopicImage_MouseDown(std::int32_t x, std::int32_t y);
+    bool ContentsTreeView_MouseDown(std::int32_t x, std::int32_t y);
+    bool TopicView_MouseDown(std::int32_t x, std::int32_t y);
+    void ContentsTopicImage_Paint();
+    void IndexTopicImage_Paint();
+    void ContentsTreeView_Paint();
+    void TopicView_Paint();
+
     // Back and forward histories (history.cpp)
     void AddTopicToHistory(THistoryRec &history, const QString &title, const QString &keyword);
     void ClearHistory(THistoryRec &history);

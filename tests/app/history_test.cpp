@@ -4,6 +4,8 @@
 #include "foundation/list_sorting.h"
 #include "view/tree_view.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <ostream>
 
 namespace {
@@ -116,6 +118,19 @@ TEST_F(History, TheBackToolStepsThroughTheContentsHistory)
     EXPECT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("A 2"));
     form.SpeedBtnPalette.ToolClick(2);
     EXPECT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("A 3"));
+}
+
+TEST_F(History, AClickOnTheContentsTreeShowsAndRecordsTheTopic)
+{
+    VeltorineForm &form = openOnA();
+    // Row 3 of the tree: rows are 20 pixels high from 8 down, titles start at 29.
+    const QPointF at(60, 8 + 20 * 2 + 10);
+    QWidget *canvas = form.ContentsTreeView.widget();
+    QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &press);
+    EXPECT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("A 3"));
+    EXPECT_EQ(form.fContentsHistory.fCount, 1);
+    EXPECT_EQ(form.fContentsHistory.fTopics[1], QStringLiteral("A 3"));
 }
 
 // Fifty topics of A, then B opened (its Contents topic B 1 recorded) and B 2 .. B 50: a
