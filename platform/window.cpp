@@ -92,6 +92,7 @@ Window::Window(Frame frame, const QString &title, int width, int height)
         break;
     case Frame::Floating:
         flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        m_widget->setAttribute(Qt::WA_ShowWithoutActivating);
         break;
     }
     if (frame == Frame::Document)
@@ -298,7 +299,9 @@ void Window::show()
         m_widget->resize(m_size);
     m_widget->show();
     m_widget->raise();
-    m_widget->activateWindow();
+    // A floating window reports on work the user started elsewhere: it leaves the focus there.
+    if (m_frame != Frame::Floating)
+        m_widget->activateWindow();
 }
 
 void Window::hide()
