@@ -6,6 +6,8 @@
 #include "document/keyword_index.h"
 #include "platform/yield.h"
 
+#include <utility>
+
 namespace {
 
 const QString kTitleSeparator = QStringLiteral("<|>");
@@ -17,8 +19,35 @@ int titleCount(QStringView titles) { return titles.isEmpty() ? 0 : int(titles.co
 
 } // namespace
 
+bool VeltorineForm::beginIndexFill(IndexFill fill)
+{
+    if (m_fillingIndex) {
+        m_pendingFill = fill;
+        return false;
+    }
+    m_fillingIndex = true;
+    return true;
+}
+
+void VeltorineForm::endIndexFill()
+{
+    m_fillingIndex = false;
+    switch (std::exchange(m_pendingFill, IndexFill::None)) {
+    case IndexFill::Live:
+        BuildKeywordTree();
+        break;
+    case IndexFill::Stored:
+        PreCompiledKeywordTree();
+        break;
+    case IndexFill::None:
+        break;
+    }
+}
+
 void VeltorineForm::BuildKeywordTree()
 {
+    if (!beginIndexFill(IndexFill::Live))
+        return;
     ProgressWindow::start(QStringLiteral("Building Index"));
     fEnableChangeTopic = false;
     IndexTreeView.setEnabled(false);
@@ -39,10 +68,13 @@ void VeltorineForm::BuildKeywordTree()
     IndexTreeView.setEnabled(true);
     ProgressWindow::close();
     fEnableChangeTopic = true;
+    endIndexFill();
 }
 
 void VeltorineForm::PreCompiledKeywordTree()
 {
+    if (!beginIndexFill(IndexFill::Stored))
+        return;
     fEnableChangeTopic = false;
     IndexTreeView.setEnabled(false);
     IndexTreeView.deleteAllRows();
@@ -63,6 +95,7 @@ void VeltorineForm::PreCompiledKeywordTree()
     }
     IndexTreeView.setEnabled(true);
     fEnableChangeTopic = true;
+    endIndexFill();
 }
 
 void VeltorineForm::ExpandRowOfListbox(platform::ListBox &list, std::int32_t row)

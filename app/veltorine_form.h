@@ -293,6 +293,13 @@ private:
     void splitterDrag(platform::Control &listPane, std::int32_t &rememberedX);
     void splitterUp(platform::Control &listPane, std::int32_t x, void (VeltorineForm::*move)(std::int32_t));
     void showNotFound(const QString &path);
+    // A fill of the Index list asked for while one runs (from an event during its yields)
+    // waits for it to end, so two fills never interleave their rows.
+    enum class IndexFill { None, Live, Stored };
+    bool beginIndexFill(IndexFill fill);
+    void endIndexFill();
+    bool m_fillingIndex = false;
+    IndexFill m_pendingFill = IndexFill::None;
     // One step of a history, -1 back or +1 forward; a step past either end does nothing.
     void stepInHistory(THistoryRec &history, std::int32_t step);
     // Reads the document at fHelpFileName (created first when missing) into the model.

@@ -1,5 +1,7 @@
 #include "platform/list_box.h"
 
+#include "platform/yield.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -89,8 +91,11 @@ void ListBox::expanded(QTreeWidgetItem *item)
     const int outerRow = m_expandingRow;
     m_expanding = item;
     m_expandingRow = rowOf(item);
-    if (onExpandRow)
+    if (onExpandRow) {
+        // The handler adds rows under this folder: no event may change the list meanwhile.
+        const NoYieldScope noEvents;
         onExpandRow(m_expandingRow);
+    }
     m_expanding = outer;
     m_expandingRow = outerRow;
 }
@@ -99,8 +104,10 @@ void ListBox::collapsed(QTreeWidgetItem *item)
 {
     if (!isOpen(item))
         return;
-    if (onCollapseRow)
+    if (onCollapseRow) {
+        const NoYieldScope noEvents; // the handler removes this folder's rows by number
         onCollapseRow(rowOf(item));
+    }
     item->setData(0, kOpenRole, false);
     rowsChanged();
 }

@@ -338,6 +338,23 @@ TEST_F(DuringABuild, TheLiveBuildCountsUpWhileTheListCannotBeClicked)
     EXPECT_EQ(form.IndexTreeView.listCount(), 299);
 }
 
+TEST_F(DuringABuild, AFillAskedForDuringABuildRunsAfterIt)
+{
+    VeltorineForm &form = openWith(manyTopics());
+    doc().fIndexMacOSX = QStringLiteral("Stored<|>T 2$|~");
+    int requests = 0;
+    sampleOnEachTurn([&] {
+        if (requests++ == 3)
+            form.PreCompiledKeywordTree();
+    });
+    form.BuildKeywordTree();
+    ASSERT_GT(requests, 3);
+    EXPECT_EQ(rowsOf(form.IndexTreeView), QStringLiteral("Stored")) << "the later fill alone, not mixed in";
+    EXPECT_EQ(AppConst::gProgressForm, nullptr);
+    EXPECT_TRUE(form.IndexTreeView.isEnabled());
+    EXPECT_TRUE(form.fEnableChangeTopic);
+}
+
 TEST_F(KeywordIndex, ForcedParameterReadRebuildsTreeAndIndexForTheNewStates)
 {
     VeltorineForm &form = openWith({{QStringLiteral("Always"), {QStringLiteral("Common")}, {}, {}},
