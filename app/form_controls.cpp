@@ -58,6 +58,7 @@ void VeltorineForm::CreateControls()
     verticalScrollBar(ContentsTreeScrollBar);
     verticalScrollBar(TopicScrollBar);
     text(SearchTitle, "Type Search Text:");
+    IndexTreeView.setColumnCount(2); // the keyword, and the titles of its topics unseen
     titleLabel(ContentsTitleLabel);
     titleLabel(IndexTitleLabel);
     ContentsLabelPanel.setOpaque(QColor(255, 255, 255));
@@ -148,25 +149,22 @@ void VeltorineForm::bindEvents()
 
     bindCommands();
     bindShortcutKeys();
+    IndexSearchEdit.onTextChange = [this] { IndexSearchEditChange(); };
+    IndexTreeView.onChange = [this] { IndexTreeViewChange(); };
+    IndexTreeView.onExpandRow = [this](int row) { IndexTreeView_ExpandRow(row); };
+    IndexTreeView.onCollapseRow = [this](int row) { IndexTreeView_CollapseRow(row); };
 
-    // The views paint their pages on their canvases and scroll with their bars.
-    const auto bindView = [](TView &view, platform::Canvas &canvas, platform::ScrollBar &bar) {
-        canvas.onPaint = [&view, &canvas](platform::Graphics &) {
-            view.refreshCanvas(0, 0, canvas.width(), canvas.height());
-            view.refreshBackground();
-        };
-        bar.onValueChanged = [&view] { view.ScrollbarYChanged(); };
-    };
-    bindView(*fContentsTopicView, ContentsTopicImage, ContentsScrollBar);
-    bindView(*fIndexTopicView, IndexTopicImage, IndexScrollBar);
-    bindView(*fContentsTreeView, ContentsTreeView, ContentsTreeScrollBar);
-    bindView(*fTopicTreeView, TopicView, TopicScrollBar);
-    ContentsTreeView.onMouseDown = [this](int x, int y) {
-        fContentsTreeView->MouseDown(x, y + ContentsTreeScrollBar.value());
-        return true;
-    };
-    TopicView.onMouseDown = [this](int x, int y) {
-        fTopicTreeView->MouseDown(x, y + TopicScrollBar.value());
-        return true;
-    };
+    // The views paint their pages on their canvases, scroll with their bars and take clicks.
+    ContentsTopicImage.onPaint = [this](platform::Graphics &) { ContentsTopicImage_Paint(); };
+    IndexTopicImage.onPaint = [this](platform::Graphics &) { IndexTopicImage_Paint(); };
+    ContentsTreeView.onPaint = [this](platform::Graphics &) { ContentsTreeView_Paint(); };
+    TopicView.onPaint = [this](platform::Graphics &) { TopicView_Paint(); };
+    ContentsScrollBar.onValueChanged = [this] { fContentsTopicView->ScrollbarYChanged(); };
+    IndexScrollBar.onValueChanged = [this] { fIndexTopicView->ScrollbarYChanged(); };
+    ContentsTreeScrollBar.onValueChanged = [this] { fContentsTreeView->ScrollbarYChanged(); };
+    TopicScrollBar.onValueChanged = [this] { fTopicTreeView->ScrollbarYChanged(); };
+    ContentsTopicImage.onMouseDown = [this](int x, int y) { return ContentsTopicImage_MouseDown(x, y); };
+    IndexTopicImage.onMouseDown = [this](int x, int y) { return IndexTopicImage_MouseDown(x, y); };
+    ContentsTreeView.onMouseDown = [this](int x, int y) { return ContentsTreeView_MouseDown(x, y); };
+    TopicView.onMouseDown = [this](int x, int y) { return TopicView_MouseDown(x, y); };
 }

@@ -1,5 +1,6 @@
 #include "app/veltorine_form.h"
 
+#include "app/progress_window.h"
 #include "document/help_document.h"
 #include "document/keyword_index.h"
 #include "images/load_pictures.h"
@@ -23,10 +24,9 @@ QString VeltorineForm::GetPreCompiledIndex(HelpDocument &doc, std::int32_t platf
     return ::GetPreCompiledIndex(doc, platformCode, *this);
 }
 
-// The progress window of a long save comes with the printing and lists work.
-void VeltorineForm::progressStart(const QString &) {}
-void VeltorineForm::progressUpdate(const QString &) {}
-void VeltorineForm::progressClose() {}
+void VeltorineForm::progressStart(const QString &label) { ProgressWindow::start(label); }
+void VeltorineForm::progressUpdate(const QString &text) { ProgressWindow::update(text); }
+void VeltorineForm::progressClose() { ProgressWindow::close(); }
 
 std::int32_t VeltorineForm::windowHeight() const { return height(); }
 std::int32_t VeltorineForm::windowWidth() const { return width(); }

@@ -8,11 +8,6 @@ void VeltorineForm::ShowTopicCount()
     TopicCountLabel.setText(QStringLiteral("Topic Count: ") + QString::number(m_doc->fTopicCount));
 }
 
-// The parameter file is read by the actions work; no parameters until then.
-void VeltorineForm::ReadParameterFile() { m_doc->fParameterCount = 0; }
-
-void VeltorineForm::ForceReadParameterFile() { ReadParameterFile(); }
-
 // The General page's grid shows the document's global links, one a row.
 void VeltorineForm::LoadGlobalTopicLinks(HelpDocument &doc)
 {

@@ -124,16 +124,39 @@ public:
     void PrintTopic(std::int32_t page);
 
     // Contents page (contents_page.cpp)
+    void SetPageControl(std::int32_t page);
+    void RebuildTree(TTreeView &tree);
+
+    // Topic display (topic_display.cpp)
     void ShowContentsTopic(const QString &title, bool forContents);
     void GotoTopicID(const QString &topicID);
     void EmptyContentsTopic();
+
+    // The canvases of the views (view_events.cpp)
+    bool ContentsTopicImage_MouseDown(std::int32_t x, std::int32_t y);
+    bool IndexTopicImage_MouseDown(std::int32_t x, std::int32_t y);
+    bool ContentsTreeView_MouseDown(std::int32_t x, std::int32_t y);
+    bool TopicView_MouseDown(std::int32_t x, std::int32_t y);
+    void ContentsTopicImage_Paint();
+    void IndexTopicImage_Paint();
+    void ContentsTreeView_Paint();
+    void TopicView_Paint();
+
+    // Back and forward histories (history.cpp)
+    void AddTopicToHistory(THistoryRec &history, const QString &title, const QString &keyword);
     void ClearHistory(THistoryRec &history);
-    void SetPageControl(std::int32_t page);
-    void RebuildTree(TTreeView &tree);
+    void SetUpHistoryBtns(THistoryRec &history);
+    void GoBackInHistory(THistoryRec &history);
+    void GoForwardInHistory(THistoryRec &history);
 
     // Index page (index_page.cpp)
     void BuildKeywordTree();
     void PreCompiledKeywordTree();
+    void ExpandRowOfListbox(platform::ListBox &list, std::int32_t row);
+    void IndexTreeView_ExpandRow(std::int32_t row);
+    void IndexTreeView_CollapseRow(std::int32_t row);
+    void IndexTreeViewChange();
+    void IndexSearchEditChange();
 
     // Edit page (edit_page.cpp)
     void SaveTopic();
@@ -143,6 +166,8 @@ public:
 
     // General page (general_page.cpp)
     void ShowTopicCount();
+
+    // Parameter file (parameter_reread.cpp)
     void ForceReadParameterFile();
     void ReadParameterFile();
 
@@ -352,6 +377,15 @@ private:
     QString chooseDocumentFile();
     // The text to import, from the source the user picks; empty for none.
     QString importSourceText();
+    // A fill of the Index list asked for while one runs (from an event during its yields)
+    // waits for it to end, so two fills never interleave their rows.
+    enum class IndexFill { None, Live, Stored };
+    bool beginIndexFill(IndexFill fill);
+    void endIndexFill();
+    bool m_fillingIndex = false;
+    IndexFill m_pendingFill = IndexFill::None;
+    // One step of a history, -1 back or +1 forward; a step past either end does nothing.
+    void stepInHistory(THistoryRec &history, std::int32_t step);
     // Reads the document at fHelpFileName (created first when missing) into the model.
     void readOpenDocument();
 

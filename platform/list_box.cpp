@@ -1,8 +1,12 @@
 #include "platform/list_box.h"
 
+#include "platform/yield.h"
+
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <limits>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -24,6 +28,156 @@ ListBox::ListBox(Window &window, const QString &name, int columnCount)
         if (onDoubleClick)
             onDoubleClick();
     });
+    QObject::connect(tree(), &QTreeWidget::itemExpanded, [this](QTreeWidgetItem *item) { expanded(item); });
+    QObject::connect(tree(), &QTreeWidget::itemCollapsed, [this](QTreeWidgetItem *item) { collapsed(item); });
+    // One step of the scroll bar is one row, so the first row shown is its value.
+    tree()->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+}
+
+namespace {
+
+// Whether a folder counts as open: the list's own record, which changes only after the
+// close event ran, so the handler still sees the children as rows.
+constexpr int kOpenRole = Qt::UserRole + 1;
+
+bool isOpen(const QTreeWidgetItem *item) { return item->data(0, kOpenRole).toBool(); }
+
+void appendShown(QTreeWidgetItem *item, std::vector<QTreeWidgetItem *> &rows)
+{
+    rows.push_back(item);
+    if (!isOpen(item))
+        return;
+    for (int c = 0; c < item->childCount(); ++c)
+        appendShown(item->child(c), rows);
+}
+
+} // namespace
+
+const std::vector<QTreeWidgetItem *> &ListBox::rows() const
+{
+    if (!m_rowsValid) {
+        m_rows.clear();
+        if (widget()) {
+            for (int r = 0; r < tree()->topLevelItemCount(); ++r)
+                appendShown(tree()->topLevelItem(r), m_rows);
+        }
+        m_rowsValid = true;
+    }
+    return m_rows;
+}
+
+QTreeWidgetItem *ListBox::item(int row) const
+{
+    if (!widget() || row < 0)
+        return nullptr;
+    const auto &shown = rows();
+    return row < int(shown.size()) ? shown[std::size_t(row)] : nullptr;
+}
+
+int ListBox::rowOf(QTreeWidgetItem *item) const
+{
+    const auto &shown = rows();
+    const auto found = std::find(shown.begin(), shown.end(), item);
+    return found == shown.end() ? -1 : int(found - shown.begin());
+}
+
+void ListBox::expanded(QTreeWidgetItem *item)
+{
+    if (isOpen(item))
+        return;
+    item->setData(0, kOpenRole, true);
+    rowsChanged();
+    QTreeWidgetItem *const outer = m_expanding;
+    const int outerRow = m_expandingRow;
+    m_expanding = item;
+    m_expandingRow = rowOf(item);
+    if (onExpandRow) {
+        // The handler adds rows under this folder: no event may change the list meanwhile.
+        const NoYieldScope noEvents;
+        onExpandRow(m_expandingRow);
+    }
+    m_expanding = outer;
+    m_expandingRow = outerRow;
+}
+
+void ListBox::collapsed(QTreeWidgetItem *item)
+{
+    if (!isOpen(item))
+        return;
+    if (onCollapseRow) {
+        const NoYieldScope noEvents; // the handler removes this folder's rows by number
+        onCollapseRow(rowOf(item));
+    }
+    item->setData(0, kOpenRole, false);
+    rowsChanged();
+}
+
+void ListBox::addFolder(const QString &text)
+{
+    if (!widget())
+        return;
+    tree()->setRootIsDecorated(true);
+    const int row = listCount();
+    insertRow(row, text);
+    if (QTreeWidgetItem *folder = m_expanding ? m_expanding->child(m_expanding->childCount() - 1) : item(row))
+        folder->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+bool ListBox::isFolder(int row) const
+{
+    const QTreeWidgetItem *it = item(row);
+    return it && it->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
+bool ListBox::isExpanded(int row) const
+{
+    const QTreeWidgetItem *it = item(row);
+    return it && isOpen(it);
+}
+
+void ListBox::setExpanded(int row, bool expand)
+{
+    QTreeWidgetItem *it = item(row);
+    if (!it || !isFolder(row) || isOpen(it) == expand)
+        return;
+    it->setExpanded(expand);
+    // The view reports only changes it can show; the list's record follows either way.
+    if (isOpen(it) != expand) {
+        if (expand)
+            expanded(it);
+        else
+            collapsed(it);
+    }
+}
+
+void ListBox::scrollToTop(int row)
+{
+    if (QTreeWidgetItem *it = item(row))
+        tree()->scrollToItem(it, QAbstractItemView::PositionAtTop);
+}
+
+int ListBox::topRow() const
+{
+    if (!widget() || listCount() == 0)
+        return -1;
+    return std::clamp(tree()->verticalScrollBar()->value(), 0, listCount() - 1);
+}
+
+void ListBox::setColumnWidths(const QString &widths)
+{
+    if (!widget())
+        return;
+    const QStringList fields = widths.split(u',');
+    for (int c = 0; c < columnCount(); ++c) {
+        const QString field = c < fields.size() ? fields[c].trimmed() : QString();
+        const bool zero = field == QLatin1String("0") || field == QLatin1String("0%");
+        tree()->setColumnHidden(c, zero);
+    }
+}
+
+bool ListBox::isColumnShown(int column) const
+{
+    return widget() && column >= 0 && column < columnCount() && !tree()->isColumnHidden(column);
 }
 
 QTreeWidget *ListBox::tree() const { return static_cast<QTreeWidget *>(widget()); }
@@ -44,21 +198,20 @@ void ListBox::setHeading(int column, const QString &text)
     tree()->setHeaderHidden(false);
 }
 
-int ListBox::listCount() const { return widget() ? tree()->topLevelItemCount() : 0; }
+int ListBox::listCount() const { return widget() ? int(rows().size()) : 0; }
 
 QString ListBox::list(int row) const { return cell(row, 0); }
 
 QString ListBox::cell(int row, int column) const
 {
-    if (!widget() || row < 0 || row >= listCount())
-        return {};
-    return tree()->topLevelItem(row)->text(column);
+    const QTreeWidgetItem *it = item(row);
+    return it ? it->text(column) : QString();
 }
 
 void ListBox::setCell(int row, int column, const QString &text)
 {
-    if (widget() && row >= 0 && row < listCount() && column >= 0 && column < columnCount())
-        tree()->topLevelItem(row)->setText(column, text);
+    if (QTreeWidgetItem *it = item(row); it && column >= 0 && column < columnCount())
+        it->setText(column, text);
 }
 
 bool ListBox::isColumnEditable(int column) const
@@ -74,8 +227,8 @@ void ListBox::setColumnEditable(int column, bool editable)
         m_editable.resize(column + 1, false);
     m_editable[column] = editable;
     tree()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    for (int r = 0; r < listCount(); ++r)
-        applyEditable(tree()->topLevelItem(r));
+    for (QTreeWidgetItem *it : rows())
+        applyEditable(it);
 }
 
 void ListBox::applyEditable(QTreeWidgetItem *item) const
@@ -85,7 +238,11 @@ void ListBox::applyEditable(QTreeWidgetItem *item) const
     item->setFlags(any ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
 }
 
-void ListBox::addRow(const QString &text) { insertRow(listCount(), text); }
+void ListBox::addRow(const QString &text)
+{
+    // Under a folder that opens, the row goes after its other children: no count needed.
+    insertRow(m_expanding ? std::numeric_limits<int>::max() : listCount(), text);
+}
 
 void ListBox::addRows(int count, const QString &text)
 {
@@ -100,26 +257,50 @@ void ListBox::addRows(int count, const QString &text)
     }
     const QSignalBlocker quiet(tree());
     tree()->addTopLevelItems(items);
+    rowsChanged();
 }
 
 void ListBox::insertRow(int row, const QString &text)
 {
     if (!widget())
         return;
-    auto *item = new QTreeWidgetItem(QStringList{text});
-    applyEditable(item);
+    auto *added = new QTreeWidgetItem(QStringList{text});
+    applyEditable(added);
     const QSignalBlocker quiet(tree());
-    tree()->insertTopLevelItem(std::clamp(row, 0, listCount()), item);
+    if (m_expanding) {
+        // A row added while a folder opens is its child, at the place asked for among them.
+        const int first = m_expandingRow + 1;
+        m_expanding->insertChild(std::clamp(row - std::min(row, first), 0, m_expanding->childCount()), added);
+    } else if (QTreeWidgetItem *before = item(row)) {
+        if (QTreeWidgetItem *parent = before->parent())
+            parent->insertChild(parent->indexOfChild(before), added);
+        else
+            tree()->insertTopLevelItem(tree()->indexOfTopLevelItem(before), added);
+    } else {
+        tree()->addTopLevelItem(added);
+        // Filling a list row by row appends: the display order grows by the one row.
+        if (m_rowsValid) {
+            m_rows.push_back(added);
+            return;
+        }
+    }
+    rowsChanged();
 }
 
 void ListBox::removeRow(int row)
 {
-    if (!widget() || row < 0 || row >= listCount())
+    QTreeWidgetItem *it = item(row);
+    if (!it)
         return;
     const bool wasSelected = listIndex() == row;
     {
         const QSignalBlocker quiet(tree());
-        delete tree()->takeTopLevelItem(row);
+        if (QTreeWidgetItem *parent = it->parent())
+            parent->removeChild(it);
+        else
+            tree()->takeTopLevelItem(tree()->indexOfTopLevelItem(it));
+        delete it;
+        rowsChanged();
         if (wasSelected)
             tree()->clearSelection();
     }
@@ -135,6 +316,7 @@ void ListBox::deleteAllRows()
     {
         const QSignalBlocker quiet(tree());
         tree()->clear();
+        rowsChanged();
     }
     if (hadSelection && onChange)
         onChange();
@@ -142,15 +324,14 @@ void ListBox::deleteAllRows()
 
 QVariant ListBox::rowTag(int row) const
 {
-    if (!widget() || row < 0 || row >= listCount())
-        return {};
-    return tree()->topLevelItem(row)->data(0, Qt::UserRole);
+    const QTreeWidgetItem *it = item(row);
+    return it ? it->data(0, Qt::UserRole) : QVariant();
 }
 
 void ListBox::setRowTag(int row, const QVariant &tag)
 {
-    if (widget() && row >= 0 && row < listCount())
-        tree()->topLevelItem(row)->setData(0, Qt::UserRole, tag);
+    if (QTreeWidgetItem *it = item(row))
+        it->setData(0, Qt::UserRole, tag);
 }
 
 int ListBox::listIndex() const
@@ -158,17 +339,16 @@ int ListBox::listIndex() const
     if (!widget())
         return -1;
     const auto selected = tree()->selectedItems();
-    return selected.isEmpty() ? -1 : tree()->indexOfTopLevelItem(selected.first());
+    return selected.isEmpty() ? -1 : rowOf(selected.first());
 }
 
 void ListBox::setListIndex(int row)
 {
     if (!widget())
         return;
-    if (row >= 0 && row < listCount()) {
-        QTreeWidgetItem *item = tree()->topLevelItem(row);
-        tree()->setCurrentItem(item);
-        item->setSelected(true);
+    if (QTreeWidgetItem *it = item(row)) {
+        tree()->setCurrentItem(it);
+        it->setSelected(true);
     } else {
         tree()->clearSelection();
     }

@@ -13,6 +13,11 @@ namespace platform {
 
 // A list of rows counted from 0, each with one text cell per column. Filling it selects
 // nothing; listIndex() is -1 when no row is selected, and selecting by code fires onChange.
+//
+// Hierarchical use: a folder row has an open/close triangle. Opening it (the user's click or
+// setExpanded) fires onExpandRow, and rows added during that event become its children,
+// shown indented below it; closing fires onCollapseRow, whose handler removes the children.
+// Rows are counted in display order: a folder's children count only while it is open.
 class ListBox : public Control
 {
 public:
@@ -37,6 +42,20 @@ public:
     void removeRow(int row);
     void deleteAllRows();
 
+    // A closed folder row at the end of the list (or under the folder being opened).
+    void addFolder(const QString &text);
+    bool isFolder(int row) const;
+    bool isExpanded(int row) const;
+    // Opens or closes a folder row; the change fires onExpandRow or onCollapseRow.
+    void setExpanded(int row, bool expanded);
+    // Scrolls so that the row is the first one shown, as far as the list can scroll.
+    void scrollToTop(int row);
+    // The first row shown; -1 for an empty list.
+    int topRow() const;
+    // Column widths as "100%,0%": a column of width 0 is hidden.
+    void setColumnWidths(const QString &widths);
+    bool isColumnShown(int column) const;
+
     QVariant rowTag(int row) const;
     void setRowTag(int row, const QVariant &tag);
 
@@ -45,11 +64,27 @@ public:
 
     std::function<void()> onChange;
     std::function<void()> onDoubleClick;
+    std::function<void(int row)> onExpandRow;
+    std::function<void(int row)> onCollapseRow;
 
 private:
     QTreeWidget *tree() const;
     void applyEditable(QTreeWidgetItem *item) const;
+    // The item shown at a display row, or null; and the display row of an item, or -1.
+    QTreeWidgetItem *item(int row) const;
+    int rowOf(QTreeWidgetItem *item) const;
+    const std::vector<QTreeWidgetItem *> &rows() const;
+    void rowsChanged() { m_rowsValid = false; }
+    void expanded(QTreeWidgetItem *item);
+    void collapsed(QTreeWidgetItem *item);
+
     std::vector<bool> m_editable;
+    // The display order, rebuilt after a change of rows or of an open state.
+    mutable std::vector<QTreeWidgetItem *> m_rows;
+    mutable bool m_rowsValid = false;
+    // The folder whose onExpandRow runs: rows added now become its children.
+    QTreeWidgetItem *m_expanding = nullptr;
+    int m_expandingRow = -1;
 };
 
 } // namespace platform

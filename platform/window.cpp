@@ -94,6 +94,10 @@ Window::Window(Frame frame, const QString &title, int width, int height)
     case Frame::PlainBox:
         flags = Qt::Dialog | Qt::FramelessWindowHint;
         break;
+    case Frame::Floating:
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        m_widget->setAttribute(Qt::WA_ShowWithoutActivating);
+        break;
     }
     if (frame == Frame::Document)
         flags |= Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
@@ -214,6 +218,12 @@ void Window::redraw()
         m_widget->update();
 }
 
+void Window::redrawNow()
+{
+    if (m_widget && m_widget->isVisible())
+        m_widget->repaint();
+}
+
 void Window::takeFocus()
 {
     if (m_widget) {
@@ -293,7 +303,9 @@ void Window::show()
         m_widget->resize(m_size);
     m_widget->show();
     m_widget->raise();
-    m_widget->activateWindow();
+    // A floating window reports on work the user started elsewhere: it leaves the focus there.
+    if (m_frame != Frame::Floating)
+        m_widget->activateWindow();
 }
 
 void Window::hide()

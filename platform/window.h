@@ -28,6 +28,7 @@ public:
         Document,      // title bar with close, minimise and maximise controls
         MovableModal,  // title bar, no close, minimise or maximise control, not resizable
         PlainBox,      // no title bar
+        Floating,      // small title bar, stays above the program's windows; no buttons
     };
 
     Window(Frame frame, const QString &title, int width, int height);
@@ -100,6 +101,8 @@ public:
 
     // Repaints the whole content area, background included.
     void redraw();
+    // The same, before it returns: for a window that shows progress while its caller works.
+    void redrawNow();
 
     // The colour of the content area behind the controls.
     void setBackgroundColor(const QColor &color);
