@@ -88,6 +88,7 @@ void VeltorineForm::ShowContentsTopic(const QString &title, bool forContents)
             break;
         }
     }
+    SetBtnState();
 }
 
 void VeltorineForm::GotoTopicID(const QString &topicID)
