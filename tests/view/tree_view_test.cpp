@@ -20,7 +20,7 @@
 
 namespace {
 
-struct TopicSpec
+struct OutlineTopic
 {
     QString title;
     std::int32_t level;
@@ -30,19 +30,19 @@ struct TopicSpec
 
 // "Beta" is the one conditional; topics that carry it show in the contents tree only when it
 // is on.
-const std::vector<TopicSpec> kOutline = {
+const std::vector<OutlineTopic> kOutline = {
     {"Intro", 0},        {"Setup", 1},   {"Details", 2},      {"Usage", 1},
     {"Secret", 2, "Beta"}, {"Beta Notes", 0, "Beta"}, {"Beta Child", 1}, {"Last", 0},
 };
 
-std::vector<TopicSpec> expanding(std::vector<TopicSpec> outline, const QStringList &titles)
+std::vector<OutlineTopic> expanding(std::vector<OutlineTopic> outline, const QStringList &titles)
 {
-    for (TopicSpec &t : outline)
+    for (OutlineTopic &t : outline)
         t.expanded = titles.contains(t.title);
     return outline;
 }
 
-const std::vector<TopicSpec> kDuplicates = {{"Same", 0}, {"Same", 0}, {"Other", 0}};
+const std::vector<OutlineTopic> kDuplicates = {{"Same", 0}, {"Same", 0}, {"Other", 0}};
 
 // One thing done to the tree after its first rebuild. Fold closes a topic the way the other
 // tree would, without this tree's rows changing.
@@ -61,7 +61,7 @@ constexpr char16_t kLeft = 28, kRight = 29, kUp = 30, kDown = 31;
 struct TreeCase
 {
     std::string name;
-    std::vector<TopicSpec> outline;
+    std::vector<OutlineTopic> outline;
     TTreeView::Kind kind = TTreeView::Kind::ContentsTree;
     bool betaOn = false;
     std::vector<Step> steps;
@@ -218,11 +218,11 @@ protected:
         m_doc->fConditionalState[1] = c.betaOn;
         m_doc->fTopicCount = static_cast<std::int32_t>(c.outline.size());
         for (std::int32_t t = 1; t <= m_doc->fTopicCount; ++t) {
-            const TopicSpec &spec = c.outline[static_cast<std::size_t>(t - 1)];
-            m_doc->fTopicTitle[t] = spec.title;
-            m_doc->fTopicLevel[t] = spec.level;
-            m_doc->fTopicCondition[t] = spec.condition;
-            m_doc->fTopicExpanded[t] = spec.expanded;
+            const OutlineTopic &topic = c.outline[static_cast<std::size_t>(t - 1)];
+            m_doc->fTopicTitle[t] = topic.title;
+            m_doc->fTopicLevel[t] = topic.level;
+            m_doc->fTopicCondition[t] = topic.condition;
+            m_doc->fTopicExpanded[t] = topic.expanded;
         }
         m_host.SetPageControl(c.kind == TTreeView::Kind::ContentsTree ? 0 : 2);
         m_tree = std::make_unique<TTreeView>(*m_doc, m_host, c.kind);
