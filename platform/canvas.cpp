@@ -131,12 +131,13 @@ void Canvas::scrollBy(int dx, int dy)
 {
     if (!widget() || (dx == 0 && dy == 0))
         return;
-    // A control is on the canvas when it lies inside it with the scrolling undone, so one
-    // scrolled out of sight still comes back.
+    // A control is on the canvas when it shares the canvas's layer and lies inside it with
+    // the scrolling undone, so one scrolled out of sight still comes back. A control of
+    // another layer (the control bar, another page) only overlaps it.
     const QRect area(left(), top(), width(), height());
     for (const auto &control : window().controls()) {
         Control &c = *control;
-        if (&c == this || !c.widget())
+        if (&c == this || !c.widget() || c.widget()->parentWidget() != widget()->parentWidget())
             continue;
         const QRect unscrolled(c.left() - m_scrolledX, c.top() - m_scrolledY, c.width(), c.height());
         if (area.contains(unscrolled))

@@ -25,4 +25,36 @@ TEST_F(FormRendering, SampleDocumentShowsTreeTopicAndControlBar)
     picture.save(QStringLiteral(VELTORINE_RENDER_FOLDER "/main_window_sample.png"));
 }
 
+// Each page, and topics with a table and with list items, kept as pictures to look at. The
+// control bar stays where it is whatever a page's lists scroll.
+TEST_F(FormRendering, EveryPageAndTheBlockTopicsDrawn)
+{
+    copySample(QStringLiteral("Veltorine.vtrn"));
+    VeltorineForm &form = open();
+    form.show();
+    QDir().mkpath(QStringLiteral(VELTORINE_RENDER_FOLDER));
+    const auto keep = [&form](const QString &name) {
+        const QImage picture = platform::grabWindow(form);
+        ASSERT_FALSE(picture.isNull());
+        picture.save(QStringLiteral(VELTORINE_RENDER_FOLDER "/") + name + QStringLiteral(".png"));
+    };
+    const QRect contentsButton(form.ContentsBtn.left(), form.ContentsBtn.top(), form.ContentsBtn.width(),
+                               form.ContentsBtn.height());
+    for (const char *id : {"TablesTopic", "ListItems"}) {
+        form.GotoTopicID(QString::fromLatin1(id));
+        EXPECT_EQ(form.PageControl.value(), 0);
+        keep(QStringLiteral("main_window_topic_") + QString::fromLatin1(id));
+    }
+    for (int page = 1; page <= 3; ++page) {
+        form.SetPageControl(page);
+        EXPECT_EQ(form.PageControl.value(), page);
+        EXPECT_EQ(QRect(form.ContentsBtn.left(), form.ContentsBtn.top(), form.ContentsBtn.width(),
+                        form.ContentsBtn.height()),
+                  contentsButton)
+            << "page " << page;
+        keep(QStringLiteral("main_window_page_%1").arg(page));
+    }
+}
+
 } // namespace
+
