@@ -7,6 +7,7 @@
 #include "platform/scroll_bar.h"
 #include "platform/text_metrics.h"
 #include "platform/vector_shapes.h"
+#include "platform/yield.h"
 #include "view/topic_view.h"
 
 #include <limits>
@@ -20,6 +21,9 @@ TTopicView::DrawState::DrawState(const TView &v)
 
 void TTopicView::AdjustSize()
 {
+    // The scan fills the view's tag tables and the first lines are drawn from them: an event
+    // that lays the topic out anew in between would leave them mixed, so events wait.
+    const platform::NoYieldScope laying;
     platform::cancelBackgroundTasks(this);
     const std::uint64_t generation = ++m_layoutGeneration;
     PenNormal();
@@ -52,8 +56,6 @@ void TTopicView::AdjustSize()
         finishLayout();
         return;
     }
-    if (m_layoutComplete || generation != m_layoutGeneration)
-        return; // finished or started anew from an event while drawing
     showPartialLayout();
     platform::startBackgroundTask([this, generation] { return layoutStep(generation); }, this);
 }

@@ -204,6 +204,33 @@ TEST_F(TopicLayoutTest, ALayoutAskedForWhileDrawingWaitsForTheDrawing)
     EXPECT_EQ(snapshot(), whole);
 }
 
+// An event that lays the topic out anew while its tags are being scanned (the scan fills the
+// view's tag tables) waits for the scan: the lines are the topic's, not the tail of its text.
+TEST_F(TopicLayoutTest, ALayoutAskedForWhileScanningWaitsForTheScan)
+{
+    platform::YieldClockScope clock;
+    const QString body = QStringLiteral("A list-item tag draws one entry with a bullet, a title and lines of text:"
+                                        "%L[Dot//Dark Blue//Open//Black//1//0//a document//Click Open.]");
+    m_view->LoadTopic(body);
+    const TopicLayoutSnapshot whole = snapshot();
+
+    int relayouts = 0;
+    QTimer::singleShot(0, [this, &relayouts] {
+        ++relayouts;
+        m_view->AdjustSize();
+    });
+    clock.advance(1000);
+    m_view->LoadTopic(body);
+    for (int i = 0; i < 3; ++i) {
+        clock.advance(1000);
+        QCoreApplication::processEvents();
+    }
+    platform::runBackgroundTasksToCompletion();
+    EXPECT_EQ(relayouts, 1);
+    EXPECT_TRUE(body.startsWith(m_view->fMemo.line(1))) << m_view->fMemo.line(1).toStdString();
+    EXPECT_EQ(snapshot(), whole);
+}
+
 // The page of a topic is only its colour: it shows wherever the view scrolls, however tall.
 TEST_F(TopicLayoutTest, PageColourShowsWhereverTheViewScrolls)
 {
