@@ -1,6 +1,6 @@
 #include "app/t_button_palette.h"
 
-#include "app/help_topic_holder.h"
+#include "actions/veltorine_controller.h"
 #include "platform/beep.h"
 #include "platform/yield.h"
 
@@ -76,7 +76,7 @@ bool TButtonPalette::Event_MouseDown(std::int32_t x, std::int32_t y)
     return true;
 }
 
-void TButtonPalette::InitBegin(std::int32_t type, std::int32_t count, HelpTopicHolder *controller,
+void TButtonPalette::InitBegin(std::int32_t type, std::int32_t count, VeltorineController *controller,
                                const QColor &color)
 {
     fFixedBtnPositions = true;

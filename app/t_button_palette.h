@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-class HelpTopicHolder;
+class VeltorineController;
 
 // A row (type 1) or column (type 2) of square tool buttons drawn as icons on a canvas. A
 // click on an enabled tool raises ToolClick with the tool's ID; hovering shows the tool's
@@ -24,7 +24,7 @@ public:
     virtual void Event_MouseMove(std::int32_t x, std::int32_t y);
     virtual void Event_Paint(platform::Graphics &g);
     virtual bool Event_MouseDown(std::int32_t x, std::int32_t y);
-    virtual void InitBegin(std::int32_t type, std::int32_t count, HelpTopicHolder *controller, const QColor &color);
+    virtual void InitBegin(std::int32_t type, std::int32_t count, VeltorineController *controller, const QColor &color);
     virtual void AddTool(std::int32_t id, const QImage &iconOn, const QImage &iconOff, bool enabled,
                          const QString &helpTag);
     virtual void SetEnable(std::int32_t id, bool enabled);
@@ -56,7 +56,7 @@ protected:
     std::vector<std::int32_t> fToolID;
     std::vector<QString> fToolHelpTag;
     std::int32_t fUpdateLevel = 0;
-    HelpTopicHolder *fHelp = nullptr;
+    VeltorineController *fHelp = nullptr;
     QString fSaveTopicID;
     QColor fPaletteColor;
     std::vector<bool> fToolVisible;

@@ -2,6 +2,7 @@
 // ends, so neither a vanished peer nor a silent one can hang the sender.
 #include "platform/event_channel.h"
 #include "platform/event_channel_frames.h"
+#include "platform/event_sender.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -83,6 +84,8 @@ SendResult exchange(const QString &creatorCode, const QByteArray &message, Wait 
 
 SendResult sendAppEvent(const QString &creatorCode, const AppEvent &event, int timeoutMs)
 {
+    if (const AppEventSender &sender = detail::replacedAppEventSender())
+        return sender(creatorCode, event, timeoutMs);
     const QByteArray message = encodeEvent(event);
     if (message.isEmpty())
         return {SendStatus::NotSent, {}};

@@ -1,8 +1,11 @@
 #include "platform/system_timing.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <QThread>
+#include <QTimer>
 
 namespace platform {
 
@@ -39,6 +42,25 @@ std::int32_t ticksBetween(std::int32_t earlier, std::int32_t later)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(later) -
                                      static_cast<std::uint32_t>(earlier));
+}
+
+void waitTicks(std::int32_t ticks)
+{
+    if (activeClock) {
+        activeClock->advance(ticks + 1);
+        return;
+    }
+    constexpr int kTickMs = 1000 / 60 + 1;
+    const std::int32_t start = tickCount();
+    while (ticksBetween(start, tickCount()) <= ticks) {
+        if (!QCoreApplication::instance()) {
+            QThread::msleep(kTickMs);
+            continue;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(kTickMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 ClockScope::ClockScope(std::int32_t ticks, std::int32_t doubleClickTicks)

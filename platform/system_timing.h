@@ -14,6 +14,12 @@ std::int32_t tickCount();
 // Ticks from `earlier` to `later`, correct across the 32-bit wrap.
 std::int32_t ticksBetween(std::int32_t earlier, std::int32_t later);
 
+// Returns once the tick count has moved more than `ticks` past its value at the call. The
+// event loop runs meanwhile with user input held back, so redrawing, timers and background
+// tasks go on while the caller waits. Under a ClockScope the wait moves that clock past the
+// end at once.
+void waitTicks(std::int32_t ticks);
+
 // While alive, tickCount() and doubleClickTicks() answer this clock's values: for tests of
 // double clicks and other timing. The clock stands still until the test moves it.
 class ClockScope

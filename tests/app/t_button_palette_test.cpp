@@ -1,4 +1,4 @@
-#include "app/help_topic_holder.h"
+#include "actions/veltorine_controller.h"
 #include "app/t_button_palette.h"
 #include "platform/beep.h"
 #include "platform/window.h"
@@ -24,24 +24,12 @@ QImage icon(const QColor &color)
 QColor onColor(int id) { return QColor(QColor::fromHsv(id * 40, 255, 200).rgb()); }
 QColor offColor(int id) { return QColor(QColor::fromHsv(id * 40, 80, 120).rgb()); }
 
-struct Recorder : HelpTopicHolder
-{
-    QString topic = "start";
-    QStringList set;
-    QString GetTopic() const override { return topic; }
-    void SetTopic(const QString &t) override
-    {
-        topic = t;
-        set << t;
-    }
-};
-
 // A palette of `count` tools with IDs 1..count, each with its own on and off colour, and a
 // record of its clicks and beeps.
 class PaletteTest : public ::testing::Test
 {
 protected:
-    void build(std::int32_t type, std::int32_t count, bool packed = false, HelpTopicHolder *controller = nullptr,
+    void build(std::int32_t type, std::int32_t count, bool packed = false, VeltorineController *controller = nullptr,
                const QColor &color = QColor(0, 0, 0))
     {
         m_palette.InitBegin(type, count, controller, color);
@@ -236,13 +224,26 @@ TEST_F(PaletteTest, NestedUpdatesHoldTheClicksUntilTheOutermostEnds)
 
 TEST_F(PaletteTest, AControllerFollowsTheHoverAndGetsItsTopicBackOnLeaving)
 {
-    Recorder controller;
+    VeltorineController controller;
+    controller.SetTopic("start");
     build(1, 3, false, &controller);
     m_palette.Event_GotFocus();
     m_palette.Event_MouseMove(kSize + 1, 3);
-    EXPECT_EQ(controller.topic, "Tool 2");
+    EXPECT_EQ(controller.GetTopic(), "Tool 2");
+    m_palette.Event_MouseMove(2 * kSize + 1, 3);
+    EXPECT_EQ(controller.GetTopic(), "Tool 3");
     m_palette.Event_LostFocus();
-    EXPECT_EQ(controller.set, (QStringList{"Tool 2", "start"}));
+    EXPECT_EQ(controller.GetTopic(), "start");
+}
+
+// The main program's palettes have no controller: hovering still shows the help tag.
+TEST_F(PaletteTest, WithoutAControllerTheHoverOnlyShowsTheHelpTag)
+{
+    build(1, 3);
+    m_palette.Event_GotFocus();
+    m_palette.Event_MouseMove(kSize + 1, 3);
+    m_palette.Event_LostFocus();
+    EXPECT_EQ(m_palette.helpTag(), "Tool 2");
 }
 
 } // namespace
