@@ -136,6 +136,14 @@ void EditField::setReadOnly(bool readOnly)
     m_multiline ? memo()->setReadOnly(readOnly) : line()->setReadOnly(readOnly);
 }
 
+bool EditField::acceptsTabs() const { return m_multiline && widget() && !memo()->tabChangesFocus(); }
+
+void EditField::setAcceptTabs(bool accept)
+{
+    if (m_multiline && widget())
+        memo()->setTabChangesFocus(!accept);
+}
+
 void EditField::setMaxLength(int maxLength) { m_maxLength = std::max(0, maxLength); }
 
 int EditField::selStart() const

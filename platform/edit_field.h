@@ -27,6 +27,11 @@ public:
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
 
+    // Whether the Tab key types a tab into a multi-line field rather than moving the focus
+    // on (a single-line field never takes it).
+    bool acceptsTabs() const;
+    void setAcceptTabs(bool accept);
+
     // Limits typing only; text set by code is kept whole. 0: no limit.
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int maxLength);

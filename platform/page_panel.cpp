@@ -7,9 +7,14 @@
 namespace platform {
 
 PagePanel::PagePanel(Window &window, const QString &name, int pageCount)
-    : Control(window, name, new QFrame)
+    : PagePanel(window, name, pageCount, new QFrame)
 {
     static_cast<QFrame *>(widget())->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+}
+
+PagePanel::PagePanel(Window &window, const QString &name, int pageCount, QWidget *panelWidget)
+    : Control(window, name, panelWidget)
+{
     // Each page is a transparent layer over the whole content area, so its controls keep
     // content-area coordinates; a layer as large as a window can get needs no resizing.
     for (int i = 0; i < pageCount; ++i) {
@@ -30,6 +35,7 @@ void PagePanel::setValue(int page)
         if (m_pages[i])
             m_pages[i]->setVisible(i == m_value);
     }
+    pageChanged();
     if (onChange)
         onChange();
 }
@@ -44,6 +50,11 @@ void PagePanel::addToPage(Control &control, int page)
     w->setParent(m_pages[page]);
     w->setGeometry(bounds);
     w->setVisible(visible);
+}
+
+QWidget *PagePanel::pageLayer(int page) const
+{
+    return page >= 0 && page < pageCount() ? m_pages[page].data() : nullptr;
 }
 
 int PagePanel::pageOf(const Control &control) const

@@ -27,6 +27,13 @@ public:
 
     std::function<void()> onChange;
 
+protected:
+    // A panel drawn by `panelWidget` instead of a plain frame.
+    PagePanel(Window &window, const QString &name, int pageCount, QWidget *panelWidget);
+    // After the current page changed, before onChange.
+    virtual void pageChanged() {}
+    QWidget *pageLayer(int page) const;
+
 private:
     std::vector<QPointer<QWidget>> m_pages;
     int m_value = 0;

@@ -44,22 +44,24 @@ std::int32_t ticksBetween(std::int32_t earlier, std::int32_t later)
                                      static_cast<std::uint32_t>(earlier));
 }
 
-void waitTicks(std::int32_t ticks)
+void waitTicks(std::int32_t ticks, WaitInput input)
 {
-    if (activeClock) {
-        activeClock->advance(ticks + 1);
-        return;
-    }
+    // One tick a turn: the loop sleeps between looks at the clock instead of spinning.
     constexpr int kTickMs = 1000 / 60 + 1;
+    const auto flags = input == WaitInput::Allowed ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
     const std::int32_t start = tickCount();
     while (ticksBetween(start, tickCount()) <= ticks) {
+        const std::int32_t before = tickCount();
         if (!QCoreApplication::instance()) {
-            QThread::msleep(kTickMs);
-            continue;
+            if (!activeClock)
+                QThread::msleep(kTickMs);
+        } else {
+            QEventLoop loop;
+            QTimer::singleShot(kTickMs, &loop, &QEventLoop::quit);
+            loop.exec(flags);
         }
-        QEventLoop loop;
-        QTimer::singleShot(kTickMs, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (activeClock && tickCount() == before)
+            activeClock->advance(ticks + 1 - ticksBetween(start, tickCount()));
     }
 }
 

@@ -15,10 +15,12 @@ std::int32_t tickCount();
 std::int32_t ticksBetween(std::int32_t earlier, std::int32_t later);
 
 // Returns once the tick count has moved more than `ticks` past its value at the call. The
-// event loop runs meanwhile with user input held back, so redrawing, timers and background
-// tasks go on while the caller waits. Under a ClockScope the wait moves that clock past the
-// end at once.
-void waitTicks(std::int32_t ticks);
+// event loop runs meanwhile, so redrawing, timers and background tasks go on while the
+// caller waits; the user's input is held back unless asked for. Under a ClockScope the wait
+// runs events while they move that clock, and once a turn passes without a move it moves
+// the clock past the end itself, so tests never wait the real time.
+enum class WaitInput { HeldBack, Allowed };
+void waitTicks(std::int32_t ticks, WaitInput input = WaitInput::HeldBack);
 
 // While alive, tickCount() and doubleClickTicks() answer this clock's values: for tests of
 // double clicks and other timing. The clock stands still until the test moves it.

@@ -343,7 +343,8 @@ PushButton *Window::usableButton(bool (PushButton::*marked)() const) const
 {
     for (const auto &c : m_controls) {
         auto *b = dynamic_cast<PushButton *>(c.get());
-        if (b && (b->*marked)() && b->isVisible() && b->isEnabled())
+        // A button on a page that is not showing is out of reach, as it is for the mouse.
+        if (b && (b->*marked)() && b->isVisible() && b->isEnabled() && b->widget()->isVisibleTo(contentWidget()))
             return b;
     }
     return nullptr;

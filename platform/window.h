@@ -95,7 +95,8 @@ public:
     bool isClosed() const { return m_closed; }
     bool isInModalRun() const { return !m_modalLoops.empty(); }
 
-    // The first visible, enabled button marked default (Return) or cancel (Escape).
+    // The first visible, enabled button marked default (Return) or cancel (Escape); one on a
+    // page that is not showing does not count.
     PushButton *defaultButton() const;
     PushButton *cancelButton() const;
 

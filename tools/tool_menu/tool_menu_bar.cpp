@@ -21,3 +21,22 @@ std::unique_ptr<platform::MenuBar> ToolMenuBar()
     add(edit, "EditSelectAll", "Select &All", "Cmd+A");
     return bar;
 }
+
+std::unique_ptr<platform::MenuBar> TesterMenuBar()
+{
+    auto bar = std::make_unique<platform::MenuBar>();
+    platform::Menu &file = bar->addMenu(QStringLiteral("UntitledMenu2"), QStringLiteral("File"));
+    file.addItem(QStringLiteral("FileQuit"), QStringLiteral("Quit"), QStringLiteral("Cmd+Q"), true,
+                 platform::MenuItem::Kind::Quit);
+    platform::Menu &edit = bar->addMenu(QStringLiteral("UntitledMenu0"), QStringLiteral("Edit"));
+    const auto add = [&edit](const char *name, const char *text, const char *shortcut) {
+        edit.addItem(QString::fromLatin1(name), QString::fromLatin1(text), QString::fromLatin1(shortcut), false);
+    };
+    add("EditUndo", "Undo", "Cmd+Z");
+    add("UntitledMenu1", "-", "");
+    add("EditCut", "Cut", "Cmd+X");
+    add("EditCopy", "Copy", "Cmd+C");
+    add("EditPaste", "Paste", "Cmd+V");
+    add("EditClear", "Clear", "");
+    return bar;
+}
