@@ -4,7 +4,23 @@
 #include "foundation/path_helpers.h"
 #include "platform/beep.h"
 
+#include <optional>
+
 void MyProcessToTop() { platform::bringProgramToFront(); }
+
+namespace {
+
+// The text a "Help" event carries as its direct object; none when it carries no text there.
+std::optional<QString> directObjectText(const platform::AppEvent &event)
+{
+    for (const platform::AppEventParameter &p : event.parameters) {
+        if (p.keyword == platform::kDirectObject)
+            return p.type == platform::kTextType ? std::optional<QString>(p.value) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 App::App()
 {
@@ -36,15 +52,23 @@ bool App::Event_HandleAppleEvent(platform::AppEvent &event, const QString &event
     };
     if (!same(eventClass, "Help") || !m_mainWindow)
         return false;
-    if (same(eventID, "TPID")) {
-        MyProcessToTop();
-        QString text = event.parameter(platform::kDirectObject);
+    const bool topic = same(eventID, "TPID");
+    if (!topic && !same(eventID, "CMDS"))
+        return false;
+    // A request the viewer cannot read is answered as such, and changes nothing.
+    const std::optional<QString> direct = directObjectText(event);
+    if (!direct) {
+        event.refusal = QStringLiteral("the direct object is missing or not text");
+        return false;
+    }
+    MyProcessToTop();
+    if (topic) {
+        QString text = *direct;
         if (!text.contains(QLatin1Char('/')))
             text = m_mainWindow->helpFileName() + QLatin1Char('/') + text;
         m_mainWindow->OpenHelpAndOrGotoTopic(text);
-    } else if (same(eventID, "CMDS")) {
-        MyProcessToTop();
-        event.replyString = m_mainWindow->DoCommand(event.parameter(platform::kDirectObject));
+    } else {
+        event.replyString = m_mainWindow->DoCommand(*direct);
     }
     return false;
 }

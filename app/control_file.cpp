@@ -1,11 +1,87 @@
+// The control file channel: a host writes "VeltorineControlFile" beside the viewer, and each
+// new version of it runs its first line. Whether the channel is armed is kept apart from the
+// text last read, so an empty file read along the way neither stops the polling nor keeps
+// the file from being deleted at close.
 #include "app/veltorine_form.h"
 
-// Control-file mode comes with the host-control work; until then it is never armed and the
-// timer finds nothing to do.
-void VeltorineForm::ReadVeltorineControlFile() { fVeltorineControl.clear(); }
+#include "app/control_file_line.h"
+#include "foundation/path_helpers.h"
+#include "platform/application.h"
+#include "platform/binary_stream.h"
+#include "platform/clipboard.h"
+#include "platform/file_operations.h"
+
+#include <utility>
+
+namespace {
+
+QString controlFilePath() { return ViewConst::GetApplicationPath() + QStringLiteral("VeltorineControlFile"); }
+
+} // namespace
+
+void VeltorineForm::ReadVeltorineControlFile()
+{
+    fVeltorineControl.clear();
+    fControlFileModificationDate.reset();
+    m_controlFileArmed = ViewConst::FileExists(controlFilePath());
+    if (m_controlFileArmed)
+        fVeltorineControl = QStringLiteral("VeltorineControlFile");
+}
 
 void VeltorineForm::ScanVeltorineControlFile()
 {
-    if (fVeltorineControl.isEmpty())
+    // A command that shows a box runs the event loop, and ticks go on meanwhile: a version
+    // written then waits for the next tick after this one is done.
+    if (!m_controlFileArmed || m_processingControlFile)
         return;
+    const platform::FolderItem file = GeneralLib::MyGetFolderItem(controlFilePath());
+    const std::optional<std::int64_t> modified = platform::modificationTime(file);
+    if (!modified) {
+        // Removing the file is the host's way to end the viewer; the channel ends with it, so
+        // a box shown while closing does not start another close.
+        m_controlFileArmed = false;
+        FormClose();
+        return;
+    }
+    if (fControlFileModificationDate == modified)
+        return;
+    fControlFileModificationDate = modified;
+    const std::unique_ptr<platform::BinaryStream> stream = platform::BinaryStream::open(file, platform::BinaryStream::Mode::Read);
+    if (!stream)
+        return;
+    fVeltorineControl = ControlFileText(stream->readAll());
+    stream->close();
+    m_processingControlFile = true;
+    ProcessVeltorineControlFile(fVeltorineControl);
+    m_processingControlFile = false;
+}
+
+void VeltorineForm::ProcessVeltorineControlFile(const QString &text)
+{
+    platform::bringProgramToFront();
+    const QString line = ControlFileFirstLine(text);
+    const ControlFileLine parsed = ParseControlFileLine(line);
+    switch (parsed.kind) {
+    case ControlFileLine::Kind::Command:
+        platform::setClipboardText(DoCommand(line));
+        break;
+    case ControlFileLine::Kind::ReadParameterFile:
+        ForceReadParameterFile();
+        break;
+    case ControlFileLine::Kind::TopicID:
+        GotoTopicID(parsed.topicID);
+        break;
+    case ControlFileLine::Kind::DocumentAndTopic:
+        switchDocument(DocumentRoad::ControlFile, parsed.document, parsed.topicID);
+        break;
+    }
+}
+
+void VeltorineForm::DeleteVeltorineControlFile()
+{
+    if (!m_controlFileArmed)
+        return;
+    const QString path = controlFilePath();
+    if (ViewConst::FileExists(path))
+        ViewConst::DeleteFile(path);
 }

@@ -139,11 +139,7 @@ void VeltorineForm::FormClose()
     if (!AppString::gAppOptions.LastHelpFileName.isEmpty())
         AppString::gAppOptions.LastHelpFileName = ViewConst::ChangeFileExt(m_doc->fHelpFileName, QString());
     WriteOptions();
-    if (!fVeltorineControl.isEmpty()) {
-        const QString controlFile = ViewConst::GetApplicationPath() + QStringLiteral("VeltorineControlFile");
-        if (ViewConst::FileExists(controlFile))
-            ViewConst::DeleteFile(controlFile);
-    }
+    DeleteVeltorineControlFile();
     close();
     platform::endProgram(0);
 }

@@ -19,8 +19,7 @@ public:
         m_form.OpenHelpFile(fileName, topicID);
     }
     void GotoTopicID(const QString &topicID) override { m_form.GotoTopicID(topicID); }
-    // The host command language comes with host control; until then no command answers.
-    QString DoCommand(const QString &) override { return QString(); }
+    QString DoCommand(const QString &text) override { return m_form.DoCommand(text); }
     void DoAboutDlg() override { m_form.DoAboutDlg(); }
     QString helpFileName() const override { return m_form.doc().fHelpFileName; }
     void show() override { m_form.show(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form_view_host.h"
+#include "app/host_commands_parse.h"
 #include "app/t_button_palette.h"
 #include "document/document_host.h"
 #include "foundation/history_rec.h"
@@ -19,6 +20,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class HelpDocument;
 class TTopicView;
@@ -240,9 +242,17 @@ public:
     virtual void PrintBtnClick();
     virtual void ImportBtnClick();
 
-    // Control file (control_file.cpp): never armed until the host-control work arrives.
+    // Control file (control_file.cpp)
     void ReadVeltorineControlFile();
     void ScanVeltorineControlFile();
+    void ProcessVeltorineControlFile(const QString &text);
+    // At close: the control file deleted when the channel is armed.
+    void DeleteVeltorineControlFile();
+    bool controlFileArmed() const { return m_controlFileArmed; }
+
+    // Host commands (host_commands.cpp, host_commands_window.cpp)
+    QString DoCommand(const QString &command);
+    QString SelectedTopicID();
 
     // Document fonts (document_fonts_window.cpp)
     void SetFontAndSize();
@@ -354,6 +364,8 @@ public:
     QString fDefaultListItemProperties;
     QString fDefaultImageProperties;
     QString fVeltorineControl;
+    // Milliseconds since the epoch; none until the control file is first read.
+    std::optional<std::int64_t> fControlFileModificationDate;
 
 private:
     void CreateControls();
@@ -388,6 +400,12 @@ private:
     void stepInHistory(THistoryRec &history, std::int32_t step);
     // Reads the document at fHelpFileName (created first when missing) into the model.
     void readOpenDocument();
+    // The title of the topic chosen on the Contents or Index page; empty for none.
+    QString selectedTopicTitle() const;
+    // A host's Top, Left, Width or Height, held where the window stays reachable.
+    void placeWindowFromHost(HostCommand::Kind edge, std::int32_t value);
+    bool m_controlFileArmed = false;
+    bool m_processingControlFile = false;
 
     std::unique_ptr<HelpDocument> m_doc;
     FormViewHost m_viewHost;

@@ -1,11 +1,34 @@
 // Veltorine: the help viewer and editor.
 #include "app/application_start.h"
 #include "app/form_main_window.h"
+#include "platform/modal.h"
 #include "platform/program.h"
+#include "platform/push_button.h"
+#include "platform/window.h"
+
+#include <QtGlobal>
+#include <optional>
+
+namespace {
+
+// For tests that drive the program from outside: no box waits for a user.
+void answerWithDefaultButton(platform::ModalRun &run)
+{
+    platform::PushButton *button = run.kind() == platform::ModalRun::Kind::Window ? run.window().defaultButton() : nullptr;
+    if (button)
+        button->push();
+    else
+        run.cancel();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     platform::Program program(argc, argv);
+    std::optional<platform::ResponderScope> answering;
+    if (!qEnvironmentVariableIsEmpty("VELTORINE_ANSWER_BOXES_WITH_DEFAULT"))
+        answering.emplace(answerWithDefaultButton);
     StartedVeltorine started =
         StartVeltorine(program.arguments(), [] { return std::make_unique<FormMainWindow>(); });
     if (started.exitCode)

@@ -111,7 +111,7 @@ struct EventChannelServer::Private
             }
             if (owner->onEvent)
                 owner->onEvent(*event);
-            send(c, EventReply{true, event->replyString});
+            send(c, event->refusal.isEmpty() ? EventReply{true, event->replyString} : EventReply{false, event->refusal});
         }
     }
 };

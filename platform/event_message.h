@@ -27,6 +27,9 @@ struct AppEvent
     QString eventID;
     QList<AppEventParameter> parameters;
     QString replyString;
+    // Set by a receiver that refuses the event: the sender gets an error reply saying why,
+    // not the reply string. Not part of the message.
+    QString refusal = {};
 
     // Class and id compared ignoring letter case, as four-character codes are.
     bool is(const QString &cls, const QString &id) const;
@@ -49,8 +52,9 @@ struct EventReply
     bool operator==(const EventReply &) const = default;
 };
 
-// The largest message either side accepts, and the most parameters an event carries.
-constexpr qsizetype kMaxEventMessageBytes = 1 << 20;
+// The largest message either side accepts, and the most parameters an event carries. A
+// command, a topic or a document's path is short; anything larger is refused unread.
+constexpr qsizetype kMaxEventMessageBytes = 64 * 1024;
 constexpr int kMaxEventParameters = 64;
 
 // A message's bytes; empty when the event cannot be sent (a code that is not four

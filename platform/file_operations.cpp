@@ -1,5 +1,6 @@
 #include "platform/file_operations.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,6 +104,16 @@ bool setLocked(const FolderItem &item, bool locked)
     else
         permissions |= QFile::WriteOwner;
     return QFile::setPermissions(item.posixPath(), permissions);
+}
+
+std::optional<std::int64_t> modificationTime(const FolderItem &item)
+{
+    if (item.isNull())
+        return std::nullopt;
+    const QFileInfo info(item.posixPath());
+    if (!info.exists())
+        return std::nullopt;
+    return info.lastModified().toMSecsSinceEpoch();
 }
 
 } // namespace platform

@@ -2,6 +2,9 @@
 
 #include "platform/folder_item.h"
 
+#include <cstdint>
+#include <optional>
+
 // What the program does to files and folders as a whole. Every operation answers whether
 // it succeeded; none shows anything.
 namespace platform {
@@ -22,5 +25,9 @@ bool moveItem(const FolderItem &from, const FolderItem &to);
 // takes every write permission away; unlocking gives the owner's back.
 bool isLocked(const FolderItem &item);
 bool setLocked(const FolderItem &item, bool locked);
+
+// When the item's content last changed, in milliseconds since the epoch (the file system's
+// full precision, so two writes within one second differ); none when it does not exist.
+std::optional<std::int64_t> modificationTime(const FolderItem &item);
 
 } // namespace platform

@@ -72,6 +72,7 @@ public:
     // Places the content area (not the frame) at (left, top) of the screen with this size.
     void setContentBounds(int left, int top, int width, int height);
     void setMinimumSize(int width, int height);
+    QSize minimumSize() const { return m_minimumSize; }
     void setMaximumSize(int width, int height); // 0: no limit
 
     // The frame's grow box (the user can resize), zoom box (maximise) and collapse box

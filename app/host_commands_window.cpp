@@ -1,0 +1,26 @@
+// Where a host's window commands put the main window: any number is taken, but the window
+// always stays where the user can reach it.
+#include "app/veltorine_form.h"
+
+#include "app/host_commands_geometry.h"
+#include "platform/screen.h"
+
+void VeltorineForm::placeWindowFromHost(HostCommand::Kind edge, std::int32_t value)
+{
+    using Kind = HostCommand::Kind;
+    const QRect desktop = platform::virtualDesktopGeometry();
+    if (edge == Kind::Width)
+        setWidth(WindowExtentWithin(value, minimumSize().width(), desktop.width()));
+    else if (edge == Kind::Height)
+        setHeight(WindowExtentWithin(value, minimumSize().height(), desktop.height()));
+    QRect wanted(left(), top(), width(), height());
+    if (edge == Kind::Left)
+        wanted.moveLeft(value);
+    else if (edge == Kind::Top)
+        wanted.moveTop(value);
+    const QPoint place = ReachableWindowPosition(wanted, platform::screenGeometries());
+    if (place.x() != left())
+        setLeft(place.x());
+    if (place.y() != top())
+        setTop(place.y());
+}
