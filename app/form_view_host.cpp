@@ -27,10 +27,7 @@ void FormViewHost::SelectContentsByTitle(const QString &title)
     m_form.fContentsTreeView->SelectByTitle(title);
 }
 
-void FormViewHost::DoAction(std::int32_t actionID, std::int32_t x, std::int32_t y)
-{
-    actionRequests.push_back(QStringLiteral("DoAction %1 %2 %3").arg(actionID).arg(x).arg(y));
-}
+void FormViewHost::DoAction(std::int32_t actionID, std::int32_t x, std::int32_t y) { m_form.DoAction(actionID, x, y); }
 
 void FormViewHost::SaveTopic() { m_form.SaveTopic(); }
 

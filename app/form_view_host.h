@@ -24,9 +24,6 @@ public:
     void EmptyTopicEditor() override;
     void EmptyContentsTopic() override;
 
-    // The action requests made so far, until actions run for real.
-    std::vector<QString> actionRequests;
-
 private:
     VeltorineForm &m_form;
 };

@@ -1,5 +1,7 @@
 #include "app/veltorine_form.h"
 
+#include "app/movie_window.h"
+#include "app/popup_message_window.h"
 #include "document/help_document.h"
 #include "view/topic_view.h"
 #include "view/tree_view.h"

@@ -23,6 +23,8 @@
 #include <optional>
 
 class HelpDocument;
+class MovieDlg;
+class PopupMessageDlg;
 class TTopicView;
 class TTreeView;
 
@@ -242,6 +244,14 @@ public:
     virtual void PrintBtnClick();
     virtual void ImportBtnClick();
 
+    // Running an action of the document (action_execution.cpp, its windows in
+    // action_windows.cpp): its Mac OS X variant, windows centred on the screen point (x, y).
+    void DoAction(std::int32_t n, std::int32_t x, std::int32_t y);
+    void LaunchCompiledScript(const QString &path);
+    // The note of Message actions and the window of movies, made on first use.
+    PopupMessageDlg &popupMessageDlg();
+    MovieDlg &movieDlg();
+
     // Control file (control_file.cpp)
     void ReadVeltorineControlFile();
     void ScanVeltorineControlFile();
@@ -407,8 +417,18 @@ private:
     bool m_controlFileArmed = false;
     bool m_processingControlFile = false;
 
+    // The parts of DoAction. Each takes its own copies of the action's texts and replaces
+    // their parameters there: an action may replace the document it came from.
+    void showActionMessage(QString message, QString size, std::int32_t x, std::int32_t y);
+    void sendActionEvent(QString eventClass, QString eventID, QString creator, QString text);
+    void playActionMovie(QString path, std::int32_t x, std::int32_t y);
+    void showActionTopic(QString target);
+    void openActionAddress(QString address);
+
     std::unique_ptr<HelpDocument> m_doc;
     FormViewHost m_viewHost;
+    std::unique_ptr<PopupMessageDlg> m_popupMessageDlg;
+    std::unique_ptr<MovieDlg> m_movieDlg;
     // The views are bound to their canvases (FormCreate); before that nothing lays them out.
     bool m_viewsBound = false;
 };

@@ -52,6 +52,16 @@ void GeneralLib::LaunchExe(const QString &applicationPath, const QString &docume
         return;
     }
 
+    // A document rather than a program: launching it opens it the way the desktop does.
+    if (application.exists() && !application.isFolder() &&
+        platform::applicationExecutable(application.posixPath()).isEmpty()) {
+        if (!platform::openWithDesktop(application.posixPath())) {
+            GeneralConst::gConflictType = kCommandFailed;
+            PoseConflictDialog();
+        }
+        return;
+    }
+
     const platform::FolderItem document = MyGetFolderItem(documentPath);
     if (const QString creator = suiteCreator(applicationPath);
         !creator.isEmpty() && platform::isProgramRunning(creator)) {

@@ -13,7 +13,8 @@ bool ProcessIsRunning(const QString &name);
 // that resolves to nothing shows message 263 and launches nothing. One of the suite's own
 // programs (its "<name>/app" entry of the file-type table has a creator code) that already
 // runs for this user is not started again: the document goes to it as an open-document
-// event over its channel, and a failed hand-over shows message 10024.
+// event over its channel, and a failed hand-over shows message 10024. A path that names a
+// document rather than a program opens it with the desktop's handler for its kind.
 void LaunchExe(const QString &applicationPath, const QString &documentPath);
 
 } // namespace GeneralLib

@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -70,6 +71,25 @@ private:
     EditField &m_field;
 };
 
+// Offers each press to the field's mouse-down event before the field takes it.
+class MouseFilter : public QObject
+{
+public:
+    MouseFilter(QObject *parent, EditField &field) : QObject(parent), m_field(field) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || !m_field.onMouseDown)
+            return false;
+        const QPoint at = m_field.widget()->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        return m_field.onMouseDown(at.x(), at.y());
+    }
+
+private:
+    EditField &m_field;
+};
+
 } // namespace
 
 EditField::EditField(Window &window, const QString &name, bool multiline)
@@ -91,6 +111,7 @@ EditField::EditField(Window &window, const QString &name, bool multiline)
                 onSelChange();
         });
         memo()->installEventFilter(new KeyFilter(memo(), *this));
+        memo()->viewport()->installEventFilter(new MouseFilter(memo(), *this));
     } else {
         QObject::connect(line(), &QLineEdit::textChanged, [this] {
             if (onTextChange)
@@ -101,6 +122,7 @@ EditField::EditField(Window &window, const QString &name, bool multiline)
                 onSelChange();
         });
         line()->installEventFilter(new KeyFilter(line(), *this));
+        line()->installEventFilter(new MouseFilter(line(), *this));
     }
 }
 
@@ -357,6 +379,46 @@ void EditField::setTextColor(const QColor &color)
     widget()->setPalette(palette);
 }
 
+void EditField::setBackgroundColor(const QColor &color)
+{
+    if (!widget())
+        return;
+    QPalette palette = widget()->palette();
+    palette.setColor(QPalette::Base, color);
+    widget()->setPalette(palette);
+}
+
+bool EditField::hasBorder() const
+{
+    if (!widget())
+        return false;
+    return m_multiline ? memo()->frameShape() != QFrame::NoFrame : line()->hasFrame();
+}
+
+void EditField::setBorder(bool on)
+{
+    if (!widget())
+        return;
+    if (m_multiline)
+        memo()->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+    else
+        line()->setFrame(on);
+    geometryChanged();
+}
+
+bool EditField::hasScrollBar() const
+{
+    return widget() && m_multiline && memo()->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
+void EditField::setScrollBar(bool on)
+{
+    if (!widget() || !m_multiline)
+        return;
+    memo()->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    geometryChanged();
+}
+
 QTextDocument *EditField::document() const
 {
     return widget() && m_multiline ? memo()->document() : nullptr;
@@ -368,7 +430,7 @@ void EditField::geometryChanged()
         return;
     // Wrap where the field shows its text, whether or not it is on screen yet.
     const int frame = memo()->frameWidth();
-    const int bar = memo()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo());
+    const int bar = hasScrollBar() ? memo()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo()) : 0;
     memo()->setLineWrapColumnOrWidth(std::max(1, width() - 2 * frame - bar));
 }
 

@@ -67,6 +67,15 @@ public:
     void setTextSize(int size);
     void setAlignment(Qt::Alignment alignment);
     void setTextColor(const QColor &color);
+    // The colour behind the text.
+    void setBackgroundColor(const QColor &color);
+
+    // The frame around the field and, for a multi-line field, its vertical scroll bar; both
+    // are on until turned off. The text wraps in whatever width they leave.
+    bool hasBorder() const;
+    void setBorder(bool on);
+    bool hasScrollBar() const;
+    void setScrollBar(bool on);
 
     // The multi-line field's document, as it is laid out (printing draws from it).
     QTextDocument *document() const;
@@ -76,6 +85,9 @@ public:
     // A key pressed in the field, as keyText names it, before the field takes it. True: the
     // key is consumed and does not reach the field.
     std::function<bool(const QString &key)> onKeyDown;
+    // A mouse button went down at (x, y) of the field. True: handled, the field does not
+    // take the click.
+    std::function<bool(int x, int y)> onMouseDown;
 
 protected:
     void geometryChanged() override;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -53,6 +54,13 @@ bool launchApplication(const QString &applicationPosixPath, const QStringList &d
     if (executable.isEmpty())
         return false;
     return QProcess::startDetached(executable, documentPosixPaths, QFileInfo(executable).absolutePath());
+}
+
+bool openWithDesktop(const QString &documentPosixPath)
+{
+    const QString opener = QStringLiteral("xdg-open");
+    const QString found = QStandardPaths::findExecutable(opener);
+    return launchApplication(found.isEmpty() ? opener : found, {documentPosixPath});
 }
 
 } // namespace platform

@@ -31,4 +31,9 @@ private:
 
 bool launchApplication(const QString &applicationPosixPath, const QStringList &documentPosixPaths = {});
 
+// Opens a document with the program the desktop chooses for its kind: the desktop's opener
+// ("xdg-open") started through the launcher with the path as its one argument, so a name
+// can never become a command. True when the opener started.
+bool openWithDesktop(const QString &documentPosixPath);
+
 } // namespace platform

@@ -65,8 +65,12 @@ protected:
     void changeEvent(QEvent *event) override
     {
         QWidget::changeEvent(event);
-        if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_owner.onActivate)
+        if (event->type() != QEvent::ActivationChange)
+            return;
+        if (isActiveWindow() && m_owner.onActivate)
             m_owner.onActivate();
+        else if (!isActiveWindow() && m_owner.onDeactivate)
+            m_owner.onDeactivate();
     }
 
     void hideEvent(QHideEvent *event) override

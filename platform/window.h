@@ -116,8 +116,9 @@ public:
 
     // The content area took a new size (the user's resize or code's).
     std::function<void()> onResized;
-    // The window became the active one.
+    // The window became the active one, or stopped being it.
     std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
     // The user asked to close the window. True: the handler takes care of it (it may close
     // the window itself or keep it open); false: the window closes.
     std::function<bool()> onCloseRequest;

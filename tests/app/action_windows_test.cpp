@@ -1,0 +1,260 @@
+#include "action_fixture.h"
+
+#include "actions/popup_message.h"
+#include "app/movie_window.h"
+#include "app/popup_message_window.h"
+#include "platform/clipboard.h"
+#include "platform/movie_player.h"
+#include "platform/window_grab.h"
+#include "view/topic_view.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <ostream>
+
+namespace {
+
+// Runs the event loop until the condition holds or five seconds passed.
+template <class Condition>
+bool waitFor(Condition condition)
+{
+    QDeadlineTimer deadline(5000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+void pressIn(QWidget *widget, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+struct NoteCase
+{
+    const char *name;
+    const char *message;
+    const char *size;
+    std::int32_t width;
+    std::int32_t lines; // the lines the memo shows; 0 for a requested height
+    std::int32_t height;
+};
+
+void PrintTo(const NoteCase &c, std::ostream *os) { *os << c.name; }
+
+class NoteSizes : public ActionForm, public ::testing::WithParamInterface<NoteCase>
+{
+};
+
+// The note's height follows the lines its memo shows at the width just set: 14 pixels a
+// line and 16 more, a text ending in a line break counting its empty last line.
+TEST_P(NoteSizes, WidthFromTheLongestFieldHeightFromTheShownLines)
+{
+    const NoteCase &c = GetParam();
+    setAction(2, ActionKind::Message, QString::fromUtf8(c.message), QString::fromUtf8(c.size));
+    m_form->DoAction(2, 500, 400);
+    PopupMessageDlg &note = m_form->popupMessageDlg();
+    ASSERT_TRUE(note.isVisible());
+    EXPECT_EQ(note.width(), c.width);
+    EXPECT_EQ(note.height(), c.height);
+    if (c.lines != 0) {
+        EXPECT_EQ(note.Memo.lineNumAtCharPos(int(note.Memo.text().size())) + 1, c.lines);
+    }
+    EXPECT_EQ(note.left(), 500 - c.width / 2);
+    EXPECT_EQ(note.top(), 400 - c.height / 2);
+    // The memo keeps its margin of 5 pixels.
+    EXPECT_EQ(QRect(note.Memo.left(), note.Memo.top(), note.Memo.width(), note.Memo.height()),
+              QRect(5, 5, c.width - 10, c.height - 10));
+}
+
+const NoteCase kNotes[] = {
+    {"Empty", "", "", 70, 1, 30},
+    {"TwoShortLines", "ab|cd", "", 70, 2, 44},
+    {"LeadingEmptyFieldLeavesNoLine", "|Hello", "", 70, 1, 30},
+    {"EmptyMiddleFieldLeavesALine", "Hello||World", "", 70, 3, 58},
+    {"TrailingBarCountsTheEmptyLastLine", "Hi|", "", 70, 2, 44},
+    {"RequestedSize", "Hello|World", "120,45", 120, 0, 45},
+    {"RequestedSizeOutOfRange", "Hello", "2000,5", 22, 0, 22},
+};
+
+INSTANTIATE_TEST_SUITE_P(Notes, NoteSizes, ::testing::ValuesIn(kNotes),
+                         [](const ::testing::TestParamInfo<NoteCase> &info) { return std::string(info.param.name); });
+
+class ActionWindows : public ActionForm
+{
+};
+
+TEST_F(ActionWindows, ALongMessageWrapsAndGrowsByItsLines)
+{
+    QStringList words;
+    for (int i = 0; i < 30; ++i)
+        words << QStringLiteral("word");
+    const QString longField = words.join(u' '); // 149 characters
+    setAction(2, ActionKind::Message, longField);
+    m_form->DoAction(2, 500, 400);
+    PopupMessageDlg &note = m_form->popupMessageDlg();
+    EXPECT_EQ(note.width(), 400);
+    const int lines = note.Memo.lineCount();
+    EXPECT_GE(lines, 2);
+    EXPECT_EQ(note.height(), lines * 14 + 16);
+}
+
+// A second message reuses the one note: its text, size and place change.
+TEST_F(ActionWindows, ASecondMessageReplacesTheFirst)
+{
+    setAction(1, ActionKind::Message, QStringLiteral("First"), QStringLiteral("200,100"));
+    setAction(2, ActionKind::Message, QStringLiteral("Second|line"), QStringLiteral("120,45"));
+    m_form->DoAction(1, 300, 300);
+    PopupMessageDlg &note = m_form->popupMessageDlg();
+    ASSERT_TRUE(note.isVisible());
+    m_form->DoAction(2, 500, 400);
+    EXPECT_EQ(&m_form->popupMessageDlg(), &note);
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.Memo.text(), QStringLiteral("Second\rline"));
+    EXPECT_EQ(QRect(note.left(), note.top(), note.width(), note.height()), QRect(440, 378, 120, 45));
+}
+
+// Shown offscreen, hidden by a click into its text; the next message shows it again.
+TEST_F(ActionWindows, TheNoteHidesOnAClickIntoIt)
+{
+    m_form->show();
+    setAction(2, ActionKind::Message, QStringLiteral("Click me"));
+    m_form->DoAction(2, 200, 200);
+    PopupMessageDlg &note = m_form->popupMessageDlg();
+    ASSERT_TRUE(note.isVisible());
+    QWidget *text = note.Memo.widget()->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
+    ASSERT_NE(text, nullptr);
+    pressIn(text, QPoint(10, 5));
+    EXPECT_FALSE(note.isVisible());
+    m_form->DoAction(2, 200, 200);
+    EXPECT_TRUE(note.isVisible());
+}
+
+// Turning to the main window takes the note away.
+TEST_F(ActionWindows, TheNoteHidesWhenAnotherWindowIsActivated)
+{
+    m_form->show();
+    setAction(2, ActionKind::Message, QStringLiteral("Look here"));
+    m_form->DoAction(2, 200, 200);
+    PopupMessageDlg &note = m_form->popupMessageDlg();
+    ASSERT_TRUE(note.isVisible());
+    ASSERT_TRUE(waitFor([&note] { return note.contentWidget()->isActiveWindow(); }));
+    m_form->contentWidget()->activateWindow();
+    EXPECT_TRUE(waitFor([&note] { return !note.isVisible(); }));
+}
+
+// The note as it looks, kept in the build folder: yellow, borderless, black system text.
+TEST_F(ActionWindows, TheNoteLooksLikeANote)
+{
+    setAction(2, ActionKind::Message, QStringLiteral("Press Start to begin.|Your changes are kept."));
+    m_form->DoAction(2, 400, 300);
+    PopupMessageDlg &note = m_form->popupMessageDlg();
+    const QImage picture = platform::grabWindow(note);
+    ASSERT_EQ(picture.size(), QSize(note.width(), note.height()));
+    QDir().mkpath(QStringLiteral(VELTORINE_RENDER_FOLDER));
+    picture.save(QStringLiteral(VELTORINE_RENDER_FOLDER "/popup_message.png"));
+
+    const QColor yellow(0xFF, 0xFF, 0x66);
+    EXPECT_EQ(picture.pixelColor(1, 1), yellow) << "the margin";
+    EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() - 2), yellow) << "no border or scroll bar";
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 96 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 50) << "the text is drawn in black";
+}
+
+// A click on an action link of the shown topic runs the action, centred where the pointer is
+// on the screen.
+TEST_F(ActionWindows, AClickOnAnActionLinkRunsItAtThePointer)
+{
+    VeltorineForm &form = *m_form;
+    form.show();
+    setAction(1, ActionKind::Message, QStringLiteral("Hello"), QStringLiteral("120,45"));
+    doc().fTopicBody[2] = QStringLiteral("Press %A[here//1] to see a note.");
+    form.fContentsTreeView->SelectByTitle(QStringLiteral("Start"));
+    TTopicView &view = *form.fContentsTopicView;
+    ASSERT_EQ(view.fActionRefCount, 1);
+    const std::int32_t x = (view.fActionRefsR1Left[1] + view.fActionRefsR1Right[1]) / 2;
+    const std::int32_t y = (view.fActionRefsR1Top[1] + view.fActionRefsR1Bottom[1]) / 2;
+
+    form.ContentsTopicImage_MouseDown(x, y);
+    PopupMessageDlg &note = form.popupMessageDlg();
+    ASSERT_TRUE(note.isVisible());
+    const std::int32_t screenX = form.left() + form.ContentsTopicImage.left() + x;
+    const std::int32_t screenY = form.top() + form.ContentsTopicImage.top() + y;
+    EXPECT_EQ(QPoint(note.left(), note.top()), QPoint(screenX - 60, screenY - 22));
+}
+
+// A movie engine that always loads a 100 x 80 picture and stops when told.
+class StandInMovie : public platform::MovieEngine
+{
+public:
+    ~StandInMovie() override { delete m_view.data(); }
+    bool isAvailable() const override { return true; }
+    std::optional<QSize> load(const QString &) override { return QSize(100, 80); }
+    void play() override { m_playing = true; }
+    void stop() override
+    {
+        m_playing = false;
+        if (onStopped)
+            onStopped();
+    }
+    bool isPlaying() const override { return m_playing; }
+    QWidget *view() override { return m_view; }
+
+private:
+    bool m_playing = false;
+    QPointer<QWidget> m_view = new QWidget;
+};
+
+// The movie window shows while its movie plays and hides when it stops, at its end or by the
+// user; the next movie reuses it.
+TEST_F(ActionWindows, TheMovieWindowHidesWhenPlaybackStops)
+{
+    StandInMovie *engine = nullptr;
+    platform::MovieEngineScope movies([&engine] {
+        auto made = std::make_unique<StandInMovie>();
+        engine = made.get();
+        return made;
+    });
+    setAction(6, ActionKind::QuickTime, QStringLiteral("$$VeltorineFolder$$clip.mov"));
+    m_form->DoAction(6, 300, 200);
+    MovieDlg &movie = m_form->movieDlg();
+    ASSERT_TRUE(movie.isVisible());
+    EXPECT_EQ(movie.title(), QStringLiteral("Movie"));
+    EXPECT_EQ(movie.frame(), platform::Window::Frame::Floating);
+    EXPECT_EQ(QRect(movie.left(), movie.top(), movie.width(), movie.height()), QRect(249, 159, 102, 82));
+    EXPECT_TRUE(movie.MoviePlayer1.hasBorder());
+    EXPECT_TRUE(movie.MoviePlayer1.isPlaying());
+
+    engine->stop();
+    EXPECT_FALSE(movie.isVisible());
+    m_form->DoAction(6, 600, 400);
+    EXPECT_EQ(&m_form->movieDlg(), &movie);
+    EXPECT_TRUE(movie.isVisible());
+}
+
+// Real effects: the script runs as a program of its own, and the clipboard holds the text.
+TEST_F(ActionWindows, AScriptActionRunsTheScript)
+{
+    setAction(5, ActionKind::AppleScript, QStringLiteral("$$VeltorineFolder$$run.sh"));
+    m_form->DoAction(5, 0, 0);
+    EXPECT_TRUE(waitFor([this] { return QFileInfo::exists(posix(QStringLiteral("ran"))); }));
+    EXPECT_TRUE(texts.isEmpty()) << texts.join(u'|').toStdString();
+}
+
+TEST_F(ActionWindows, AClipboardActionFillsTheClipboard)
+{
+    setAction(8, ActionKind::Clipboard, QStringLiteral("Serial: $$Serial$$"));
+    m_form->DoAction(8, 0, 0);
+    EXPECT_EQ(platform::clipboardText(), QStringLiteral("Serial: 1234-5678"));
+}
+
+} // namespace
