@@ -6,6 +6,8 @@
 #include "platform/clipboard.h"
 #include "platform/movie_player.h"
 #include "platform/window_grab.h"
+#include "tests/support/mouse_input.h"
+#include "tests/support/stand_in_movies.h"
 #include "view/topic_view.h"
 
 #include <QApplication>
@@ -28,12 +30,6 @@ bool waitFor(Condition condition)
     return condition();
 }
 
-void pressIn(QWidget *widget, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
 
 struct NoteCase
 {
@@ -129,7 +125,7 @@ TEST_F(ActionWindows, TheNoteHidesOnAClickIntoIt)
     ASSERT_TRUE(note.isVisible());
     QWidget *text = note.Memo.widget()->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
     ASSERT_NE(text, nullptr);
-    pressIn(text, QPoint(10, 5));
+    pressAt(text, QPoint(10, 5));
     EXPECT_FALSE(note.isVisible());
     m_form->DoAction(2, 200, 200);
     EXPECT_TRUE(note.isVisible());
@@ -192,38 +188,12 @@ TEST_F(ActionWindows, AClickOnAnActionLinkRunsItAtThePointer)
     EXPECT_EQ(QPoint(note.left(), note.top()), QPoint(screenX - 60, screenY - 22));
 }
 
-// A movie engine that always loads a 100 x 80 picture and stops when told.
-class StandInMovie : public platform::MovieEngine
-{
-public:
-    ~StandInMovie() override { delete m_view.data(); }
-    bool isAvailable() const override { return true; }
-    std::optional<QSize> load(const QString &) override { return QSize(100, 80); }
-    void play() override { m_playing = true; }
-    void stop() override
-    {
-        m_playing = false;
-        if (onStopped)
-            onStopped();
-    }
-    bool isPlaying() const override { return m_playing; }
-    QWidget *view() override { return m_view; }
-
-private:
-    bool m_playing = false;
-    QPointer<QWidget> m_view = new QWidget;
-};
-
 // The movie window shows while its movie plays and hides when it stops, at its end or by the
 // user; the next movie reuses it.
 TEST_F(ActionWindows, TheMovieWindowHidesWhenPlaybackStops)
 {
-    StandInMovie *engine = nullptr;
-    platform::MovieEngineScope movies([&engine] {
-        auto made = std::make_unique<StandInMovie>();
-        engine = made.get();
-        return made;
-    });
+    StandInMovies movies;
+    movies.size = QSize(100, 80);
     setAction(6, ActionKind::QuickTime, QStringLiteral("$$VeltorineFolder$$clip.mov"));
     m_form->DoAction(6, 300, 200);
     MovieDlg &movie = m_form->movieDlg();
@@ -234,7 +204,7 @@ TEST_F(ActionWindows, TheMovieWindowHidesWhenPlaybackStops)
     EXPECT_TRUE(movie.MoviePlayer1.hasBorder());
     EXPECT_TRUE(movie.MoviePlayer1.isPlaying());
 
-    engine->stop();
+    movies.last->stop();
     EXPECT_FALSE(movie.isVisible());
     m_form->DoAction(6, 600, 400);
     EXPECT_EQ(&m_form->movieDlg(), &movie);

@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 
+#include "tests/support/mouse_input.h"
 #include "view/tree_view.h"
 
 #include <QApplication>
@@ -57,23 +58,14 @@ void sendKey(QWidget *widget, int key, const QString &text = QString())
     QApplication::sendEvent(widget, &release);
 }
 
-void click(QWidget *widget, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
 
-void clickControl(platform::Control &control) { click(control.widget(), QPoint(control.width() / 2, control.height() / 2)); }
+void clickControl(platform::Control &control) { clickAt(control.widget(), QPoint(control.width() / 2, control.height() / 2)); }
 
 // A click on a tool of a packed row palette whose tools all show.
 void clickTool(TButtonPalette &palette, int tool)
 {
     palette.SetEnable(tool, true);
-    click(palette.widget(), QPoint((tool - 1) * kToolSize + kToolSize / 2, kToolSize / 2));
+    clickAt(palette.widget(), QPoint((tool - 1) * kToolSize + kToolSize / 2, kToolSize / 2));
 }
 
 class CommandsTest : public FormFixture

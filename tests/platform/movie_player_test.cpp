@@ -1,5 +1,6 @@
 #include "platform/movie_player.h"
 #include "platform/window.h"
+#include "tests/support/stand_in_movies.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,51 +12,9 @@
 
 namespace {
 
-// A movie engine that loads what a test says and remembers what it was asked.
-class FakeEngine : public platform::MovieEngine
-{
-public:
-    explicit FakeEngine(std::optional<QSize> size) : m_size(size) {}
-    ~FakeEngine() override { delete m_view.data(); }
-
-    bool isAvailable() const override { return true; }
-    std::optional<QSize> load(const QString &posixPath) override
-    {
-        loaded << posixPath;
-        return m_size;
-    }
-    void play() override { m_playing = true; }
-    void stop() override
-    {
-        m_playing = false;
-        if (onStopped)
-            onStopped();
-    }
-    bool isPlaying() const override { return m_playing; }
-    QWidget *view() override { return m_view; }
-
-    QStringList loaded;
-
-private:
-    std::optional<QSize> m_size;
-    bool m_playing = false;
-    QPointer<QWidget> m_view = new QWidget;
-};
-
-struct FakeEngines
-{
-    std::optional<QSize> size;
-    FakeEngine *last = nullptr;
-    platform::MovieEngineScope scope{[this] {
-        auto engine = std::make_unique<FakeEngine>(size);
-        last = engine.get();
-        return engine;
-    }};
-};
-
 TEST(MoviePlayer, TakesItsMoviesSizeWithTheBorderAroundIt)
 {
-    FakeEngines engines;
+    StandInMovies engines;
     engines.size = QSize(160, 140);
     platform::Window window(platform::Window::Frame::Floating, QStringLiteral("Movie"), 186, 180);
     auto &player = window.add<platform::MoviePlayer>(QStringLiteral("Player"), 0, 0, 188, 183);
@@ -77,7 +36,7 @@ TEST(MoviePlayer, TakesItsMoviesSizeWithTheBorderAroundIt)
 
 TEST(MoviePlayer, AFileThatDoesNotPlayLeavesNoMovie)
 {
-    FakeEngines engines;
+    StandInMovies engines;
     platform::Window window(platform::Window::Frame::Floating, QStringLiteral("Movie"), 186, 180);
     auto &player = window.add<platform::MoviePlayer>(QStringLiteral("Player"), 0, 0, 188, 183);
     EXPECT_FALSE(player.open(QStringLiteral("/movies/notes.txt")));

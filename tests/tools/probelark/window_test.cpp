@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/static_text.h"
 #include "tests/support/golden.h"
+#include "tests/support/mouse_input.h"
 #include "tools/probelark/probelark_app.h"
 
 #include <QApplication>
@@ -145,15 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{"ControlFileLaunchLeavesThemAlone", {"tab 4", "LaunchBtn1"}, {"WriteBtn"}, "WriteBtn"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-void sendClick(QWidget *widget, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
 
 // The pages lie over the whole window; the click must still reach the tab under it, and
 // Return then presses the button of the tab that shows.
@@ -168,7 +160,7 @@ TEST_F(WindowTest, AClickOnATabShowsItsPageAndReturnPressesItsDefaultButton)
     const QPoint centre = w.TabPanel1.tabRect(1).center();
     QWidget *under = w.contentWidget()->childAt(centre);
     ASSERT_NE(under, nullptr);
-    sendClick(under, under->mapFrom(w.contentWidget(), centre));
+    clickAt(under, under->mapFrom(w.contentWidget(), centre));
     EXPECT_EQ(w.TabPanel1.value(), 1);
     EXPECT_TRUE(w.SendCommandBtn.isDefault());
     EXPECT_TRUE(w.SendCommandBtn.widget()->isVisibleTo(w.contentWidget()));
