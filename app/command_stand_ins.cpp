@@ -12,15 +12,8 @@ void VeltorineForm::ListBtnClick() {}
 void VeltorineForm::DoAboutDlg() {}
 void VeltorineForm::GuidesBtn_Action() {}
 
-// The topic editor's outline operations.
-void VeltorineForm::NewBtnClick() {}
-void VeltorineForm::DeleteBtnClick() {}
-void VeltorineForm::MoveBtnClick() {}
+// The topic editor's group command, images and default IDs.
 void VeltorineForm::GroupBtnClick() {}
-void VeltorineForm::LeftBtnClick() {}
-void VeltorineForm::RightBtnClick() {}
-void VeltorineForm::DownBtnClick() {}
-void VeltorineForm::UpBtnClick() {}
 void VeltorineForm::ImagesBtnClick() {}
 void VeltorineForm::DefaultIDBtnClick() {}
 

@@ -25,6 +25,7 @@
 class HelpDocument;
 class MovieDlg;
 class PopupMessageDlg;
+class MoveTopicDlg;
 class TTopicView;
 class TTreeView;
 
@@ -171,6 +172,16 @@ public:
     // General page (general_page.cpp)
     void ShowTopicCount();
 
+    // Outline edits (topic_creation.cpp; the commands are declared below). None marks the
+    // document changed: entering the Edit page did.
+    void NameEditChange();
+    QString GetUniqueTopicName();
+
+    // Topic lookups (authoring_stand_ins.cpp): the topic of the selected row of the current
+    // page's tree, 0 for none; the first topic of a title ignoring case, 0 for none.
+    std::int32_t SelectedTopicIndex();
+    std::int32_t GetTopicIndex(const QString &title);
+
     // Parameter file (parameter_reread.cpp)
     void ForceReadParameterFile();
     void ReadParameterFile();
@@ -220,15 +231,17 @@ public:
     bool ShortcutKeys(platform::EditField *field, const QString &key);
     bool Event_KeyDown(const QString &key);
 
-    // Commands of the windows and authoring operations that come later (command_stand_ins.cpp)
+    // Outline commands (topic_creation.cpp, topic_level_commands.cpp, topic_move_command.cpp)
     virtual void NewBtnClick();
     virtual void DeleteBtnClick();
     virtual void MoveBtnClick();
-    virtual void GroupBtnClick();
     virtual void LeftBtnClick();
     virtual void RightBtnClick();
     virtual void DownBtnClick();
     virtual void UpBtnClick();
+
+    // Commands of the windows and authoring operations that come later (command_stand_ins.cpp)
+    virtual void GroupBtnClick();
     virtual void ImagesBtnClick();
     virtual void DefaultIDBtnClick();
     virtual void DefineConditionals();
@@ -424,6 +437,13 @@ private:
     void playActionMovie(QString path, std::int32_t x, std::int32_t y);
     void showActionTopic(QString target);
     void openActionAddress(QString address);
+    // The outline rebuilt with topic t selected (its parents opened) and loaded for editing;
+    // no row selected when t has none.
+    void selectOutlineTopic(std::int32_t t);
+    // One step of the edit palette on the selected topic: the new slot, or 0 when refused.
+    void runLevelCommand(std::int32_t (*step)(HelpDocument &, std::int32_t));
+    // The move dialog, made on first use and kept with the author's choices.
+    MoveTopicDlg &moveTopicDlg();
 
     std::unique_ptr<HelpDocument> m_doc;
     FormViewHost m_viewHost;
@@ -431,4 +451,5 @@ private:
     std::unique_ptr<MovieDlg> m_movieDlg;
     // The views are bound to their canvases (FormCreate); before that nothing lays them out.
     bool m_viewsBound = false;
+    std::unique_ptr<MoveTopicDlg> m_moveTopicDlg;
 };

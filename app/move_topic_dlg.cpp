@@ -1,0 +1,138 @@
+#include "app/move_topic_dlg.h"
+
+#include "document/help_document.h"
+#include "foundation/list_sorting.h"
+#include "platform/yield.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+template <class T>
+T &captioned(T &control, const QString &caption)
+{
+    control.setCaption(caption);
+    return control;
+}
+
+platform::StaticText &label(platform::Window &w, const QString &name, const QString &text, int left, int top,
+                            int width)
+{
+    auto &t = w.add<platform::StaticText>(name, left, top, width, 20);
+    t.setText(text);
+    return t;
+}
+
+platform::RadioButton &levelButton(platform::Window &w, const QString &name, const QString &caption, int left,
+                                   const platform::GroupBox &group)
+{
+    auto &b = w.add<platform::RadioButton>(name, left, 150, 40, 20, &group);
+    b.setCaption(caption);
+    return b;
+}
+
+void selectTitle(platform::PopupMenu &popup, const QString &title)
+{
+    popup.setListIndex(ViewConst::IndexOfPopup(popup, title));
+}
+
+} // namespace
+
+MoveTopicDlg::MoveTopicDlg(HelpDocument &doc)
+    : platform::Window(Frame::MovableModal, QStringLiteral("Move Topics"), 420, 230),
+      StaticText1(label(*this, QStringLiteral("StaticText1"), QStringLiteral("From Topic:"), 20, 14, 75)),
+      StaticText2(label(*this, QStringLiteral("StaticText2"), QStringLiteral("To Topic:"), 20, 39, 75)),
+      FromPopup(add<platform::PopupMenu>(QStringLiteral("FromPopup"), 101, 14, 302, 20)),
+      ToPopup(add<platform::PopupMenu>(QStringLiteral("ToPopup"), 101, 39, 302, 20)),
+      StaticText3(label(*this, QStringLiteral("StaticText3"), QStringLiteral("Topic Selection Order:"), 101, 71, 134)),
+      NaturalBtn(captioned(add<platform::RadioButton>(QStringLiteral("NaturalBtn"), 239, 71, 68, 20),
+                           QStringLiteral("Natural"))),
+      AlphabeticalBtn(captioned(add<platform::RadioButton>(QStringLiteral("AlphabeticalBtn"), 309, 71, 104, 20),
+                                QStringLiteral("Alphabetical"))),
+      MoveSubtreeCheckBox(captioned(add<platform::CheckBox>(QStringLiteral("MoveSubtreeCheckBox"), 101, 95, 246, 20),
+                                    QStringLiteral("Move Subtree Under From Topic"))),
+      GroupBox1(captioned(add<platform::GroupBox>(QStringLiteral("GroupBox1"), 20, 127, 383, 55),
+                          QStringLiteral("Change Nesting Level"))),
+      Minus3Btn(levelButton(*this, QStringLiteral("Minus3Btn"), QStringLiteral("-3"), 27, GroupBox1)),
+      Minus2Btn(levelButton(*this, QStringLiteral("Minus2Btn"), QStringLiteral("-2"), 79, GroupBox1)),
+      Minus1Btn(levelButton(*this, QStringLiteral("Minus1Btn"), QStringLiteral("-1"), 131, GroupBox1)),
+      ZeroBtn(levelButton(*this, QStringLiteral("ZeroBtn"), QStringLiteral("0"), 183, GroupBox1)),
+      Plus1Btn(levelButton(*this, QStringLiteral("Plus1Btn"), QStringLiteral("+1"), 234, GroupBox1)),
+      Plus2Btn(levelButton(*this, QStringLiteral("Plus2Btn"), QStringLiteral("+2"), 286, GroupBox1)),
+      Plus3Btn(levelButton(*this, QStringLiteral("Plus3Btn"), QStringLiteral("+3"), 338, GroupBox1)),
+      OKBtn(captioned(add<platform::PushButton>(QStringLiteral("OKBtn"), 334, 194, 69, 20), QStringLiteral("OK"))),
+      CancelBtn(captioned(add<platform::PushButton>(QStringLiteral("CancelBtn"), 253, 194, 69, 20),
+                          QStringLiteral("Cancel"))),
+      m_doc(doc)
+{
+    ZeroBtn.setValue(true);
+    OKBtn.setDefault(true);
+    CancelBtn.setCancel(true);
+    NaturalBtn.onAction = [this] { NaturalBtn_Action(); };
+    AlphabeticalBtn.onAction = [this] { AlphabeticalBtn_Action(); };
+    OKBtn.onAction = [this] { OKBtn_Action(); };
+    CancelBtn.onAction = [this] { CancelBtn_Action(); };
+}
+
+void MoveTopicDlg::NaturalBtn_Action() { ChangeTopicOrder(); }
+void MoveTopicDlg::AlphabeticalBtn_Action() { ChangeTopicOrder(); }
+
+void MoveTopicDlg::OKBtn_Action()
+{
+    hide();
+    fBtnName = OKBtn.name();
+}
+
+void MoveTopicDlg::CancelBtn_Action()
+{
+    hide();
+    fBtnName = CancelBtn.name();
+}
+
+void MoveTopicDlg::NaturalOrder()
+{
+    const QString from = FromPopup.text();
+    const QString to = ToPopup.text();
+    FromPopup.deleteAllRows();
+    ToPopup.deleteAllRows();
+    const std::int32_t last = std::clamp(m_doc.fTopicCount, 0, HelpDocument::MaxTopics);
+    for (std::int32_t i = 1; i <= last; ++i) {
+        FromPopup.addRow(m_doc.fTopicTitle[i]);
+        ToPopup.addRow(m_doc.fTopicTitle[i]);
+        platform::yield();
+    }
+    selectTitle(FromPopup, from);
+    selectTitle(ToPopup, to);
+}
+
+void MoveTopicDlg::AlphabeticalOrder()
+{
+    for (platform::PopupMenu *popup : {&FromPopup, &ToPopup}) {
+        const QString chosen = popup->text();
+        GeneralLib::AlphabetizePopupList(*popup, false);
+        selectTitle(*popup, chosen);
+    }
+}
+
+void MoveTopicDlg::ChangeTopicOrder()
+{
+    m_doc.fNaturalTopicOrder = NaturalBtn.value();
+    if (m_doc.fNaturalTopicOrder)
+        NaturalOrder();
+    else
+        AlphabeticalOrder();
+}
+
+int MoveTopicDlg::levelOffset() const
+{
+    const std::pair<const platform::RadioButton *, int> buttons[] = {
+        {&Minus3Btn, -3}, {&Minus2Btn, -2}, {&Minus1Btn, -1}, {&ZeroBtn, 0},
+        {&Plus1Btn, 1},   {&Plus2Btn, 2},   {&Plus3Btn, 3},
+    };
+    for (const auto &[button, offset] : buttons) {
+        if (button->value())
+            return offset;
+    }
+    return 0;
+}
