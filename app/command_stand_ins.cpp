@@ -16,13 +16,11 @@ void VeltorineForm::GuidesBtn_Action() {}
 void VeltorineForm::NewBtnClick() {}
 void VeltorineForm::DeleteBtnClick() {}
 void VeltorineForm::MoveBtnClick() {}
-void VeltorineForm::GroupBtnClick() {}
 void VeltorineForm::LeftBtnClick() {}
 void VeltorineForm::RightBtnClick() {}
 void VeltorineForm::DownBtnClick() {}
 void VeltorineForm::UpBtnClick() {}
 void VeltorineForm::ImagesBtnClick() {}
-void VeltorineForm::DefaultIDBtnClick() {}
 
 // The document's dialogs: conditionals, defaults, book, actions, tables and the verifier.
 void VeltorineForm::DefineConditionals() {}

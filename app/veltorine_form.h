@@ -21,6 +21,7 @@
 #include <memory>
 
 class HelpDocument;
+class LinkDefnDlg;
 class TTopicView;
 class TTreeView;
 
@@ -166,6 +167,17 @@ public:
 
     // General page (general_page.cpp)
     void ShowTopicCount();
+
+    // Link definitions (link_definition.cpp): the words of a new link tag get a definition
+    // when they have none; false when the author cancelled.
+    virtual bool DoLinkDefinition(QString &words);
+    // The one link definition dialog, made on first use.
+    LinkDefnDlg &linkDefinitionDialog();
+
+    // The topic editor's lookups (authoring_stand_ins.cpp): the topic of the selected row of
+    // the current page's tree, 0 for none; the first topic of a title ignoring case, 0 for none.
+    std::int32_t SelectedTopicIndex() const;
+    std::int32_t GetTopicIndex(const QString &title) const;
 
     // Parameter file (parameter_reread.cpp)
     void ForceReadParameterFile();
@@ -390,6 +402,7 @@ private:
     void readOpenDocument();
 
     std::unique_ptr<HelpDocument> m_doc;
+    std::unique_ptr<LinkDefnDlg> m_linkDefnDlg;
     FormViewHost m_viewHost;
     // The views are bound to their canvases (FormCreate); before that nothing lays them out.
     bool m_viewsBound = false;

@@ -6,21 +6,15 @@ namespace platform {
 
 GroupBox::GroupBox(Window &window, const QString &name) : Control(window, name, new QGroupBox)
 {
-    // Behind whatever is placed over it, whenever that was made; a click on it is a click
-    // on the window.
+    // It stays behind the controls placed over it, and lets their clicks through.
     widget()->lower();
-    widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QGroupBox *GroupBox::box() const { return static_cast<QGroupBox *>(widget()); }
 
-QString GroupBox::caption() const
-{
-    return widget() ? box()->title().replace(QLatin1String("&&"), QLatin1String("&")) : QString();
-}
-
 void GroupBox::setCaption(const QString &caption)
 {
+    m_caption = caption;
     if (widget())
         box()->setTitle(QString(caption).replace(u'&', QLatin1String("&&")));
 }

@@ -6,12 +6,13 @@
 
 namespace platform {
 
-namespace {
-
-// Qt's own exclusive groups refuse to leave every button off and tie a group to a parent
-// widget; the group here is a name, and a click only ever turns a button on.
-class GroupedRadio : public QRadioButton
+// Qt's own exclusion groups buttons by parent widget and never lets code turn the last one
+// off; here the group is the control's and exclusion is done by hand.
+class RadioGroupButton : public QRadioButton
 {
+public:
+    RadioGroupButton() { setAutoExclusive(false); }
+
 protected:
     void nextCheckState() override
     {
@@ -20,39 +21,33 @@ protected:
     }
 };
 
-} // namespace
-
-RadioButton::RadioButton(Window &window, const QString &name, const QString &group)
-    : Control(window, name, new GroupedRadio), m_group(group)
+RadioButton::RadioButton(Window &window, const QString &name, const GroupBox *group)
+    : Control(window, name, new RadioGroupButton), m_group(group)
 {
-    button()->setAutoExclusive(false);
     QObject::connect(button(), &QRadioButton::toggled, [this](bool on) {
         if (on)
             turnedOn();
     });
 }
 
-QRadioButton *RadioButton::button() const { return static_cast<QRadioButton *>(widget()); }
-
-QString RadioButton::caption() const
-{
-    return widget() ? button()->text().replace(QLatin1String("&&"), QLatin1String("&")) : QString();
-}
+RadioGroupButton *RadioButton::button() const { return static_cast<RadioGroupButton *>(widget()); }
 
 void RadioButton::setCaption(const QString &caption)
 {
+    m_caption = caption;
     if (widget())
         button()->setText(QString(caption).replace(u'&', QLatin1String("&&")));
 }
 
 bool RadioButton::value() const { return widget() && button()->isChecked(); }
 
-void RadioButton::setValue(bool value)
+void RadioButton::setValue(bool on)
 {
     if (widget())
-        button()->setChecked(value);
+        button()->setChecked(on);
 }
 
+// The others go off before the handler runs, so it reads the group as it now stands.
 void RadioButton::turnedOn()
 {
     for (const auto &control : window().controls()) {

@@ -4,31 +4,33 @@
 
 #include <functional>
 
-class QRadioButton;
-
 namespace platform {
 
-// A radio button of a named group: turning one on turns the others of its group in the
-// same window off. A click on a button that is on changes nothing. Turning a button on, by a
-// click or by code, fires its onAction (and only its own); code may also turn a button off,
-// so that every button of a group is off.
+class GroupBox;
+class RadioGroupButton;
+
+// A radio button. The buttons of one group exclude each other: those that name the same
+// group box, or those of the window that name none. Turning one on, by a click or by code,
+// turns the others off and fires its onAction; turning one off fires nothing, and code may
+// leave every button of a group off. A click on a button that is on changes nothing.
 class RadioButton : public Control
 {
 public:
-    RadioButton(Window &window, const QString &name, const QString &group = QString());
+    RadioButton(Window &window, const QString &name, const GroupBox *group = nullptr);
 
-    QString group() const { return m_group; }
-    QString caption() const;
+    QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
     bool value() const;
-    void setValue(bool value);
+    void setValue(bool on);
+    const GroupBox *group() const { return m_group; }
 
     std::function<void()> onAction;
 
 private:
-    QRadioButton *button() const;
+    RadioGroupButton *button() const;
     void turnedOn();
-    QString m_group;
+    const GroupBox *m_group;
+    QString m_caption;
 };
 
 } // namespace platform

@@ -2,76 +2,91 @@
 #include "platform/radio_button.h"
 #include "platform/window.h"
 
-#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStringList>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 
 using platform::RadioButton;
-using platform::Window;
 
-// Two groups of two buttons in one window, and a log of whose handler ran.
-class RadioButtonTest : public ::testing::Test
+void click(platform::Control &control)
+{
+    QWidget *widget = control.widget();
+    const QPoint at(4, control.height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Two groups in one window: two buttons of the window's own and two in a group box.
+class RadioButtons : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_window.add<platform::GroupBox>("ScopeBox", 5, 5, 150, 80).setCaption("Scope");
-        for (RadioButton *b : {&local, &global, &natural, &alphabetical})
-            b->onAction = [this, b] { actions.push_back(b->name()); };
+        for (RadioButton *b : {&natural, &alphabetical, &minus, &plus}) {
+            b->setCaption(b->name());
+            b->onAction = [this, b] { actions << b->name() + (b->value() ? "+" : "-") + state(); };
+        }
     }
 
-    void click(RadioButton &b) { static_cast<QAbstractButton *>(b.widget())->click(); }
+    // The buttons that are on, as the handler sees them.
+    QString state() const
+    {
+        QString on;
+        for (const RadioButton *b : {&natural, &alphabetical, &minus, &plus})
+            on += b->value() ? QLatin1Char('1') : QLatin1Char('0');
+        return on;
+    }
 
-    Window m_window{Window::Frame::MovableModal, "Radios", 400, 200};
-    RadioButton &local = m_window.add<RadioButton>("LocalBtn", 10, 25, 100, 20, QStringLiteral("Scope"));
-    RadioButton &global = m_window.add<RadioButton>("GlobalBtn", 10, 50, 100, 20, QStringLiteral("Scope"));
-    RadioButton &natural = m_window.add<RadioButton>("NaturalBtn", 200, 25, 100, 20, QStringLiteral("Order"));
-    RadioButton &alphabetical = m_window.add<RadioButton>("AlphabeticalBtn", 200, 50, 100, 20, QStringLiteral("Order"));
-    std::vector<QString> actions;
+    platform::Window window{platform::Window::Frame::MovableModal, "Radios", 300, 200};
+    RadioButton &natural = window.add<RadioButton>("Natural", 10, 10, 80, 20);
+    RadioButton &alphabetical = window.add<RadioButton>("Alphabetical", 100, 10, 100, 20);
+    platform::GroupBox &box = window.add<platform::GroupBox>("Box", 10, 40, 200, 60);
+    RadioButton &minus = window.add<RadioButton>("Minus", 20, 60, 60, 20, &box);
+    RadioButton &plus = window.add<RadioButton>("Plus", 100, 60, 60, 20, &box);
+    QStringList actions;
 };
 
-TEST_F(RadioButtonTest, TurningOneOnTurnsOffItsGroupOnly)
+// Turning one on turns the others of its group off before its handler runs, and leaves the
+// other group alone; turning one off fires nothing.
+TEST_F(RadioButtons, OneOnPerGroupAndTheHandlerSeesTheNewState)
 {
-    global.setValue(true);
     natural.setValue(true);
-    local.setValue(true);
-    EXPECT_TRUE(local.value());
-    EXPECT_FALSE(global.value());
-    EXPECT_TRUE(natural.value()); // another group keeps its choice
-    // Only the button turned on hears of it, by code as by a click.
-    EXPECT_EQ(actions, (std::vector<QString>{"GlobalBtn", "NaturalBtn", "LocalBtn"}));
+    minus.setValue(true);
+    alphabetical.setValue(true);
+    EXPECT_EQ(state(), "0110");
+    EXPECT_EQ(actions, QStringList({"Natural+1000", "Minus+1010", "Alphabetical+0110"}));
+
+    actions.clear();
+    alphabetical.setValue(false);
+    minus.setValue(false);
+    EXPECT_EQ(state(), "0000") << "code may leave a whole group off";
+    EXPECT_TRUE(actions.isEmpty());
 }
 
-TEST_F(RadioButtonTest, ClickTurnsOnAndAClickOnTheButtonThatIsOnChangesNothing)
+TEST_F(RadioButtons, ClicksTurnOnAndNeverOff)
 {
-    click(global);
-    click(global);
-    EXPECT_TRUE(global.value());
-    click(local);
-    EXPECT_TRUE(local.value());
-    EXPECT_FALSE(global.value());
-    EXPECT_EQ(actions, (std::vector<QString>{"GlobalBtn", "LocalBtn"}));
+    click(plus);
+    EXPECT_EQ(state(), "0001");
+    click(minus);
+    EXPECT_EQ(state(), "0010");
+    click(minus);
+    EXPECT_EQ(state(), "0010") << "a click on the button that is on keeps it on";
+    EXPECT_EQ(actions, QStringList({"Plus+0001", "Minus+0010"}));
 }
 
-TEST_F(RadioButtonTest, CodeMayLeaveEveryButtonOfAGroupOff)
+TEST_F(RadioButtons, CaptionsKeepTheirAmpersands)
 {
-    local.setValue(true);
-    local.setValue(false);
-    EXPECT_FALSE(local.value());
-    EXPECT_FALSE(global.value());
-    local.setValue(true); // turned on again: its handler runs again
-    EXPECT_EQ(actions, (std::vector<QString>{"LocalBtn", "LocalBtn"}));
-}
-
-TEST_F(RadioButtonTest, CaptionKeepsAmpersands)
-{
-    local.setCaption("This & That");
-    EXPECT_EQ(local.caption(), "This & That");
-    auto *box = m_window.find<platform::GroupBox>("ScopeBox");
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->caption(), "Scope");
+    box.setCaption("Level & Order");
+    natural.setCaption("Natural & Plain");
+    EXPECT_EQ(box.caption(), "Level & Order");
+    EXPECT_EQ(natural.caption(), "Natural & Plain");
 }
 
 } // namespace
