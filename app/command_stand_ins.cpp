@@ -12,10 +12,7 @@ void VeltorineForm::ListBtnClick() {}
 void VeltorineForm::DoAboutDlg() {}
 void VeltorineForm::GuidesBtn_Action() {}
 
-// The topic editor's group command, images and default IDs.
-void VeltorineForm::GroupBtnClick() {}
 void VeltorineForm::ImagesBtnClick() {}
-void VeltorineForm::DefaultIDBtnClick() {}
 
 // The document's dialogs: conditionals, defaults, book, actions, tables and the verifier.
 void VeltorineForm::DefineConditionals() {}

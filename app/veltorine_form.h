@@ -26,6 +26,7 @@ class HelpDocument;
 class MovieDlg;
 class PopupMessageDlg;
 class MoveTopicDlg;
+class LinkDefnDlg;
 class TTopicView;
 class TTreeView;
 
@@ -177,10 +178,16 @@ public:
     void NameEditChange();
     QString GetUniqueTopicName();
 
-    // Topic lookups (authoring_stand_ins.cpp): the topic of the selected row of the current
-    // page's tree, 0 for none; the first topic of a title ignoring case, 0 for none.
-    std::int32_t SelectedTopicIndex();
-    std::int32_t GetTopicIndex(const QString &title);
+    // Link definitions (link_definition.cpp): the words of a new link tag get a definition
+    // when they have none; false when the author cancelled.
+    virtual bool DoLinkDefinition(QString &words);
+    // The one link definition dialog, made on first use.
+    LinkDefnDlg &linkDefinitionDialog();
+
+    // The topic editor's lookups (authoring_stand_ins.cpp): the topic of the selected row of
+    // the current page's tree, 0 for none; the first topic of a title ignoring case, 0 for none.
+    std::int32_t SelectedTopicIndex() const;
+    std::int32_t GetTopicIndex(const QString &title) const;
 
     // Parameter file (parameter_reread.cpp)
     void ForceReadParameterFile();
@@ -446,6 +453,7 @@ private:
     MoveTopicDlg &moveTopicDlg();
 
     std::unique_ptr<HelpDocument> m_doc;
+    std::unique_ptr<LinkDefnDlg> m_linkDefnDlg;
     FormViewHost m_viewHost;
     std::unique_ptr<PopupMessageDlg> m_popupMessageDlg;
     std::unique_ptr<MovieDlg> m_movieDlg;

@@ -1,0 +1,71 @@
+#include "links_form_fixture.h"
+
+namespace {
+
+class DefaultIDsCommandTest : public LinksFormFixture
+{
+protected:
+    void SetUp() override
+    {
+        LinksFormFixture::SetUp();
+        openOn({{"Has One", {}, {}, "kept"}, {"2.1 Getting Started!", {}, {}, {}}, {"A-B", {}, {}, {}}, {"AB", {}, {}, {}}, {"Edited", {}, {}, {}}});
+    }
+
+    // Whether storing the Edit page reaches the model yet: the topic editor may not be here.
+    bool editorStoresTopics()
+    {
+        const QString before = doc().fTopicCondition[5];
+        m_form->ConditionEdit.setText(QStringLiteral("probe"));
+        m_form->SaveTopic();
+        const bool stored = doc().fTopicCondition[5] == QStringLiteral("probe");
+        m_form->ConditionEdit.setText(before);
+        m_form->SaveTopic();
+        return stored;
+    }
+};
+
+TEST_F(DefaultIDsCommandTest, YesGivesEveryTopicWithoutAnIDItsDefault)
+{
+    edit("Edited");
+    answers << "Yes";
+    m_form->DefaultIDBtnClick();
+    ASSERT_EQ(boxTitles, QStringList{"Confirmation"});
+    EXPECT_TRUE(boxTexts[0].startsWith("CREATE DEFAULT TOPIC IDS."));
+    EXPECT_EQ(doc().fTopicID[1], "kept");
+    EXPECT_EQ(doc().fTopicID[2], "21GettingStarted");
+    EXPECT_EQ(doc().fTopicID[3], "AB"); // no test for uniqueness
+    EXPECT_EQ(doc().fTopicID[4], "AB");
+    EXPECT_EQ(m_form->IDEdit.text(), "Edited");
+}
+
+TEST_F(DefaultIDsCommandTest, NoChangesNothing)
+{
+    answers << "No";
+    m_form->DefaultIDBtnClick();
+    for (std::int32_t t = 2; t <= 5; ++t)
+        EXPECT_EQ(doc().fTopicID[t], "") << t;
+}
+
+// An ID the author has just typed for the topic being edited is that topic's ID, not one to
+// be replaced by the default.
+TEST_F(DefaultIDsCommandTest, AnIDJustTypedIsKept)
+{
+    edit("Edited");
+    if (!editorStoresTopics())
+        GTEST_SKIP() << "the topic editor does not store the Edit page yet";
+    m_form->IDEdit.setText("typed");
+    answers << "Yes";
+    m_form->DefaultIDBtnClick();
+    EXPECT_EQ(m_form->IDEdit.text(), "typed");
+    EXPECT_EQ(doc().fTopicID[5], "typed");
+    EXPECT_EQ(doc().fTopicID[2], "21GettingStarted");
+}
+
+TEST_F(DefaultIDsCommandTest, TopicCountOfAnEmptyDocument)
+{
+    doc().fTopicCount = 0;
+    m_form->ShowTopicCount();
+    EXPECT_EQ(m_form->TopicCountLabel.text(), "Topic Count: 0");
+}
+
+} // namespace
