@@ -24,16 +24,6 @@ void showGroupMessage(std::int32_t message)
     GeneralLib::PoseConflictDialog();
 }
 
-// The row of the outline that lists topic t; 0 when none does.
-std::int32_t groupOutlineRowOf(const TTreeView &tree, std::int32_t t)
-{
-    for (std::int32_t row = 1; row <= tree.fCount; ++row) {
-        if (tree.fList[static_cast<std::size_t>(row)] == t)
-            return row;
-    }
-    return 0;
-}
-
 // The topic of the outline's selected row; 0 for none.
 std::int32_t groupOutlineSelection(const TTreeView &tree)
 {
@@ -56,29 +46,10 @@ GroupOperations::GroupOperations(VeltorineForm &form, std::int32_t first, std::i
 
 HelpDocument &GroupOperations::doc() const { return m_form.doc(); }
 
-void GroupOperations::selectTopic(std::int32_t t)
-{
-    TTreeView &tree = *m_form.fTopicTreeView;
-    std::int32_t row = groupOutlineRowOf(tree, t);
-    if (row == 0 && t >= 1 && t <= doc().fTopicCount) {
-        ExpandParentTopics(doc(), t);
-        m_form.RebuildTree(tree);
-        row = groupOutlineRowOf(tree, t);
-    }
-    tree.fSelected = row;
-    tree.ScrollIntoView();
-    if (row != 0)
-        m_form.LoadTopic();
-    else
-        m_form.EmptyTopicEditor();
-    tree.ForceRedraw();
-}
+// By place, never by title: the topic the command works on stays selected.
+void GroupOperations::selectTopic(std::int32_t t) { m_form.selectOutlineTopic(t); }
 
-void GroupOperations::showRangeAgain()
-{
-    m_form.RebuildTree(*m_form.fTopicTreeView);
-    selectTopic(m_first);
-}
+void GroupOperations::showRangeAgain() { selectTopic(m_first); }
 
 // Topics are taken from the last to the first: a deletion never moves a topic still to go,
 // so each is found by its place, never by a title another topic may share.

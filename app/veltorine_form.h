@@ -177,6 +177,9 @@ public:
     // document changed: entering the Edit page did.
     void NameEditChange();
     QString GetUniqueTopicName();
+    // The outline rebuilt with topic t selected (its parents opened) and loaded for editing;
+    // no row selected when t has none.
+    void selectOutlineTopic(std::int32_t t);
 
     // Link definitions (link_definition.cpp): the words of a new link tag get a definition
     // when they have none; false when the author cancelled.
@@ -444,9 +447,6 @@ private:
     void playActionMovie(QString path, std::int32_t x, std::int32_t y);
     void showActionTopic(QString target);
     void openActionAddress(QString address);
-    // The outline rebuilt with topic t selected (its parents opened) and loaded for editing;
-    // no row selected when t has none.
-    void selectOutlineTopic(std::int32_t t);
     // One step of the edit palette on the selected topic: the new slot, or 0 when refused.
     void runLevelCommand(std::int32_t (*step)(HelpDocument &, std::int32_t));
     // The move dialog, made on first use and kept with the author's choices.
