@@ -6,8 +6,8 @@
 #include "platform/edit_field.h"
 #include "platform/safe_file_write.h"
 #include "tools/glossmere/glossmere.h"
-#include "tools/tool_common/tool_messages.h"
 #include "tools/glossmere/translation_export.h"
+#include "tools/tool_common/tool_messages.h"
 
 void Glossmere::ExportTranslationFile()
 {

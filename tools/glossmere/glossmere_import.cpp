@@ -6,16 +6,16 @@
 #include "platform/static_text.h"
 #include "platform/yield.h"
 #include "tools/glossmere/glossmere.h"
-#include "tools/tool_common/tool_messages.h"
 #include "tools/glossmere/translation_file.h"
 #include "tools/glossmere/translation_import.h"
 #include "tools/glossmere/translation_reader.h"
+#include "tools/tool_common/tool_messages.h"
 
 #include <optional>
 
 namespace {
 
-const QString kBreak = QString(TranslationFile::gLineBreak);
+const QString kBreak = QString(ToolCommon::gLineBreak);
 
 // The file's bytes as they are, taken as UTF-8; nothing when it cannot be read.
 std::optional<QString> ReadUnicodeText(const QString &path)
