@@ -4,10 +4,11 @@
 #include "platform/app_exit.h"
 #include "platform/check_box.h"
 #include "platform/edit_field.h"
-#include "platform/message_box.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
-#include "tools/glossmere/translation_file.h"
+#include "tools/tool_common/tool_document.h"
+#include "tools/tool_common/tool_fields.h"
+#include "tools/tool_common/tool_messages.h"
 
 namespace {
 
@@ -77,27 +78,20 @@ void Glossmere::Event_Close() { platform::endProgram(0); }
 // folder; any text there, a blank included, is left alone.
 void Glossmere::HelpFileEdit_TextChange()
 {
-    if (!TranslationFileEdit.text().isEmpty())
-        return;
-    TranslationFileEdit.setText(ViewConst::ExtractFilePath(HelpFileEdit.text()) + QStringLiteral("Translation.lang"));
+    ToolCommon::proposePath(TranslationFileEdit,
+                            ViewConst::ExtractFilePath(HelpFileEdit.text()) + QStringLiteral("Translation.lang"));
 }
 
 void Glossmere::SelectHelpBtn_Action()
 {
-    const QString path = ViewConst::MySelectFile(HelpFileEdit.text(), QStringLiteral("veltorine"));
+    const QString path = ToolCommon::pickFile(HelpFileEdit, QStringLiteral("veltorine"));
     if (path.isEmpty())
         return;
-    HelpFileEdit.setText(path);
     fHelpFileName = path;
     ReadHelpFile();
 }
 
-void Glossmere::SelectTranslationBtn_Action()
-{
-    const QString path = ViewConst::MySelectFile(TranslationFileEdit.text(), QStringLiteral("lang"));
-    if (!path.isEmpty())
-        TranslationFileEdit.setText(path);
-}
+void Glossmere::SelectTranslationBtn_Action() { ToolCommon::pickFile(TranslationFileEdit, QStringLiteral("lang")); }
 
 void Glossmere::CancelBtn_Action() { close(); }
 
@@ -107,27 +101,18 @@ void Glossmere::ImportBtn_Action() { ImportTranslationFile(); }
 
 bool Glossmere::ReadHelpFile()
 {
-    m_doc = std::make_unique<HelpDocument>();
-    m_doc->fHelpFileName = fHelpFileName;
-    m_doc->ReadHelpFile(m_host, HelpDocument::FileForm::Tool);
+    m_doc = ToolCommon::readDocument(fHelpFileName, m_host);
     return !m_doc->readFailed();
-}
-
-void Glossmere::showMessage(const QString &title, const QString &detail)
-{
-    platform::messageBox(title + TranslationFile::gLineBreak + TranslationFile::gLineBreak + detail);
 }
 
 bool Glossmere::readDocumentForOperation()
 {
     const QString path = HelpFileEdit.text();
-    if (!ViewConst::FileExists(path)) {
-        showMessage(QStringLiteral("Help File Not Found"), path);
+    if (!ToolCommon::fileFound(QStringLiteral("Help File"), path))
         return false;
-    }
     fHelpFileName = path;
     if (!ReadHelpFile()) {
-        showMessage(QStringLiteral("Help File Not Read"), path);
+        ToolCommon::showMessage(QStringLiteral("Help File Not Read"), path);
         return false;
     }
     return true;

@@ -64,8 +64,6 @@ public:
     platform::CheckBox &DefaultTranslationCheckBox;
 
 private:
-    // The tool's plain message: a title, two line breaks and the detail.
-    static void showMessage(const QString &title, const QString &detail);
     // Reads the document named in the help field for an operation; false, after its message,
     // when there is none to use.
     bool readDocumentForOperation();

@@ -7,6 +7,7 @@
 #include "platform/safe_file_write.h"
 #include "tools/glossmere/glossmere.h"
 #include "tools/glossmere/translation_export.h"
+#include "tools/tool_common/tool_messages.h"
 
 void Glossmere::ExportTranslationFile()
 {
@@ -25,7 +26,7 @@ void Glossmere::ExportTranslationFile()
     // The old file stays whole until the new one has taken its place.
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(path);
     if (item.isNull() || platform::writeFileReplacing(item, report.toUtf8()) != platform::SafeWriteResult::Written) {
-        showMessage(QStringLiteral("Translation File Not Written"), path);
+        ToolCommon::showMessage(QStringLiteral("Translation File Not Written"), path);
         return;
     }
     close();

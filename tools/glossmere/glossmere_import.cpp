@@ -9,12 +9,13 @@
 #include "tools/glossmere/translation_file.h"
 #include "tools/glossmere/translation_import.h"
 #include "tools/glossmere/translation_reader.h"
+#include "tools/tool_common/tool_messages.h"
 
 #include <optional>
 
 namespace {
 
-const QString kBreak = QString(TranslationFile::gLineBreak);
+const QString kBreak = QString(ToolCommon::gLineBreak);
 
 // The file's bytes as they are, taken as UTF-8; nothing when it cannot be read.
 std::optional<QString> ReadUnicodeText(const QString &path)
@@ -56,18 +57,16 @@ void Glossmere::ImportTranslationFile()
         return;
 
     const QString path = TranslationFileEdit.text();
-    if (!ViewConst::FileExists(path)) {
-        showMessage(QStringLiteral("Translation File Not Found"), path);
+    if (!ToolCommon::fileFound(QStringLiteral("Translation File"), path))
         return;
-    }
     const std::optional<QString> text = ReadUnicodeText(path);
     if (!text) {
-        showMessage(QStringLiteral("Translation File Not Read"), path);
+        ToolCommon::showMessage(QStringLiteral("Translation File Not Read"), path);
         return;
     }
     TranslationReader reader(*text);
     if (!reader.hasHeader()) {
-        showMessage(QStringLiteral("Invalid File Format"),
+        ToolCommon::showMessage(QStringLiteral("Invalid File Format"),
                     QStringLiteral("The Translation file must be saved with Unicode-8 encoding and contain the text, "
                                    "Veltorine Language Translation, in the first line."));
         return;
@@ -85,7 +84,7 @@ void Glossmere::ImportTranslationFile()
     }
     if (reader.isBroken()) {
         StatusLabel.setText(QString());
-        showMessage(QStringLiteral("Invalid Translation File"), brokenFileText(reader));
+        ToolCommon::showMessage(QStringLiteral("Invalid Translation File"), brokenFileText(reader));
         return;
     }
     StatusLabel.setText(QStringLiteral("Processing Completed"));
@@ -95,10 +94,10 @@ void Glossmere::ImportTranslationFile()
         return;
     m_doc->fHelpFileName = output;
     if (!m_doc->WriteHelpFile(m_host, HelpDocument::FileForm::Tool)) {
-        showMessage(QStringLiteral("Help File Not Written"), output);
+        ToolCommon::showMessage(QStringLiteral("Help File Not Written"), output);
         return;
     }
-    showMessage(QStringLiteral("Help File Updated"),
+    ToolCommon::showMessage(QStringLiteral("Help File Updated"),
                 QStringLiteral("Translation strings have been applied to help file.") + endNotes(reader, import));
     close();
 }
@@ -107,7 +106,7 @@ QString Glossmere::GetOutputHelpFile()
 {
     const QString path = HelpFileEdit.text();
     if (path.isEmpty()) {
-        showMessage(QStringLiteral("Help File Undefined"),
+        ToolCommon::showMessage(QStringLiteral("Help File Undefined"),
                     QStringLiteral("First select a help and translation file, then click this button."));
         return {};
     }

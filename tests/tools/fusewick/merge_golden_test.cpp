@@ -1,0 +1,77 @@
+// Whole merges of small documents with topics, links, pictures with hot spots, tables and
+// actions, compared with the expected output files and read back the way the viewer reads
+// them, every reference resolving.
+#include "fusewick_fixture.h"
+#include "reference_check.h"
+
+namespace {
+
+struct GoldenCase
+{
+    const char *name;
+    const char *included;  // under tests/data/fusewick
+    int row;               // the chosen pop-up row; -1: none
+    const char *golden;    // under tests/data/fusewick
+    QStringList titles;    // the merged topics in order
+    QString message;       // the one box shown, if any
+};
+
+void PrintTo(const GoldenCase &c, std::ostream *os) { *os << c.name; }
+
+const QStringList kIncludedTitles{"Plugin Overview", "Plugin Install", "Plugin FAQ"};
+
+QStringList titlesWith(const QStringList &before, const QStringList &after)
+{
+    return before + kIncludedTitles + after;
+}
+
+class GoldenMerge : public FusewickTest, public ::testing::WithParamInterface<GoldenCase>
+{
+};
+
+TEST_P(GoldenMerge, WritesTheExpectedDocumentWithEveryReferenceResolving)
+{
+    const GoldenCase &c = GetParam();
+    putDocument(QStringLiteral("main.vtrn"), QStringLiteral("Disk/Main.vtrn"));
+    putDocument(QString::fromLatin1(c.included), QStringLiteral("Disk/Included.vtrn"));
+    pickMain(QStringLiteral("Disk/Main.vtrn"));
+    window().TopicPopup.setListIndex(c.row);
+    merge(QStringLiteral("Disk:Main.vtrn"), QStringLiteral("Disk:Included.vtrn"), QStringLiteral("Disk:Merged.vtrn"));
+
+    EXPECT_EQ(m_messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    EXPECT_EQ(m_ends, QList<int>{0});
+    expectGolden(m_volume.contentOf(QStringLiteral("Disk/Merged.vtrn")), QStringLiteral("fusewick/") + c.golden);
+
+    const auto merged = readAsViewer(QStringLiteral("Disk:Merged.vtrn"));
+    ASSERT_FALSE(merged->readFailed());
+    EXPECT_EQ(topicTitles(*merged), c.titles);
+    EXPECT_EQ(unresolvedReferences(*merged), QStringList());
+    // The main document's settings stand, whatever the included one says.
+    EXPECT_FALSE(merged->fHideIndex);
+    EXPECT_EQ(merged->fWindowHeight, 500);
+    EXPECT_EQ(merged->fCustomTitles, "Contents$|~Index$|~Search");
+    EXPECT_EQ(merged->fConditionalCount, 1);
+    EXPECT_EQ(merged->fConditionalName[1], "Mac");
+}
+
+const QStringList kMainTitles{"Welcome", "Installing", "Setup Details", "Support"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoldenMerge,
+    ::testing::Values(
+        GoldenCase{"AfterTheSecondTopic", "included_v2.vtrn", 1, "merged_after_installing.vtrn",
+                   titlesWith(kMainTitles.mid(0, 2), kMainTitles.mid(2)), {}},
+        // Hex texts decoded by the version they were written in: the same merge.
+        GoldenCase{"IncludedOfVersion4", "included_v4.vtrn", 1, "merged_after_installing.vtrn",
+                   titlesWith(kMainTitles.mid(0, 2), kMainTitles.mid(2)), {}},
+        GoldenCase{"NoRowChosen", "included_v2.vtrn", -1, "merged_first.vtrn", titlesWith({}, kMainTitles), {}},
+        GoldenCase{"LastRow", "included_v2.vtrn", 3, "merged_at_end.vtrn", titlesWith(kMainTitles, {}), {}},
+        GoldenCase{"RepairedIncluded", "included_damaged.vtrn", 1, "merged_repaired.vtrn",
+                   titlesWith(kMainTitles.mid(0, 2), kMainTitles.mid(2)),
+                   "Included Help File Repaired\r\r"
+                   "Pictures numbered 0 or below or above 500, left out: 2\r"
+                   "Counts larger than their lists, cut to the list: 1\r"
+                   "Table places without a table, kept empty: 1"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

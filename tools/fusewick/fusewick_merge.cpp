@@ -1,0 +1,64 @@
+// The merge driver: the main document read again, the included one appended to it, the
+// result written to the output path.
+#include "foundation/path_helpers.h"
+#include "platform/edit_field.h"
+#include "platform/popup_menu.h"
+#include "tools/fusewick/fusewick.h"
+#include "tools/fusewick/include_reader.h"
+#include "tools/tool_common/tool_messages.h"
+
+namespace {
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const platform::FolderItem first = GeneralLib::MyGetFolderItem(a);
+    return !first.isNull() && first.isSameFile(GeneralLib::MyGetFolderItem(b));
+}
+
+} // namespace
+
+bool Fusewick::MergeFiles()
+{
+    const QString mainPath = MainHelpFileEdit.text();
+    if (!ToolCommon::fileFound(QStringLiteral("Main Help File"), mainPath))
+        return false;
+    const QString includePath = IncludeHelpFileEdit.text();
+    if (!ToolCommon::fileFound(QStringLiteral("Included Help File"), includePath))
+        return false;
+    // The writer keeps only what the tools' model holds of a document: written over one of
+    // the two, the rest of it would be gone.
+    const QString outputPath = OutputHelpFileEdit.text();
+    if (sameFile(outputPath, mainPath) || sameFile(outputPath, includePath)) {
+        ToolCommon::showMessage(QStringLiteral("Output Help File Not Allowed"), outputPath);
+        return false;
+    }
+
+    // Read again even when picked: the model holds the main document as it is stored now.
+    fHelpFileName = mainPath;
+    if (!ReadHelpFile()) {
+        ToolCommon::showMessage(QStringLiteral("Main Help File Not Read"), mainPath);
+        return false;
+    }
+    fHelpFileName = includePath;
+    const IncludeResult included = ReadIncludeFile(*m_doc, fHelpFileName, TopicPopup.listIndex());
+    if (included.unreadable) {
+        ToolCommon::showMessage(QStringLiteral("Included Help File Not Read"), includePath);
+        return false;
+    }
+    if (!included.merged()) {
+        ToolCommon::showMessage(included.overflowTitle(), included.overflowText());
+        return false;
+    }
+
+    // Written beside the old output and renamed over it: a failed write leaves it whole.
+    fHelpFileName = outputPath;
+    m_doc->fHelpFileName = outputPath;
+    if (!m_doc->WriteHelpFile(m_host, HelpDocument::FileForm::Tool)) {
+        ToolCommon::showMessage(QStringLiteral("Help File Not Written"), outputPath);
+        return false;
+    }
+    if (included.repaired())
+        ToolCommon::showMessage(QStringLiteral("Included Help File Repaired"),
+                                included.repairLines().join(ToolCommon::gLineBreak));
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The tools' messages: plain boxes with an OK button whose text is a title, two line breaks
+// and a detail (a path or a sentence).
+namespace ToolCommon {
+
+inline constexpr char16_t gLineBreak = u'\r';
+
+void showMessage(const QString &title, const QString &detail);
+
+// True when a file or folder exists at the path; otherwise "<what> Not Found" is shown with
+// the path ("Help File" gives "Help File Not Found").
+bool fileFound(const QString &what, const QString &path);
+
+} // namespace ToolCommon
