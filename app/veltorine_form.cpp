@@ -1,5 +1,6 @@
 #include "app/veltorine_form.h"
 
+#include "app/image_defn_dlg.h"
 #include "document/help_document.h"
 #include "view/topic_view.h"
 #include "view/tree_view.h"

@@ -4,8 +4,10 @@
 #include "platform/key_text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -41,7 +43,8 @@ int linesOf(QTextDocument *doc, const QTextBlock &block)
 }
 
 // Offers each key to the field's key-down event first, then refuses typed characters past
-// the field's limit; text set by code is not filtered.
+// the field's limit; text set by code is not filtered. Focus changes reach the field's focus
+// events as they happen.
 class KeyFilter : public QObject
 {
 public:
@@ -50,6 +53,10 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (event->type() == QEvent::FocusIn && m_field.onGotFocus)
+            m_field.onGotFocus();
+        if (event->type() == QEvent::FocusOut && m_field.onLostFocus)
+            m_field.onLostFocus();
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -64,6 +71,26 @@ protected:
         if (typed.isEmpty() || !typed.at(0).isPrint())
             return false;
         return m_field.text().size() - m_field.selLength() + typed.size() > m_field.maxLength();
+    }
+
+private:
+    EditField &m_field;
+};
+
+// Offers each press of a mouse button to the field's mouse-down event before the field
+// moves its caret. A multi-line field takes its presses on its viewport.
+class MouseFilter : public QObject
+{
+public:
+    MouseFilter(QObject *parent, EditField &field) : QObject(parent), m_field(field) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || !m_field.onMouseDown)
+            return false;
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        return m_field.onMouseDown(at.x(), at.y());
     }
 
 private:
@@ -91,6 +118,7 @@ EditField::EditField(Window &window, const QString &name, bool multiline)
                 onSelChange();
         });
         memo()->installEventFilter(new KeyFilter(memo(), *this));
+        memo()->viewport()->installEventFilter(new MouseFilter(memo(), *this));
     } else {
         QObject::connect(line(), &QLineEdit::textChanged, [this] {
             if (onTextChange)
@@ -101,7 +129,22 @@ EditField::EditField(Window &window, const QString &name, bool multiline)
                 onSelChange();
         });
         line()->installEventFilter(new KeyFilter(line(), *this));
+        line()->installEventFilter(new MouseFilter(line(), *this));
     }
+}
+
+void EditField::click()
+{
+    if (!widget())
+        return;
+    QWidget *target = m_multiline ? memo()->viewport() : widget();
+    const QPoint at = m_multiline ? memo()->cursorRect().center() : line()->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
 }
 
 QTextEdit *EditField::memo() const { return static_cast<QTextEdit *>(widget()); }
