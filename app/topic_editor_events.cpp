@@ -45,7 +45,10 @@ void VeltorineForm::NameEdit_TextChange()
 void VeltorineForm::NameEdit_LostFocus()
 {
     if (fTopicTreeView->fSelected != 0 && NameEdit.text().isEmpty()) {
-        NameEdit.setText(GetUniqueTopicName());
+        {
+            FillingEditor filling(*this);
+            NameEdit.setText(GetUniqueTopicName());
+        }
         NameEditChange();
     }
 }
