@@ -23,8 +23,10 @@ QString tagCommandFor(std::int32_t kind)
 
 } // namespace
 
+// The editor's events, and the link grid's two columns sharing its width.
 void VeltorineForm::bindTopicEditor()
 {
+    StringGrid.setColumnWidths(QStringLiteral("50%,50%"));
     NameEdit.onTextChange = [this] { NameEdit_TextChange(); };
     NameEdit.onLostFocus = [this] { NameEdit_LostFocus(); };
     BodyMemo.onMouseDown = [this](int x, int y) { return BodyMemo_MouseDown(x, y); };
