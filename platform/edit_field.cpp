@@ -78,7 +78,8 @@ private:
 };
 
 // Offers each press of a mouse button to the field's mouse-down event before the field
-// moves its caret. A multi-line field takes its presses on its viewport.
+// moves its caret; a press the event takes keeps its drag and release from the field too. A
+// multi-line field takes its presses on its viewport.
 class MouseFilter : public QObject
 {
 public:
@@ -87,14 +88,28 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseButtonPress || !m_field.onMouseDown)
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            m_pressTaken = m_field.onMouseDown && m_field.onMouseDown(at.x(), at.y());
+            return m_pressTaken;
+        }
+        case QEvent::MouseMove:
+            return m_pressTaken;
+        case QEvent::MouseButtonRelease: {
+            const bool taken = m_pressTaken;
+            m_pressTaken = false;
+            return taken;
+        }
+        default:
             return false;
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        return m_field.onMouseDown(at.x(), at.y());
+        }
     }
 
 private:
     EditField &m_field;
+    bool m_pressTaken = false;
 };
 
 } // namespace
