@@ -10,6 +10,9 @@
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 const QString kDefaultRow = QStringLiteral("Default");

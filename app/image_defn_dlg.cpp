@@ -5,6 +5,8 @@
 #include "platform/resource_pictures.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 

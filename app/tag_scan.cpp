@@ -2,6 +2,8 @@
 
 #include "platform/yield.h"
 
+#include <algorithm>
+
 namespace TagScan {
 
 namespace {
