@@ -2,22 +2,13 @@
 
 #include "document/help_document.h"
 
-// The topic editor arrives with the authoring work. Until then the Edit page's fields show
-// nothing to edit and nothing is stored back, so no topic can be changed through them.
-void VeltorineForm::SaveTopic() {}
-
-void VeltorineForm::LoadTopic() {}
-
-void VeltorineForm::SetEditState(bool editable)
-{
-    for (platform::EditField *field : {&NameEdit, &BodyMemo, &KeywordMemo, &ConditionEdit, &IDEdit})
-        field->setReadOnly(!editable);
-}
-
+// The outline found no row for the title: the editor shows no topic.
 void VeltorineForm::EmptyTopicEditor()
 {
+    FillingEditor filling(*this);
     for (platform::EditField *field : {&NameEdit, &BodyMemo, &KeywordMemo, &ConditionEdit, &IDEdit})
         field->setText(QString());
+    emptyLinkGrid();
 }
 
 // The writer's request to store the edited topic first.

@@ -149,6 +149,7 @@ void VeltorineForm::bindEvents()
 
     bindCommands();
     bindShortcutKeys();
+    bindTopicEditor();
     IndexSearchEdit.onTextChange = [this] { IndexSearchEditChange(); };
     IndexTreeView.onChange = [this] { IndexTreeViewChange(); };
     IndexTreeView.onExpandRow = [this](int row) { IndexTreeView_ExpandRow(row); };

@@ -4,6 +4,7 @@
 #include "app/popup_message_window.h"
 #include "app/move_topic_dlg.h"
 #include "app/link_defn_dlg.h"
+#include "app/image_defn_dlg.h"
 #include "document/help_document.h"
 #include "view/topic_view.h"
 #include "view/tree_view.h"

@@ -8,6 +8,7 @@
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
+#include "platform/contextual_menu.h"
 #include "platform/edit_field.h"
 #include "platform/list_box.h"
 #include "platform/page_panel.h"
@@ -27,6 +28,7 @@ class MovieDlg;
 class PopupMessageDlg;
 class MoveTopicDlg;
 class LinkDefnDlg;
+class ImageDefnDlg;
 class TTopicView;
 class TTreeView;
 
@@ -164,19 +166,48 @@ public:
     void IndexTreeViewChange();
     void IndexSearchEditChange();
 
-    // Edit page (edit_page.cpp)
+    // Topic editor (topic_editor.cpp, topic_editor_events.cpp, edit_page.cpp)
+    std::int32_t SelectedTopicIndex() const;
+    std::int32_t GetTopicIndex(const QString &title) const;
     void SaveTopic();
     void LoadTopic();
     void SetEditState(bool editable);
     void EmptyTopicEditor();
+    void NameEdit_TextChange();
+    void NameEdit_LostFocus();
+    bool BodyMemo_MouseDown(std::int32_t x, std::int32_t y);
+    void BodyMemo_GotFocus();
+    void BodyMemo_LostFocus();
+    void BodyLabelCheckBox_Action();
+
+    // Tag popup and tag insertion (tag_popup.cpp, tag_insertion.cpp)
+    bool TagsBtn_MouseDown(std::int32_t x, std::int32_t y);
+    void BuildTagsPopup();
+    void TagPopup_Action(const QString &item);
+    void DoTagsCmd(const QString &item);
+
+    // Tag-aware selection in the body (tag_selection.cpp)
+    bool DoSmartSelectionTagStart(const QString &text, std::int32_t p) const;
+    bool DoSmartSelection();
+    bool InsideImageActionTableTag(std::int32_t &kind);
+
+    // Image tag definition (image_definition.cpp): the image dialog on an image tag's
+    // attributes. False, the text unchanged, when cancelled.
+    virtual bool DoImageDefinition(QString &attributes);
+
+    // The action, table and list dialogs' steps, whose own work comes with those dialogs
+    // (authoring_stand_ins.cpp).
+    virtual bool DoActionReference(QString &content);
+    virtual bool DoTableReference(QString &content);
+    virtual bool DoListDefinition(QString &definition);
 
     // General page (general_page.cpp)
     void ShowTopicCount();
 
     // Outline edits (topic_creation.cpp; the commands are declared below). None marks the
     // document changed: entering the Edit page did.
-    void NameEditChange();
-    QString GetUniqueTopicName();
+    virtual void NameEditChange();
+    virtual QString GetUniqueTopicName();
     // The outline rebuilt with topic t selected (its parents opened) and loaded for editing;
     // no row selected when t has none.
     void selectOutlineTopic(std::int32_t t);
@@ -186,11 +217,6 @@ public:
     virtual bool DoLinkDefinition(QString &words);
     // The one link definition dialog, made on first use.
     LinkDefnDlg &linkDefinitionDialog();
-
-    // The topic editor's lookups (authoring_stand_ins.cpp): the topic of the selected row of
-    // the current page's tree, 0 for none; the first topic of a title ignoring case, 0 for none.
-    std::int32_t SelectedTopicIndex() const;
-    std::int32_t GetTopicIndex(const QString &title) const;
 
     // Parameter file (parameter_reread.cpp)
     void ForceReadParameterFile();
@@ -375,6 +401,7 @@ public:
     platform::BevelButton &GeneralBtn;
     TButtonPalette &SpeedBtnPalette;
     platform::Timer Timer1;
+    platform::ContextualMenu TagPopup{QStringLiteral("TagPopup")};
     platform::Canvas &BtnSeparator;
     // The guide line of a splitter drag, drawn over the page.
     platform::Canvas &SplitterGuide;
@@ -391,6 +418,9 @@ public:
     std::int32_t fLastEditSplitterXPos = 0;
     bool fFirstHelpFileOpened = false;
     bool fEnableChangeTopic = true;
+    QString fOriginalTitle;
+    bool fBodyHasFocus = false;
+    std::int32_t fLastTickInBody = 0;
     bool fRebuildIndex = false;
     std::int32_t fLastActivePage = 0;
     std::int32_t fSimulatedPlatform = 0;
@@ -417,6 +447,29 @@ private:
     void enterIndexPage();
     void bindCommands();
     void bindShortcutKeys();
+    void bindTopicEditor();
+    // The parts of storing the editor (topic_editor.cpp).
+    void storeLinkGrid(std::int32_t n);
+    void storeKeywords(std::int32_t n);
+    void renameReferences(const QString &oldTitle, const QString &newTitle);
+    void emptyLinkGrid();
+    // While code fills the editor's fields, a change of the title field is no rename.
+    class FillingEditor
+    {
+    public:
+        explicit FillingEditor(VeltorineForm &form);
+        ~FillingEditor();
+        FillingEditor(const FillingEditor &) = delete;
+        FillingEditor &operator=(const FillingEditor &) = delete;
+
+    private:
+        VeltorineForm &m_form;
+        bool m_was;
+    };
+    bool m_fillingEditor = false;
+    // The image dialog, made on first use and kept for the window's life.
+    ImageDefnDlg &imageDefnDlg();
+    std::unique_ptr<ImageDefnDlg> m_imageDefnDlg;
     // The save dialog of New and Save As: the chosen path with ".vtrn", confirmed when that
     // reaches an existing file the dialog did not ask about; empty when cancelled.
     QString chooseDocumentFile();

@@ -4,9 +4,11 @@
 #include "platform/key_text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -42,7 +44,8 @@ int linesOf(QTextDocument *doc, const QTextBlock &block)
 }
 
 // Offers each key to the field's key-down event first, then refuses typed characters past
-// the field's limit; text set by code is not filtered.
+// the field's limit; text set by code is not filtered. Focus changes reach the field's focus
+// events as they happen.
 class KeyFilter : public QObject
 {
 public:
@@ -51,6 +54,10 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (event->type() == QEvent::FocusIn && m_field.onGotFocus)
+            m_field.onGotFocus();
+        if (event->type() == QEvent::FocusOut && m_field.onLostFocus)
+            m_field.onLostFocus();
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -71,7 +78,9 @@ private:
     EditField &m_field;
 };
 
-// Offers each press to the field's mouse-down event before the field takes it.
+// Offers each press of a mouse button to the field's mouse-down event before the field
+// moves its caret; a press the event takes keeps its drag and release from the field too. A
+// multi-line field takes its presses on its viewport.
 class MouseFilter : public QObject
 {
 public:
@@ -80,14 +89,29 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseButtonPress || !m_field.onMouseDown)
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // In the field's own coordinates, also for a press on its viewport.
+            const QPoint at = m_field.widget()->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            m_pressTaken = m_field.onMouseDown && m_field.onMouseDown(at.x(), at.y());
+            return m_pressTaken;
+        }
+        case QEvent::MouseMove:
+            return m_pressTaken;
+        case QEvent::MouseButtonRelease: {
+            const bool taken = m_pressTaken;
+            m_pressTaken = false;
+            return taken;
+        }
+        default:
             return false;
-        const QPoint at = m_field.widget()->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-        return m_field.onMouseDown(at.x(), at.y());
+        }
     }
 
 private:
     EditField &m_field;
+    bool m_pressTaken = false;
 };
 
 } // namespace
@@ -124,6 +148,20 @@ EditField::EditField(Window &window, const QString &name, bool multiline)
         line()->installEventFilter(new KeyFilter(line(), *this));
         line()->installEventFilter(new MouseFilter(line(), *this));
     }
+}
+
+void EditField::click()
+{
+    if (!widget())
+        return;
+    QWidget *target = m_multiline ? memo()->viewport() : widget();
+    const QPoint at = m_multiline ? memo()->cursorRect().center() : line()->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
 }
 
 QTextEdit *EditField::memo() const { return static_cast<QTextEdit *>(widget()); }

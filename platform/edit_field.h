@@ -85,9 +85,16 @@ public:
     // A key pressed in the field, as keyText names it, before the field takes it. True: the
     // key is consumed and does not reach the field.
     std::function<bool(const QString &key)> onKeyDown;
-    // A mouse button went down at (x, y) of the field. True: handled, the field does not
-    // take the click.
+    // A mouse button went down in the field at (x, y), before the field places the caret.
+    // True: the press is consumed and does not reach the field.
     std::function<bool(int x, int y)> onMouseDown;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+
+    // Presses and releases the mouse as the user does, where the insertion point stands (a
+    // one-line field: in its middle): the mouse-down event runs first, then the field places
+    // the caret.
+    void click();
 
 protected:
     void geometryChanged() override;

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <limits>
@@ -168,12 +169,33 @@ void ListBox::setColumnWidths(const QString &widths)
     if (!widget())
         return;
     const QStringList fields = widths.split(u',');
+    m_columnPercents.assign(std::size_t(columnCount()), -1);
     for (int c = 0; c < columnCount(); ++c) {
         const QString field = c < fields.size() ? fields[c].trimmed() : QString();
         const bool zero = field == QLatin1String("0") || field == QLatin1String("0%");
         tree()->setColumnHidden(c, zero);
+        bool isNumber = false;
+        const int percent = field.endsWith(u'%') ? field.chopped(1).toInt(&isNumber) : 0;
+        if (isNumber && percent > 0)
+            m_columnPercents[std::size_t(c)] = percent;
+    }
+    applyColumnWidths();
+}
+
+void ListBox::applyColumnWidths()
+{
+    if (!widget())
+        return;
+    // The list's inner width beside its vertical scroll bar, whether or not it is shown yet.
+    const int width = this->width() - 2 * tree()->frameWidth() -
+                      tree()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree());
+    for (int c = 0; c < int(m_columnPercents.size()) && c < columnCount(); ++c) {
+        if (m_columnPercents[std::size_t(c)] > 0)
+            tree()->header()->resizeSection(c, width * m_columnPercents[std::size_t(c)] / 100);
     }
 }
+
+void ListBox::geometryChanged() { applyColumnWidths(); }
 
 bool ListBox::isColumnShown(int column) const
 {

@@ -52,7 +52,8 @@ public:
     void scrollToTop(int row);
     // The first row shown; -1 for an empty list.
     int topRow() const;
-    // Column widths as "100%,0%": a column of width 0 is hidden.
+    // Column widths as "100%,0%": a column of width 0 is hidden; a percentage is of the
+    // list's width, kept as the list is resized.
     void setColumnWidths(const QString &widths);
     bool isColumnShown(int column) const;
 
@@ -78,7 +79,12 @@ private:
     void expanded(QTreeWidgetItem *item);
     void collapsed(QTreeWidgetItem *item);
 
+    void applyColumnWidths();
+    void geometryChanged() override;
+
     std::vector<bool> m_editable;
+    // Each column's share of the width in percent; -1 where none was given.
+    std::vector<int> m_columnPercents;
     // The display order, rebuilt after a change of rows or of an open state.
     mutable std::vector<QTreeWidgetItem *> m_rows;
     mutable bool m_rowsValid = false;

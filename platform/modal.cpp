@@ -61,6 +61,14 @@ void ModalRun::answer(const QString &posixPath)
     m_accepted = true;
 }
 
+bool ModalRun::choose(const QString &item)
+{
+    if (!m_items.contains(item))
+        return false;
+    answer(item);
+    return true;
+}
+
 void ModalRun::cancel()
 {
     m_accepted = false;

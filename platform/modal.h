@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace platform {
@@ -19,6 +20,7 @@ public:
         SaveFile,    // the platform's save-file chooser
         PageSetup,   // the platform's page-setup dialog
         Print,       // the platform's printer dialog
+        Menu,        // a contextual menu: its rows are items(), a chosen row is path()
     };
 
     explicit ModalRun(Window &window);
@@ -36,6 +38,12 @@ public:
     // Presses the button with this control name, else the first with this caption.
     // False when there is no such visible, enabled button.
     bool press(const QString &nameOrCaption);
+
+    // The rows of a contextual menu, in order. choose() picks the row with this text (false
+    // when there is none), as answer(text) would.
+    QStringList items() const { return m_items; }
+    void setItems(const QStringList &items) { m_items = items; }
+    bool choose(const QString &item);
 
     // A platform dialog: the POSIX path chosen (a file, or the PDF to print into) and the
     // confirmation. answer() sets both.
@@ -63,6 +71,7 @@ private:
     Kind m_kind;
     Window *m_window = nullptr;
     QString m_title;
+    QStringList m_items;
     QString m_path;
     bool m_accepted = false;
     int m_fromPage = 0;

@@ -109,10 +109,62 @@ QImage tagIcon()
     return image;
 }
 
+// The arrangement of picture and caption an image style gives: a small picture box and
+// three caption lines, as the style lays them out (1 to 3 picture left, 4 to 6 right, with
+// tops, centres or bottoms aligned; 7 caption above, 8 below).
+QImage styleIcon(int style)
+{
+    QImage image(18, 18, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    const QColor picture(70, 110, 170);
+    const QColor caption(90, 90, 90);
+    if (style >= 7) {
+        const int pictureTop = style == 7 ? 9 : 2;
+        const int captionTop = style == 7 ? 2 : 12;
+        p.fillRect(QRect(5, pictureTop, 8, 7), picture);
+        p.fillRect(QRect(3, captionTop, 12, 1), caption);
+        p.fillRect(QRect(5, captionTop + 3, 8, 1), caption);
+        return image;
+    }
+    const bool pictureLeft = style <= 3;
+    const int align = (style - 1) % 3; // 0 tops, 1 centres, 2 bottoms
+    const int pictureTop = align == 0 ? 2 : align == 1 ? 5 : 9;
+    const int captionTop = align == 0 ? 2 : align == 1 ? 6 : 10;
+    p.fillRect(QRect(pictureLeft ? 1 : 10, pictureTop, 7, 7), picture);
+    for (int line = 0; line < 3; ++line)
+        p.fillRect(QRect(pictureLeft ? 10 : 1, captionTop + 3 * line, line == 2 ? 4 : 7, 1), caption);
+    return image;
+}
+
+// A placeholder where a picture would be: a framed square with a word.
+QImage placeholder(const QString &word)
+{
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(245, 245, 245));
+    QPainter p(&image);
+    p.setPen(QPen(QColor(170, 170, 170), 1, Qt::DashLine));
+    p.drawRect(QRect(0, 0, 99, 99));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(QColor(120, 120, 120));
+    p.drawText(QRect(0, 0, 100, 100), Qt::AlignCenter | Qt::TextWordWrap, word);
+    return image;
+}
+
 } // namespace
 
 QImage resourcePicture(const QString &name)
 {
+    if (name.size() == 6 && name.startsWith(u"style") && name.at(5) >= u'1' && name.at(5) <= u'8')
+        return styleIcon(name.at(5).unicode() - u'0');
+    if (name == u"UndefinedPicture")
+        return placeholder(QStringLiteral("No picture chosen"));
+    if (name == u"nopicture")
+        return placeholder(QStringLiteral("Picture missing"));
+    if (name == u"pictureloading")
+        return placeholder(QStringLiteral("Loading..."));
     if (name == u"verticalseparator")
         return verticalSeparator();
     if (name == u"tooltagon")

@@ -1,0 +1,291 @@
+#include "editor_fixture.h"
+
+#include "app/image_defn_dlg.h"
+#include "foundation/attribute_string.h"
+#include "platform/fonts.h"
+
+#include <functional>
+
+namespace {
+
+const QString kCaptionBreak(QChar(13));
+
+// A full image tag: caption "Cap", picture 7, style 3, line 1 red in Arial/Helvetica/Sans
+// 12/13/9 bold, lines 2.. blue, italic, Linux font Mono 11, centred, margins 5 to 9, one hot
+// spot.
+const QString kFullTag = QStringLiteral("Cap//7//3//Red//Arial;Helvetica;Sans//12;13;9//1//0//0//Blue//"
+                                        "Default;Default;Mono//0;0;11//0//1//0//Center//5//6//7//8//9//1,2,3,4,5");
+
+platform::BevelButton &style(ImageDefnDlg &d, int k)
+{
+    return *d.find<platform::BevelButton>(QStringLiteral("Style%1Btn").arg(k));
+}
+
+void choose(platform::PopupMenu &popup, const QString &row)
+{
+    for (int r = 0; r < popup.listCount(); ++r) {
+        if (popup.list(r) == row)
+            popup.setListIndex(r);
+    }
+}
+
+AttributeCollection parsed(const QString &attributes)
+{
+    AttributeCollection c;
+    AppConst::ImageCaptionParse(attributes, c);
+    return c;
+}
+
+// The image dialog run by the real DoImageDefinition; each showing is handed to the test's
+// hand, which looks and changes, then the button named is pressed.
+class ImageDefinition : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        form().scriptImage = false;
+    }
+
+    bool define(QString &attributes, const std::function<void(ImageDefnDlg &)> &hand, const QString &button)
+    {
+        int showings = 0;
+        platform::ResponderScope scope([&](platform::ModalRun &run) {
+            auto *dlg = dynamic_cast<ImageDefnDlg *>(&run.window());
+            ASSERT_NE(dlg, nullptr) << run.title().toStdString();
+            ++showings;
+            hand(*dlg);
+            EXPECT_TRUE(run.press(button));
+        });
+        const bool confirmed = form().DoImageDefinition(attributes);
+        EXPECT_EQ(showings, 1);
+        return confirmed;
+    }
+};
+
+TEST_F(ImageDefinition, TheFirstNewImageStartsFromTheReadersDefaults)
+{
+    QString attributes;
+    const bool confirmed = define(
+        attributes,
+        [](ImageDefnDlg &d) {
+            EXPECT_EQ(d.CaptionEdit.text(), "");
+            EXPECT_EQ(d.fImageID, 0);
+            EXPECT_EQ(d.IDLabel.text(), "");
+            EXPECT_FALSE(d.HotspotBtn.isVisible());
+            EXPECT_EQ(d.GetImageStyle(), 1);
+            EXPECT_EQ(d.ColorPopup.text(), "Black");
+            EXPECT_EQ(d.Color2Popup.text(), "Black");
+            for (platform::PopupMenu *p : {&d.FontNamePopup, &d.FontName2Popup, &d.FontSizePopup, &d.FontSize2Popup})
+                EXPECT_EQ(p->text(), "Default") << p->name().toStdString();
+            for (platform::EditField *f : {&d.WindowsFontEdit1, &d.WindowsSizeEdit1, &d.WindowsFontEdit2,
+                                           &d.WindowsSizeEdit2})
+                EXPECT_EQ(f->text(), "Default") << f->name().toStdString();
+            EXPECT_EQ(d.AlignmentPopup.text(), "Left");
+            EXPECT_EQ(d.TopMarginEdit.text(), "10");
+            EXPECT_EQ(d.LeftMarginEdit.text(), "0");
+            EXPECT_EQ(d.BottomMarginEdit.text(), "10");
+            EXPECT_EQ(d.RightMarginEdit.text(), "0");
+            EXPECT_EQ(d.InsideMarginEdit.text(), "10");
+            for (platform::CheckBox *b : {&d.BoldCheckBox, &d.ItalicCheckBox, &d.UnderlineCheckBox, &d.Bold2CheckBox,
+                                          &d.Italic2CheckBox, &d.Underline2CheckBox})
+                EXPECT_FALSE(b->value()) << b->name().toStdString();
+            EXPECT_TRUE(d.menuBarVisible());
+        },
+        QStringLiteral("CancelBtn"));
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(attributes, "");
+    EXPECT_EQ(form().fDefaultImageProperties, "");
+}
+
+TEST_F(ImageDefinition, TheNextNewImageStartsFromTheLastOneConfirmed)
+{
+    QString first = QStringLiteral("First caption//4");
+    ASSERT_TRUE(define(
+        first,
+        [](ImageDefnDlg &d) {
+            style(d, 3).push();
+            choose(d.ColorPopup, QStringLiteral("Red"));
+            d.Bold2CheckBox.setValue(true);
+            d.fHotspots = QStringLiteral("1,1,9,9,2");
+        },
+        QStringLiteral("OKBtn")));
+    const AttributeCollection built = parsed(first);
+    EXPECT_EQ(built.text("Caption"), "First caption");
+    EXPECT_EQ(built.number("ImageID"), 4);
+    EXPECT_EQ(built.number("ImageStyle"), 3);
+    EXPECT_EQ(built.text("Color1"), "Red");
+    EXPECT_EQ(built.text("Hotspots"), "1,1,9,9,2");
+
+    QString next;
+    ASSERT_TRUE(define(
+        next,
+        [](ImageDefnDlg &d) {
+            EXPECT_EQ(d.GetImageStyle(), 3);
+            EXPECT_EQ(d.ColorPopup.text(), "Red");
+            EXPECT_TRUE(d.Bold2CheckBox.value());
+            EXPECT_EQ(d.CaptionEdit.text(), "");
+            EXPECT_EQ(d.fImageID, 0);
+            EXPECT_EQ(d.fHotspots, "");
+        },
+        QStringLiteral("OKBtn")));
+}
+
+// A selected plain text is a caption with the reader's own defaults, not the remembered ones.
+TEST_F(ImageDefinition, ASelectedTextIsACaptionWithTheReadersDefaults)
+{
+    form().fDefaultImageProperties = kFullTag;
+    QString attributes = QStringLiteral("Just words");
+    define(
+        attributes,
+        [](ImageDefnDlg &d) {
+            EXPECT_EQ(d.CaptionEdit.text(), "Just words");
+            EXPECT_EQ(d.GetImageStyle(), 1);
+            EXPECT_EQ(d.ColorPopup.text(), "Black");
+        },
+        QStringLiteral("CancelBtn"));
+    EXPECT_EQ(attributes, "Just words");
+}
+
+// Characters beyond MacRoman survive both ways of the caption's line breaks.
+TEST_F(ImageDefinition, CaptionLinesAreBarsInTheTagAndKeepEveryCharacter)
+{
+    QString attributes = QStringLiteral("Grüße 日本|Ω 😀 [x]/y");
+    ASSERT_TRUE(define(
+        attributes,
+        [](ImageDefnDlg &d) {
+            EXPECT_EQ(d.CaptionEdit.text(), QStringLiteral("Grüße 日本") + kCaptionBreak + QStringLiteral("Ω 😀 [x]/y"));
+            d.CaptionEdit.setText(d.CaptionEdit.text() + kCaptionBreak + QStringLiteral("третья"));
+        },
+        QStringLiteral("OKBtn")));
+    EXPECT_EQ(parsed(attributes).text("Caption"), QStringLiteral("Grüße 日本|Ω 😀 [x]/y|третья"));
+    EXPECT_FALSE(attributes.contains(u'[')) << "the caption's brackets are escaped in the tag";
+}
+
+TEST_F(ImageDefinition, CancelLeavesTheTagAndTheRememberedPropertiesAlone)
+{
+    form().fDefaultImageProperties = QStringLiteral("remembered");
+    QString attributes = kFullTag;
+    const bool confirmed = define(
+        attributes,
+        [](ImageDefnDlg &d) {
+            style(d, 8).push();
+            d.CaptionEdit.setText(QStringLiteral("changed"));
+            d.fHotspots.clear();
+        },
+        QStringLiteral("CancelBtn"));
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(attributes, kFullTag);
+    EXPECT_EQ(form().fDefaultImageProperties, "remembered");
+}
+
+// What the dialog cannot show comes back as "Default" or 0; the Linux settings, which it does
+// not show, come back as they were.
+TEST_F(ImageDefinition, StoresWhatTheControlsShow)
+{
+    QString attributes = kFullTag;
+    ASSERT_TRUE(define(
+        attributes,
+        [](ImageDefnDlg &d) {
+            EXPECT_EQ(d.CaptionEdit.text(), "Cap");
+            EXPECT_EQ(d.IDLabel.text(), "Picture ID = 7");
+            EXPECT_TRUE(d.HotspotBtn.isVisible());
+            EXPECT_EQ(d.WindowsFontEdit1.text(), "Arial");
+            EXPECT_EQ(d.WindowsSizeEdit1.text(), "12");
+            EXPECT_EQ(d.FontSizePopup.text(), "Default"); // 13 is no row
+            EXPECT_TRUE(d.BoldCheckBox.value());
+            EXPECT_TRUE(d.Italic2CheckBox.value());
+            EXPECT_EQ(d.AlignmentPopup.text(), "Center");
+            EXPECT_EQ(d.InsideMarginEdit.text(), "9");
+            d.WindowsSizeEdit2.setText(QStringLiteral("12pt"));
+            d.TopMarginEdit.setText(QStringLiteral("x3"));
+        },
+        QStringLiteral("OKBtn")));
+    const AttributeCollection c = parsed(attributes);
+    EXPECT_EQ(c.number("MacintoshSize1"), 0);
+    EXPECT_EQ(c.number("WindowsSize2"), 12);
+    EXPECT_EQ(c.number("TopMargin"), 0);
+    EXPECT_EQ(c.text("LinuxFont1"), "Sans");
+    EXPECT_EQ(c.number("LinuxSize1"), 9);
+    EXPECT_EQ(c.text("LinuxFont2"), "Mono");
+    EXPECT_EQ(c.number("LinuxSize2"), 11);
+    EXPECT_EQ(c.text("Color2"), "Blue");
+    EXPECT_EQ(c.text("Hotspots"), "1,2,3,4,5");
+    EXPECT_EQ(c.text("Alignment"), "Center");
+    // Remembered without caption, picture and hot spots, everything else as built.
+    EXPECT_EQ(form().fDefaultImageProperties.section(QStringLiteral("//"), 0, 2), "////3");
+    EXPECT_TRUE(form().fDefaultImageProperties.endsWith(QStringLiteral("//9//")));
+}
+
+TEST_F(ImageDefinition, AFontThatIsNotInstalledComesUpAsDefault)
+{
+    QString attributes = QStringLiteral("c//0//1//Black//W;No Such Font Anywhere;L//0;0;0");
+    ASSERT_TRUE(define(
+        attributes, [](ImageDefnDlg &d) { EXPECT_EQ(d.FontNamePopup.text(), "Default"); }, QStringLiteral("OKBtn")));
+    EXPECT_EQ(parsed(attributes).text("MacintoshFont1"), "Default");
+}
+
+TEST_F(ImageDefinition, AnInstalledFontIsOfferedAndStoredAsListed)
+{
+    const QStringList fonts = platform::installedFontFamilies();
+    if (fonts.size() < 2)
+        GTEST_SKIP() << "fewer than two fonts installed";
+    const QString font = fonts.at(1);
+    QString attributes = QStringLiteral("c//0//1//Black//W;") + font.toUpper() + QStringLiteral(";L//0;0;0");
+    ASSERT_TRUE(define(attributes, [&](ImageDefnDlg &d) { EXPECT_EQ(d.FontNamePopup.text(), font); },
+                       QStringLiteral("OKBtn")));
+    EXPECT_EQ(parsed(attributes).text("MacintoshFont1"), font);
+}
+
+TEST_F(ImageDefinition, AStyleOutsideTheButtonsLeavesNonePressedAndStoresZero)
+{
+    QString attributes = QStringLiteral("c//0//9//Black");
+    ASSERT_TRUE(define(
+        attributes,
+        [](ImageDefnDlg &d) {
+            EXPECT_EQ(d.GetImageStyle(), 0);
+            for (int k = 1; k <= 8; ++k)
+                EXPECT_FALSE(style(d, k).value()) << k;
+        },
+        QStringLiteral("OKBtn")));
+    EXPECT_EQ(attributes.section(QStringLiteral("//"), 2, 2), "0"); // reading it gives style 1 again
+}
+
+// Once shown, a Macintosh font or size chosen is copied into the Windows field; filling the
+// dialog copies nothing.
+TEST_F(ImageDefinition, TheMacintoshChoiceIsCopiedOnlyOnceShown)
+{
+    QString attributes = kFullTag;
+    define(
+        attributes,
+        [](ImageDefnDlg &d) {
+            EXPECT_EQ(d.WindowsFontEdit1.text(), "Arial");
+            d.FontSize2Popup.setListIndex(6); // "14"
+            EXPECT_EQ(d.WindowsSizeEdit2.text(), "14");
+            d.FontSizePopup.setListIndex(1); // "8"
+            EXPECT_EQ(d.WindowsSizeEdit1.text(), "8");
+            d.FontSizePopup.setListIndex(0);
+            EXPECT_EQ(d.WindowsSizeEdit1.text(), "Default");
+        },
+        QStringLiteral("CancelBtn"));
+}
+
+TEST_F(ImageDefinition, TheStyleButtonsActAsOne)
+{
+    QString attributes = kFullTag;
+    define(
+        attributes,
+        [](ImageDefnDlg &d) {
+            style(d, 5).push();
+            EXPECT_EQ(d.GetImageStyle(), 5);
+            style(d, 5).push(); // a pressed button stays pressed
+            EXPECT_EQ(d.GetImageStyle(), 5);
+            int pressed = 0;
+            for (int k = 1; k <= 8; ++k)
+                pressed += style(d, k).value() ? 1 : 0;
+            EXPECT_EQ(pressed, 1);
+        },
+        QStringLiteral("CancelBtn"));
+}
+
+} // namespace
