@@ -10,18 +10,6 @@ protected:
         LinksFormFixture::SetUp();
         openOn({{"Has One", {}, {}, "kept"}, {"2.1 Getting Started!", {}, {}, {}}, {"A-B", {}, {}, {}}, {"AB", {}, {}, {}}, {"Edited", {}, {}, {}}});
     }
-
-    // Whether storing the Edit page reaches the model yet: the topic editor may not be here.
-    bool editorStoresTopics()
-    {
-        const QString before = doc().fTopicCondition[5];
-        m_form->ConditionEdit.setText(QStringLiteral("probe"));
-        m_form->SaveTopic();
-        const bool stored = doc().fTopicCondition[5] == QStringLiteral("probe");
-        m_form->ConditionEdit.setText(before);
-        m_form->SaveTopic();
-        return stored;
-    }
 };
 
 TEST_F(DefaultIDsCommandTest, YesGivesEveryTopicWithoutAnIDItsDefault)
@@ -51,8 +39,6 @@ TEST_F(DefaultIDsCommandTest, NoChangesNothing)
 TEST_F(DefaultIDsCommandTest, AnIDJustTypedIsKept)
 {
     edit("Edited");
-    if (!editorStoresTopics())
-        GTEST_SKIP() << "the topic editor does not store the Edit page yet";
     m_form->IDEdit.setText("typed");
     answers << "Yes";
     m_form->DefaultIDBtnClick();
