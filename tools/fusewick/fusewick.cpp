@@ -14,19 +14,8 @@ namespace {
 
 const QString kFileType = QStringLiteral("veltorine");
 
-platform::PushButton &button(Fusewick &w, const char *name, int left, int top, int width, const char *caption)
-{
-    auto &b = w.add<platform::PushButton>(QString::fromLatin1(name), left, top, width, 20);
-    b.setCaption(QString::fromLatin1(caption));
-    return b;
-}
-
-platform::StaticText &label(Fusewick &w, const char *name, int left, int top, int width, const char *text)
-{
-    auto &t = w.add<platform::StaticText>(QString::fromLatin1(name), left, top, width, 20);
-    t.setText(QString::fromLatin1(text));
-    return t;
-}
+using ToolCommon::button;
+using ToolCommon::label;
 
 platform::EditField &pathField(Fusewick &w, const char *name, int top)
 {

@@ -12,19 +12,8 @@
 
 namespace {
 
-platform::PushButton &button(Glossmere &w, const char *name, int left, int top, int width, const char *caption)
-{
-    auto &b = w.add<platform::PushButton>(QString::fromLatin1(name), left, top, width, 20);
-    b.setCaption(QString::fromLatin1(caption));
-    return b;
-}
-
-platform::StaticText &label(Glossmere &w, const char *name, int left, int top, int width, const char *text)
-{
-    auto &t = w.add<platform::StaticText>(QString::fromLatin1(name), left, top, width, 20);
-    t.setText(QString::fromLatin1(text));
-    return t;
-}
+using ToolCommon::button;
+using ToolCommon::label;
 
 } // namespace
 

@@ -2,6 +2,9 @@
 
 #include "foundation/path_helpers.h"
 #include "platform/edit_field.h"
+#include "platform/push_button.h"
+#include "platform/static_text.h"
+#include "platform/window.h"
 
 QString ToolCommon::pickFile(platform::EditField &field, const QString &fileType)
 {
@@ -15,4 +18,20 @@ void ToolCommon::proposePath(platform::EditField &field, const QString &proposal
 {
     if (field.text().isEmpty())
         field.setText(proposal);
+}
+
+platform::PushButton &ToolCommon::button(platform::Window &window, const char *name, int left, int top, int width,
+                                         const char *caption)
+{
+    auto &b = window.add<platform::PushButton>(QString::fromLatin1(name), left, top, width, 20);
+    b.setCaption(QString::fromLatin1(caption));
+    return b;
+}
+
+platform::StaticText &ToolCommon::label(platform::Window &window, const char *name, int left, int top, int width,
+                                        const char *text)
+{
+    auto &t = window.add<platform::StaticText>(QString::fromLatin1(name), left, top, width, 20);
+    t.setText(QString::fromLatin1(text));
+    return t;
 }

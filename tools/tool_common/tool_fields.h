@@ -4,6 +4,9 @@
 
 namespace platform {
 class EditField;
+class PushButton;
+class StaticText;
+class Window;
 } // namespace platform
 
 // The path fields of the tools' windows.
@@ -16,5 +19,11 @@ QString pickFile(platform::EditField &field, const QString &fileType);
 
 // An empty field takes the proposal; any text there, a single blank included, stays.
 void proposePath(platform::EditField &field, const QString &proposal);
+
+// A push button and a one-line label of the tools' windows, 20 pixels high.
+platform::PushButton &button(platform::Window &window, const char *name, int left, int top, int width,
+                             const char *caption);
+platform::StaticText &label(platform::Window &window, const char *name, int left, int top, int width,
+                            const char *text);
 
 } // namespace ToolCommon

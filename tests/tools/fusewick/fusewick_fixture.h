@@ -10,6 +10,7 @@
 #include "platform/push_button.h"
 #include "tests/support/golden.h"
 #include "tests/support/temp_volume.h"
+#include "tests/tools/read_as_viewer.h"
 #include "tools/fusewick/fusewick.h"
 
 #include <QStringList>
@@ -57,15 +58,7 @@ protected:
     }
 
     // A document as the viewer reads it.
-    std::unique_ptr<HelpDocument> readAsViewer(const QString &path)
-    {
-        auto doc = std::make_unique<HelpDocument>();
-        doc->SetOpeningDefaults(m_host);
-        doc->fHelpFileName = path;
-        doc->InitHelpFile(m_host);
-        doc->ReadHelpFile(m_host);
-        return doc;
-    }
+    std::unique_ptr<HelpDocument> readAsViewer(const QString &path) { return ::readAsViewer(m_host, path); }
 
     bool windowOpen() const { return !m_window->isClosed() && m_ends.isEmpty(); }
 

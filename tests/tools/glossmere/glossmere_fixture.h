@@ -12,6 +12,7 @@
 #include "platform/static_text.h"
 #include "tests/support/golden.h"
 #include "tests/support/temp_volume.h"
+#include "tests/tools/read_as_viewer.h"
 #include "tools/glossmere/glossmere.h"
 #include "tools/glossmere/translation_export.h"
 
@@ -62,12 +63,7 @@ protected:
     // The converted document, read the way the viewer reads it.
     std::unique_ptr<HelpDocument> readConverted(const QString &path = QStringLiteral("Disk:Converted Help.vtrn"))
     {
-        auto doc = std::make_unique<HelpDocument>();
-        doc->SetOpeningDefaults(m_host);
-        doc->fHelpFileName = path;
-        doc->InitHelpFile(m_host);
-        doc->ReadHelpFile(m_host);
-        return doc;
+        return readAsViewer(m_host, path);
     }
 
     bool windowOpen() const { return !m_window->isClosed() && m_ends.isEmpty(); }
