@@ -1,5 +1,6 @@
 #include "app/group_dlg.h"
 
+#include "app/level_buttons.h"
 #include "document/help_document.h"
 #include "foundation/list_sorting.h"
 #include "platform/yield.h"
@@ -23,14 +24,6 @@ platform::StaticText &groupDialogLabel(platform::Window &w, const char *name, co
     return label;
 }
 
-platform::RadioButton &levelButton(platform::Window &w, const platform::GroupBox &group, const char *name,
-                                   const char *caption, int left)
-{
-    auto &button = w.add<platform::RadioButton>(QString::fromLatin1(name), left, 215, 40, 20, &group);
-    button.setCaption(QString::fromLatin1(caption));
-    return button;
-}
-
 // Selects the row carrying the text again (the last such row), or none.
 void reselectGroupRow(platform::PopupMenu &popup, const QString &text)
 {
@@ -48,13 +41,13 @@ TGroupDlg::TGroupDlg(const HelpDocument &doc)
       ToPopup(add<platform::PopupMenu>(QStringLiteral("ToPopup"), 110, 44, 288, 20)),
       AlphabetizeCheckBox(groupDialogControl<platform::CheckBox>(*this, "AlphabetizeCheckBox", "Alphabetize Topics", 15, 76, 176)),
       GroupBox1(add<platform::GroupBox>(QStringLiteral("GroupBox1"), 14, 192, 383, 55)),
-      Minus3Btn(levelButton(*this, GroupBox1, "Minus3Btn", "-3", 21)),
-      Minus2Btn(levelButton(*this, GroupBox1, "Minus2Btn", "-2", 73)),
-      Minus1Btn(levelButton(*this, GroupBox1, "Minus1Btn", "-1", 125)),
-      ZeroBtn(levelButton(*this, GroupBox1, "ZeroBtn", "0", 177)),
-      Plus1Btn(levelButton(*this, GroupBox1, "Plus1Btn", "+1", 228)),
-      Plus2Btn(levelButton(*this, GroupBox1, "Plus2Btn", "+2", 280)),
-      Plus3Btn(levelButton(*this, GroupBox1, "Plus3Btn", "+3", 332)),
+      Minus3Btn(levelButton(*this, GroupBox1, "Minus3Btn", "-3", 21, 215)),
+      Minus2Btn(levelButton(*this, GroupBox1, "Minus2Btn", "-2", 73, 215)),
+      Minus1Btn(levelButton(*this, GroupBox1, "Minus1Btn", "-1", 125, 215)),
+      ZeroBtn(levelButton(*this, GroupBox1, "ZeroBtn", "0", 177, 215)),
+      Plus1Btn(levelButton(*this, GroupBox1, "Plus1Btn", "+1", 228, 215)),
+      Plus2Btn(levelButton(*this, GroupBox1, "Plus2Btn", "+2", 280, 215)),
+      Plus3Btn(levelButton(*this, GroupBox1, "Plus3Btn", "+3", 332, 215)),
       OKBtn(groupDialogControl<platform::PushButton>(*this, "OKBtn", "OK", 328, 259, 69)),
       CancelBtn(groupDialogControl<platform::PushButton>(*this, "CancelBtn", "Cancel", 247, 259, 69)),
       DeleteCheckBox(groupDialogControl<platform::CheckBox>(*this, "DeleteCheckBox", "Delete Topics", 15, 96, 140)),
@@ -114,11 +107,5 @@ void TGroupDlg::NaturalOrder()
 
 std::int32_t TGroupDlg::levelOffset() const
 {
-    const std::array<std::pair<const platform::RadioButton *, std::int32_t>, 7> buttons{{
-        {&Minus3Btn, -3}, {&Minus2Btn, -2}, {&Minus1Btn, -1}, {&ZeroBtn, 0}, {&Plus1Btn, 1}, {&Plus2Btn, 2}, {&Plus3Btn, 3}}};
-    for (const auto &[button, offset] : buttons) {
-        if (button->value())
-            return offset;
-    }
-    return 0;
+    return levelOffsetOf({&Minus3Btn, &Minus2Btn, &Minus1Btn, &ZeroBtn, &Plus1Btn, &Plus2Btn, &Plus3Btn});
 }

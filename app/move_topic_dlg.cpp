@@ -1,5 +1,6 @@
 #include "app/move_topic_dlg.h"
 
+#include "app/level_buttons.h"
 #include "document/help_document.h"
 #include "foundation/list_sorting.h"
 #include "platform/yield.h"
@@ -24,14 +25,6 @@ platform::StaticText &label(platform::Window &w, const QString &name, const QStr
     return t;
 }
 
-platform::RadioButton &levelButton(platform::Window &w, const QString &name, const QString &caption, int left,
-                                   const platform::GroupBox &group)
-{
-    auto &b = w.add<platform::RadioButton>(name, left, 150, 40, 20, &group);
-    b.setCaption(caption);
-    return b;
-}
-
 void selectTitle(platform::PopupMenu &popup, const QString &title)
 {
     popup.setListIndex(ViewConst::IndexOfPopup(popup, title));
@@ -54,13 +47,13 @@ MoveTopicDlg::MoveTopicDlg(HelpDocument &doc)
                                     QStringLiteral("Move Subtree Under From Topic"))),
       GroupBox1(captioned(add<platform::GroupBox>(QStringLiteral("GroupBox1"), 20, 127, 383, 55),
                           QStringLiteral("Change Nesting Level"))),
-      Minus3Btn(levelButton(*this, QStringLiteral("Minus3Btn"), QStringLiteral("-3"), 27, GroupBox1)),
-      Minus2Btn(levelButton(*this, QStringLiteral("Minus2Btn"), QStringLiteral("-2"), 79, GroupBox1)),
-      Minus1Btn(levelButton(*this, QStringLiteral("Minus1Btn"), QStringLiteral("-1"), 131, GroupBox1)),
-      ZeroBtn(levelButton(*this, QStringLiteral("ZeroBtn"), QStringLiteral("0"), 183, GroupBox1)),
-      Plus1Btn(levelButton(*this, QStringLiteral("Plus1Btn"), QStringLiteral("+1"), 234, GroupBox1)),
-      Plus2Btn(levelButton(*this, QStringLiteral("Plus2Btn"), QStringLiteral("+2"), 286, GroupBox1)),
-      Plus3Btn(levelButton(*this, QStringLiteral("Plus3Btn"), QStringLiteral("+3"), 338, GroupBox1)),
+      Minus3Btn(levelButton(*this, GroupBox1, "Minus3Btn", "-3", 27, 150)),
+      Minus2Btn(levelButton(*this, GroupBox1, "Minus2Btn", "-2", 79, 150)),
+      Minus1Btn(levelButton(*this, GroupBox1, "Minus1Btn", "-1", 131, 150)),
+      ZeroBtn(levelButton(*this, GroupBox1, "ZeroBtn", "0", 183, 150)),
+      Plus1Btn(levelButton(*this, GroupBox1, "Plus1Btn", "+1", 234, 150)),
+      Plus2Btn(levelButton(*this, GroupBox1, "Plus2Btn", "+2", 286, 150)),
+      Plus3Btn(levelButton(*this, GroupBox1, "Plus3Btn", "+3", 338, 150)),
       OKBtn(captioned(add<platform::PushButton>(QStringLiteral("OKBtn"), 334, 194, 69, 20), QStringLiteral("OK"))),
       CancelBtn(captioned(add<platform::PushButton>(QStringLiteral("CancelBtn"), 253, 194, 69, 20),
                           QStringLiteral("Cancel"))),
@@ -126,13 +119,5 @@ void MoveTopicDlg::ChangeTopicOrder()
 
 int MoveTopicDlg::levelOffset() const
 {
-    const std::pair<const platform::RadioButton *, int> buttons[] = {
-        {&Minus3Btn, -3}, {&Minus2Btn, -2}, {&Minus1Btn, -1}, {&ZeroBtn, 0},
-        {&Plus1Btn, 1},   {&Plus2Btn, 2},   {&Plus3Btn, 3},
-    };
-    for (const auto &[button, offset] : buttons) {
-        if (button->value())
-            return offset;
-    }
-    return 0;
+    return levelOffsetOf({&Minus3Btn, &Minus2Btn, &Minus1Btn, &ZeroBtn, &Plus1Btn, &Plus2Btn, &Plus3Btn});
 }
