@@ -42,12 +42,7 @@ Fusewick::Fusewick()
       MergeBtn(button(*this, "MergeBtn", 627, 243, 80, "Merge")),
       m_doc(std::make_unique<HelpDocument>())
 {
-    setGrowBox(false);
-    setZoomBox(false);
-    setCollapseBox(true);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    setMenuBarVisible(true);
+    ToolCommon::setToolWindowFrame(*this);
 
     CancelBtn.setCancel(true);
     MergeBtn.setDefault(true);

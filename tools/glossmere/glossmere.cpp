@@ -33,12 +33,7 @@ Glossmere::Glossmere()
       DefaultTranslationCheckBox(add<platform::CheckBox>(QStringLiteral("DefaultTranslationCheckBox"), 414, 178, 216, 20)),
       m_doc(std::make_unique<HelpDocument>())
 {
-    setGrowBox(false);
-    setZoomBox(false);
-    setCollapseBox(true);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    setMenuBarVisible(true);
+    ToolCommon::setToolWindowFrame(*this);
 
     CancelBtn.setCancel(true);
     DefaultTranslationCheckBox.setCaption(QStringLiteral("Default Translation Strings"));

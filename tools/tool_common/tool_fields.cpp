@@ -35,3 +35,13 @@ platform::StaticText &ToolCommon::label(platform::Window &window, const char *na
     t.setText(QString::fromLatin1(text));
     return t;
 }
+
+void ToolCommon::setToolWindowFrame(platform::Window &window)
+{
+    window.setGrowBox(false);
+    window.setZoomBox(false);
+    window.setCollapseBox(true);
+    window.setMinimumSize(64, 64);
+    window.setMaximumSize(32000, 32000);
+    window.setMenuBarVisible(true);
+}

@@ -20,6 +20,9 @@ QString pickFile(platform::EditField &field, const QString &fileType);
 // An empty field takes the proposal; any text there, a single blank included, stays.
 void proposePath(platform::EditField &field, const QString &proposal);
 
+// The frame both tools' windows have: no grow or zoom box, a collapse box, the menu bar.
+void setToolWindowFrame(platform::Window &window);
+
 // A push button and a one-line label of the tools' windows, 20 pixels high.
 platform::PushButton &button(platform::Window &window, const char *name, int left, int top, int width,
                              const char *caption);
