@@ -74,17 +74,7 @@ std::int32_t boundedCount(const xml::Element &node, std::int32_t last)
     return std::clamp(attributeNumber(node, "Count"), 0, last);
 }
 
-// Visits the children of an element with their 1-based positions, yielding after each.
-template <class Visit>
-void eachChild(const xml::Element &parent, Visit visit)
-{
-    std::int32_t position = 0;
-    xml::Element child;
-    while (parent.IterateChildren(position, child)) {
-        visit(position, child);
-        platform::yield();
-    }
-}
+using xml::eachChild;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "foundation/hex_unicode.h"
 #include "platform/text_compare.h"
+#include "platform/yield.h"
 #include "xml/fast_tree.h"
 #include "xml/kv_xml.h"
 
@@ -32,6 +33,19 @@ struct ChildOf<BasicElement<Char>>
 
 template <class Node>
 using Child = typename ChildOf<Node>::Type;
+
+// Visits the children of an element with their 1-based positions, giving the event loop a
+// turn after each, as the readers of long lists do.
+template <class Node, class Visit>
+void eachChild(const Node &parent, Visit visit)
+{
+    std::int32_t position = 0;
+    Child<Node> child;
+    while (parent.IterateChildren(position, child)) {
+        visit(position, child);
+        platform::yield();
+    }
+}
 
 // The element's value as a text: decoded from hex-Unicode when `isHex`, else as stored.
 inline QString textOf(const TXMLNode &node, bool isHex) { return ViewConst::UnicodeFromHex(node.GetValue(), isHex); }

@@ -8,6 +8,7 @@
 #include "platform/window_grab.h"
 #include "tests/support/mouse_input.h"
 #include "tests/support/stand_in_movies.h"
+#include "tests/support/wait_for.h"
 #include "view/topic_view.h"
 
 #include <QApplication>
@@ -19,16 +20,6 @@
 #include <ostream>
 
 namespace {
-
-// Runs the event loop until the condition holds or five seconds passed.
-template <class Condition>
-bool waitFor(Condition condition)
-{
-    QDeadlineTimer deadline(5000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 
 struct NoteCase

@@ -1,6 +1,7 @@
 #include "platform/movie_player.h"
 #include "platform/window.h"
 #include "tests/support/stand_in_movies.h"
+#include "tests/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -98,15 +99,6 @@ protected:
         return file.fileName();
     }
 
-    // Runs the event loop until the condition holds or five seconds passed.
-    template <class Condition>
-    bool waitFor(Condition condition)
-    {
-        QDeadlineTimer deadline(5000);
-        while (!condition() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    }
 
     QTemporaryDir m_dir;
     platform::Window m_window{platform::Window::Frame::Floating, QStringLiteral("Movie"), 186, 180};

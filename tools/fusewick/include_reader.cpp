@@ -14,17 +14,7 @@
 
 namespace {
 
-// Visits the children of an element with their 1-based positions, yielding after each.
-template <class Visit>
-void eachChild(const xml::Element &parent, Visit visit)
-{
-    std::int32_t position = 0;
-    xml::Element child;
-    while (parent.IterateChildren(position, child)) {
-        visit(position, child);
-        platform::yield();
-    }
-}
+using xml::eachChild;
 
 std::int32_t attributeNumber(const xml::Element &node, const char *attribute)
 {
