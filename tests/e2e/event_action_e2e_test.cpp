@@ -22,7 +22,8 @@ const QString kActionTitle = QStringLiteral("Viewer With An Event Action");
 // Where the action link of the session's "Contents" topic lies on the screen in a viewer
 // window whose content area is `window`: the same window, laid out here on the same document
 // with the same fonts and fresh preferences, says where in it the link is.
-std::optional<QPoint> actionLinkOnScreen(const QString &appFolder, const QString &preferencesFolder, const QRect &window)
+std::optional<QPoint> actionLinkOnScreen(const QString &appFolder, const QString &preferencesFolder,
+                                         const QRect &window)
 {
     const QString ownApplicationFolder = platform::applicationFolder();
     const QString ownPreferencesFolder = platform::preferencesFolder();
@@ -61,15 +62,18 @@ TEST_F(EventActionE2E, AClickOnTheLinkShowsTheEventInTheTester)
     tester.LaunchBtn.push();
     ASSERT_TRUE(waitUntilViewerServes());
 
-    for (const QString &command : {QStringLiteral("VeltorineWindow:Title=") + kActionTitle,
-                                   QStringLiteral("VeltorineWindow:Left=60"), QStringLiteral("VeltorineWindow:Top=40"),
-                                   QStringLiteral("VeltorineTopic:Contents")})
+    for (const QString &command :
+         {QStringLiteral("VeltorineWindow:Title=") + kActionTitle, QStringLiteral("VeltorineWindow:Left=60"),
+          QStringLiteral("VeltorineWindow:Top=40"), QStringLiteral("VeltorineTopic:Contents")})
         ASSERT_EQ(viewerCommand(command), QString()) << command.toStdString();
     SeenWindow seen;
-    ASSERT_TRUE(waitUntil([&] {
-        seen = SeenWindow::look(kActionTitle);
-        return seen.geometry && seen.geometry->topLeft() == QPoint(60, 40) && seen.viewable.size() == 1;
-    }, 10000)) << ::testing::PrintToString(seen);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            seen = SeenWindow::look(kActionTitle);
+            return seen.geometry && seen.geometry->topLeft() == QPoint(60, 40) && seen.viewable.size() == 1;
+        },
+        10000))
+        << ::testing::PrintToString(seen);
 
     ASSERT_TRUE(QDir().mkpath(posix(QStringLiteral("layout-config"))));
     const std::optional<QPoint> link =

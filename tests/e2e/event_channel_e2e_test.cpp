@@ -42,8 +42,9 @@ TEST_F(EventChannelE2E, EveryCommandIsAnsweredAndQuitEndsTheViewer)
     // The first tab: the open-document event, then a topic request.
     tester.HelpFileEdit.setText(pathText(QStringLiteral("app/Veltorine.vtrn")));
     tester.OpenBtn.push();
-    EXPECT_TRUE(waitUntil([&] { return send(QStringLiteral("VeltorineGetFile")) == pathText(QStringLiteral("app/Veltorine.vtrn")); }))
-        << tester.ResponseEdit.text().toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return send(QStringLiteral("VeltorineGetFile")) == pathText(QStringLiteral("app/Veltorine.vtrn"));
+    })) << tester.ResponseEdit.text().toStdString();
     tester.TopicIDEdit.setText(QStringLiteral("Starting"));
     tester.SendBtn.push();
     EXPECT_EQ(send(QStringLiteral("VeltorineGetTopic")), QStringLiteral("Starting"));

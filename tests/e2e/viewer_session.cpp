@@ -24,7 +24,7 @@ namespace {
 constexpr int kEndWaitMs = 10000;
 
 void writeSessionDocument(const QString &pathText, const std::vector<TestTopic> &topics,
-                   const std::function<void(HelpDocument &)> &more = {})
+                          const std::function<void(HelpDocument &)> &more = {})
 {
     EchoDocumentHost host;
     auto doc = std::make_unique<HelpDocument>();
@@ -61,7 +61,8 @@ void ViewerSession::SetUp()
     ASSERT_TRUE(root.mkdir(QStringLiteral("config")));
     ASSERT_TRUE(root.mkdir(QStringLiteral("app")));
     // The name the tester's "VeltorineRT.app" stands for on this platform.
-    ASSERT_TRUE(QFile::link(QStringLiteral(VELTORINE_PROGRAM), posix(QStringLiteral("app/") + ViewerChannel::kViewerExecutable)));
+    ASSERT_TRUE(QFile::link(QStringLiteral(VELTORINE_PROGRAM),
+                            posix(QStringLiteral("app/") + ViewerChannel::kViewerExecutable)));
     writeDocuments();
 
     setEnvironment("XDG_RUNTIME_DIR", posix(QStringLiteral("runtime")));
@@ -133,8 +134,8 @@ bool ViewerSession::waitUntilEnded(qint64 pid)
 
 std::optional<QString> ViewerSession::viewerCommand(const QString &command)
 {
-    const platform::AppEvent event{QStringLiteral("Help"), QStringLiteral("CMDS"),
-                                   {{platform::kDirectObject, platform::kTextType, command}}, {}};
+    const platform::AppEvent event{
+        QStringLiteral("Help"), QStringLiteral("CMDS"), {{platform::kDirectObject, platform::kTextType, command}}, {}};
     const platform::SendResult sent = platform::sendAppEvent(ViewerChannel::ViewerSignature(), event, kWaitMs);
     if (sent.status != platform::SendStatus::Replied || !sent.reply.ok)
         return std::nullopt;
@@ -143,31 +144,31 @@ std::optional<QString> ViewerSession::viewerCommand(const QString &command)
 
 void ViewerSession::setEnvironment(const char *name, const QString &value)
 {
-    m_savedEnvironment.append({QByteArray(name), qEnvironmentVariableIsSet(name)
-                                                     ? std::optional<QByteArray>(qgetenv(name))
-                                                     : std::nullopt});
+    m_savedEnvironment.append(
+        {QByteArray(name), qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt});
     qputenv(name, QFile::encodeName(value));
 }
 
 void ViewerSession::writeDocuments()
 {
     writeSessionDocument(pathText(QStringLiteral("app/Veltorine.vtrn")),
-                  {{QStringLiteral("Contents"), {}, {}, QStringLiteral("Contents")},
-                   {QStringLiteral("Starting Out"), {}, {}, QStringLiteral("Starting")},
-                   {QStringLiteral("Main Window"), {}, {}, QStringLiteral("MainWindow")}},
-                  [](HelpDocument &doc) {
-                      doc.fTopicBody[1] = QStringLiteral("Click %A[here to greet the tester//1] and look at its window.");
-                      doc.fActionCount = 1;
-                      doc.fActionTitle[1] = QStringLiteral("Greet the tester");
-                      doc.fActionMacOSXAction[1] = ActionKind::AppleEvent;
-                      doc.fActionMacOSXEdit1[1] = QStringLiteral("Test");
-                      doc.fActionMacOSXEdit2[1] = QStringLiteral("Ping");
-                      doc.fActionMacOSXEdit3[1] = ProbelarkApp::TesterSignature();
-                      doc.fActionMacOSXEdit4[1] = QStringLiteral("Hello from the viewer");
-                  });
+                         {{QStringLiteral("Contents"), {}, {}, QStringLiteral("Contents")},
+                          {QStringLiteral("Starting Out"), {}, {}, QStringLiteral("Starting")},
+                          {QStringLiteral("Main Window"), {}, {}, QStringLiteral("MainWindow")}},
+                         [](HelpDocument &doc) {
+                             doc.fTopicBody[1] =
+                                 QStringLiteral("Click %A[here to greet the tester//1] and look at its window.");
+                             doc.fActionCount = 1;
+                             doc.fActionTitle[1] = QStringLiteral("Greet the tester");
+                             doc.fActionMacOSXAction[1] = ActionKind::AppleEvent;
+                             doc.fActionMacOSXEdit1[1] = QStringLiteral("Test");
+                             doc.fActionMacOSXEdit2[1] = QStringLiteral("Ping");
+                             doc.fActionMacOSXEdit3[1] = ProbelarkApp::TesterSignature();
+                             doc.fActionMacOSXEdit4[1] = QStringLiteral("Hello from the viewer");
+                         });
     writeSessionDocument(pathText(QStringLiteral("app/Other.vtrn")),
-                  {{QStringLiteral("Welcome"), {}, {}, QStringLiteral("Contents")},
-                   {QStringLiteral("Second Topic"), {}, {}, QStringLiteral("Second")}});
+                         {{QStringLiteral("Welcome"), {}, {}, QStringLiteral("Contents")},
+                          {QStringLiteral("Second Topic"), {}, {}, QStringLiteral("Second")}});
 }
 
 // As the platform launches, and the process kept in the record.

@@ -59,7 +59,6 @@ private:
     QTemporaryDir m_root;
     QList<std::pair<QByteArray, std::optional<QByteArray>>> m_savedEnvironment;
     QList<qint64> m_launched;
-    platform::LauncherScope m_launcher{[this](const QString &application, const QStringList &documents) {
-        return launch(application, documents);
-    }};
+    platform::LauncherScope m_launcher{
+        [this](const QString &application, const QStringList &documents) { return launch(application, documents); }};
 };

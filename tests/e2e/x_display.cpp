@@ -62,8 +62,7 @@ QList<WindowId> windowsTitled(const QString &title, bool viewableOnly)
     QStringList arguments{QStringLiteral("search")};
     if (viewableOnly)
         arguments << QStringLiteral("--onlyvisible");
-    arguments << QStringLiteral("--name")
-              << QStringLiteral("^") + literalPattern(title) + QStringLiteral("$");
+    arguments << QStringLiteral("--name") << QStringLiteral("^") + literalPattern(title) + QStringLiteral("$");
     // A search that finds nothing ends with a failure code.
     return windowIds(xdotool(arguments).value_or(QString()));
 }
@@ -99,7 +98,8 @@ std::optional<QRect> geometry(WindowId window)
 
 WindowId focusedWindow()
 {
-    const QList<WindowId> ids = windowIds(xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("-f")}).value_or(QString()));
+    const QList<WindowId> ids =
+        windowIds(xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("-f")}).value_or(QString()));
     return ids.isEmpty() ? 0 : ids.first();
 }
 
