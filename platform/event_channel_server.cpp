@@ -24,10 +24,14 @@ struct Connection
     bool closing = false;
 };
 
+// The reply leaves at once: an event that ends the program (a quit command) is answered
+// before the event loop that would write it stops.
 void send(Connection &c, const EventReply &reply)
 {
-    if (c.socket)
-        c.socket->write(channel_frames::frame(encodeReply(reply)));
+    if (!c.socket)
+        return;
+    c.socket->write(channel_frames::frame(encodeReply(reply)));
+    c.socket->flush();
 }
 
 // Says why, then closes once the reply is out: after a bad length the stream cannot be
