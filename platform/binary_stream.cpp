@@ -1,24 +1,67 @@
 #include "platform/binary_stream.h"
 
-#include "platform/memory.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-// A large read goes into memory the process has not touched yet (see supplyPages).
-constexpr qint64 kSupplyPagesFrom = 1 << 20;
+// A large read goes into memory the process has not touched yet.
+constexpr qint64 kPiecesFrom = 1 << 20;
 
 unsigned g_faults = 0;
 
 bool faulty(StreamFault f)
 {
     return (g_faults & static_cast<unsigned>(f)) != 0;
+}
+
+// Reads `size` bytes from `offset` of the file into `data`, in pieces on a few threads, each
+// touching its own pages once they are read: where the first touch of fresh memory costs more
+// than the read itself (a virtual machine's page tables), those costs are paid side by side
+// and the caller's own pass over the bytes finds them touched. The bytes read without a gap
+// from the start.
+qint64 readInPieces(int fd, qint64 offset, char *data, qint64 size)
+{
+    constexpr qint64 kPieceFrom = 4 << 20;
+    constexpr qint64 kPage = 4096;
+    const qint64 hardware = std::max(1u, std::thread::hardware_concurrency());
+    const qint64 pieces = std::clamp<qint64>(size / kPieceFrom, 1, std::min<qint64>(4, hardware));
+    const qint64 pieceSize = ((size + pieces - 1) / pieces + kPage - 1) / kPage * kPage;
+    std::vector<qint64> got(static_cast<std::size_t>(pieces), 0);
+    const auto readPiece = [&](qint64 k) {
+        const qint64 from = k * pieceSize;
+        const qint64 length = std::clamp<qint64>(size - from, 0, pieceSize);
+        qint64 done = 0;
+        while (done < length) {
+            const ssize_t n = ::pread(fd, data + from + done, static_cast<std::size_t>(length - done), offset + from + done);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        volatile char sink = 0;
+        for (qint64 at = 0; at < done; at += kPage)
+            sink = sink + data[from + at];
+        got[static_cast<std::size_t>(k)] = done;
+    };
+    std::vector<std::thread> threads;
+    for (qint64 k = 1; k < pieces; ++k)
+        threads.emplace_back(readPiece, k);
+    readPiece(0);
+    for (std::thread &t : threads)
+        t.join();
+    qint64 total = 0;
+    for (qint64 k = 0; k < pieces; ++k) {
+        total += got[static_cast<std::size_t>(k)];
+        if (got[static_cast<std::size_t>(k)] < std::min(pieceSize, size - k * pieceSize))
+            break;
+    }
+    return total;
 }
 } // namespace
 
@@ -92,14 +135,15 @@ QByteArray BinaryStream::read(qint64 count)
 {
     if (faulty(StreamFault::Read) || count <= 0)
         return {};
-    if (count < kSupplyPagesFrom)
+    if (count < kPiecesFrom)
         return m_file.read(count);
-    QByteArray bytes(std::min(count, m_file.size() - m_file.pos()), Qt::Uninitialized);
+    const qint64 start = m_file.pos();
+    QByteArray bytes(std::min(count, m_file.size() - start), Qt::Uninitialized);
     if (bytes.isEmpty())
         return bytes;
-    supplyPages(bytes.data(), bytes.size());
-    const qint64 got = m_file.read(bytes.data(), bytes.size());
-    bytes.truncate(std::max<qint64>(got, 0));
+    const qint64 got = readInPieces(m_file.handle(), start, bytes.data(), bytes.size());
+    m_file.seek(start + got);
+    bytes.truncate(got);
     return bytes;
 }
 

@@ -32,6 +32,34 @@ TEST_F(BinaryStreamTest, WriteThenReadBack)
     EXPECT_FALSE(in->write("x")); // a read stream writes nothing
 }
 
+// A large read is taken in pieces side by side: the bytes are the file's, in order, from the
+// stream's position, and the position moves past them; asking for more than is left gives
+// what is left.
+TEST_F(BinaryStreamTest, LargeReadsGiveTheFileInOrder)
+{
+    QByteArray data(17 * 1024 * 1024 + 123, Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = static_cast<char>((i * 7 + i / 4096) & 0xFF);
+    auto out = BinaryStream::create(m_file);
+    ASSERT_TRUE(out);
+    ASSERT_TRUE(out->write(data));
+    out->close();
+
+    auto in = BinaryStream::open(m_file, BinaryStream::Mode::Read);
+    ASSERT_TRUE(in);
+    in->setPosition(5);
+    const QByteArray middle = in->read(data.size() - 1000);
+    EXPECT_TRUE(middle == data.mid(5, data.size() - 1000));
+    EXPECT_EQ(in->position(), 5 + data.size() - 1000);
+    EXPECT_EQ(in->read(100), data.mid(5 + data.size() - 1000, 100));
+
+    in->setPosition(0);
+    const QByteArray whole = in->read(data.size() + (8 << 20));
+    EXPECT_EQ(whole.size(), data.size());
+    EXPECT_TRUE(whole == data);
+    EXPECT_TRUE(in->atEnd());
+}
+
 TEST_F(BinaryStreamTest, ReadWriteStreamCanShrinkItsFile)
 {
     BinaryStream::create(m_file)->write("0123456789");
