@@ -5,6 +5,8 @@
 #include "app/host_commands_geometry.h"
 #include "platform/screen.h"
 
+#include <algorithm>
+
 void VeltorineForm::placeWindowFromHost(HostCommand::Kind edge, std::int32_t value)
 {
     using Kind = HostCommand::Kind;
@@ -13,11 +15,15 @@ void VeltorineForm::placeWindowFromHost(HostCommand::Kind edge, std::int32_t val
         setWidth(WindowExtentWithin(value, minimumSize().width(), desktop.width()));
     else if (edge == Kind::Height)
         setHeight(WindowExtentWithin(value, minimumSize().height(), desktop.height()));
+    // A place far beyond every screen comes back to the nearest reachable one anyway; bounding
+    // it first keeps the rectangle's arithmetic within range.
+    constexpr std::int32_t kFarAway = 1 << 24;
+    const std::int32_t bounded = std::clamp(value, -kFarAway, kFarAway);
     QRect wanted(left(), top(), width(), height());
     if (edge == Kind::Left)
-        wanted.moveLeft(value);
+        wanted.moveLeft(bounded);
     else if (edge == Kind::Top)
-        wanted.moveTop(value);
+        wanted.moveTop(bounded);
     const QPoint place = ReachableWindowPosition(wanted, platform::screenGeometries());
     if (place.x() != left())
         setLeft(place.x());

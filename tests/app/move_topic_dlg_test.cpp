@@ -163,7 +163,7 @@ TEST_F(MoveTopicDialog, EmptyDocumentListsNothing)
 // inside their box; the picture is kept in the build folder to be looked at.
 TEST_F(MoveTopicDialog, DrawnWithItsControlsInPlace)
 {
-    VeltorineForm &form = openOn("Introduction:0 Getting started:1 A much longer topic title for the popup:1", "Introduction");
+    VeltorineForm &form = openOn("Introduction:0|Getting started:1|A much longer topic title for the popup:1", "Introduction");
     move(form, [](MoveTopicDlg &dialog, platform::ModalRun &run) {
         EXPECT_EQ(dialog.width(), 420);
         EXPECT_EQ(dialog.height(), 230);

@@ -6,16 +6,19 @@
 #include <QStringList>
 
 // An outline written as text: "A:0 B:1 C:2" is topic A at the top level, B under it and C
-// under B. Every topic carries fields named for it, so a test sees that they travel with it.
+// under B; titles with blanks are separated by "|" instead ("A b:0|C d:1"). Every topic
+// carries fields named for it, so a test sees that they travel with it.
 inline void setOutline(HelpDocument &doc, const QString &outline)
 {
-    const QStringList topics = outline.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QChar separator = outline.contains(QLatin1Char('|')) ? QLatin1Char('|') : QLatin1Char(' ');
+    const QStringList topics = outline.split(separator, Qt::SkipEmptyParts);
     doc.fTopicCount = std::int32_t(topics.size());
     for (std::int32_t i = 1; i <= doc.fTopicCount; ++i) {
-        const QStringList parts = topics.at(i - 1).split(QLatin1Char(':'));
-        const QString &title = parts.at(0);
+        const QString &topic = topics.at(i - 1);
+        const qsizetype colon = topic.lastIndexOf(QLatin1Char(':'));
+        const QString title = colon < 0 ? topic : topic.left(colon);
         doc.fTopicTitle[i] = title;
-        doc.fTopicLevel[i] = parts.at(1).toInt();
+        doc.fTopicLevel[i] = colon < 0 ? 0 : topic.mid(colon + 1).toInt();
         doc.fTopicBody[i] = QStringLiteral("Body of ") + title;
         doc.fTopicID[i] = QStringLiteral("id-") + title;
         doc.fTopicCondition[i] = QStringLiteral("cond-") + title;
