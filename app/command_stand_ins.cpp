@@ -1,8 +1,8 @@
 #include "app/veltorine_form.h"
 
-// The windows and authoring operations these commands open arrive with their own work; until
-// then each command is reached and does nothing, so no click or key can change the document
-// through a half-built path.
+// The windows these commands open arrive with their own work; until then each command is
+// reached and does nothing, so no click or key can change the document through a half-built
+// path.
 
 // Find Topics (not modal), Find & Replace and the topic list (modal), the About box and the
 // guides windows.

@@ -276,10 +276,12 @@ public:
     virtual void DownBtnClick();
     virtual void UpBtnClick();
 
-    // Commands of the windows and authoring operations that come later (command_stand_ins.cpp)
+    // Group commands and default IDs (group_command.cpp, default_ids_command.cpp)
     virtual void GroupBtnClick();
-    virtual void ImagesBtnClick();
     virtual void DefaultIDBtnClick();
+
+    // Commands of the windows that come later (command_stand_ins.cpp)
+    virtual void ImagesBtnClick();
     virtual void DefineConditionals();
     virtual void DoDefaults();
     virtual void DoBook();
@@ -287,7 +289,7 @@ public:
     virtual void DoTableListDlg(QString &tableName);
     virtual void VerifyBtnClick();
 
-    // Navigation, printing and import commands (navigation_command_stand_ins.cpp)
+    // Navigation, printing and import commands (history.cpp, print_topic.cpp, topic_import.cpp)
     virtual void BackBtnClick();
     virtual void ForwardBtnClick();
     virtual void PrintBtnClick();
