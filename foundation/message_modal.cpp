@@ -23,10 +23,13 @@ constexpr int kTextLeft = 127;
 constexpr int kTextTop = 14;
 constexpr int kShortText = 300;
 
+// Never destroyed with the statics: a widget destroyed after the toolkit has begun to tear
+// itself down at exit crashes. It goes with the application object (destroySharedBox); a
+// program that never destroys its application object leaves it be.
 std::shared_ptr<MessageModal> &sharedBox()
 {
-    static std::shared_ptr<MessageModal> box;
-    return box;
+    static auto *box = new std::shared_ptr<MessageModal>;
+    return *box;
 }
 
 // Widgets must go before the application object does.
