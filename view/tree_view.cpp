@@ -133,8 +133,10 @@ void TTreeView::MouseDown(std::int32_t x, std::int32_t y)
         ForceRedraw();
         m_host.ShowContentsTopic(titleOfRow(fSelected), true);
     } else {
-        // Loading the topic puts its title in the editor, whose change redraws the outline.
         m_host.LoadTopic();
+        // The editor fills its title field as code, which redraws nothing: the row lit must
+        // be the one Delete and Move will act on.
+        ForceRedraw();
     }
 }
 
