@@ -18,6 +18,7 @@ void titleLabel(platform::StaticText &label)
     label.setTextFont(QString(), 18);
     label.setBold(true);
     label.setTextColor(QColor(0, 0, 255));
+    label.setAmpersandsDoubled(true); // it holds the title with every "&" doubled
 }
 
 void pageButton(platform::BevelButton &button, const char *value)
@@ -26,10 +27,11 @@ void pageButton(platform::BevelButton &button, const char *value)
     button.setToggle(true);
 }
 
-void verticalScrollBar(platform::ScrollBar &bar)
+void verticalScrollBar(platform::ScrollBar &bar, int lineStep)
 {
     bar.setMaximum(100);
     bar.setValue(0);
+    bar.setLineStep(lineStep);
     bar.setPageStep(20);
 }
 
@@ -53,10 +55,11 @@ void VeltorineForm::CreateControls()
     splitterGrip(ContentsSplitter);
     splitterGrip(IndexSplitter);
     splitterGrip(EditSplitter);
-    verticalScrollBar(ContentsScrollBar);
-    verticalScrollBar(IndexScrollBar);
-    verticalScrollBar(ContentsTreeScrollBar);
-    verticalScrollBar(TopicScrollBar);
+    // A topic scrolls by the pixel, a tree by the row.
+    verticalScrollBar(ContentsScrollBar, 1);
+    verticalScrollBar(IndexScrollBar, 1);
+    verticalScrollBar(ContentsTreeScrollBar, TTreeView::RowHeight);
+    verticalScrollBar(TopicScrollBar, TTreeView::RowHeight);
     text(SearchTitle, "Type Search Text:");
     IndexTreeView.setColumnCount(2); // the keyword, and the titles of its topics unseen
     titleLabel(ContentsTitleLabel);

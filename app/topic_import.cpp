@@ -54,6 +54,8 @@ void VeltorineForm::ImportBtnClick()
         return;
     const TopicImportResult result = ImportTopicText(*m_doc, text);
     RebuildTree(*fTopicTreeView);
+    // The label behind the report already counts the topics it reports.
+    ShowTopicCount();
 
     if (result.notImported > 0) {
         GeneralConst::gErrorString = QStringLiteral("TOO MANY TOPICS.  The document holds at most %1 topics; %2 topics were not imported.")
@@ -75,5 +77,4 @@ void VeltorineForm::ImportBtnClick()
         GeneralConst::gConflictType = -1;
         GeneralLib::PoseConflictDialog();
     }
-    ShowTopicCount();
 }

@@ -369,8 +369,9 @@ void ListBox::setListIndex(int row)
     if (!widget())
         return;
     if (QTreeWidgetItem *it = item(row)) {
-        tree()->setCurrentItem(it);
-        it->setSelected(true);
+        // One command that clears and selects: when onChange chooses another row meanwhile,
+        // that row stays the only one selected.
+        tree()->setCurrentItem(it, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     } else {
         tree()->clearSelection();
     }

@@ -42,6 +42,14 @@ void ScrollBar::setPageStep(int step)
         bar()->setPageStep(step);
 }
 
+int ScrollBar::lineStep() const { return widget() ? bar()->singleStep() : 0; }
+
+void ScrollBar::setLineStep(int step)
+{
+    if (widget())
+        bar()->setSingleStep(step);
+}
+
 void ScrollBar::geometryChanged()
 {
     if (widget())

@@ -23,6 +23,9 @@ public:
     void setMaximum(int maximum);
     int pageStep() const;
     void setPageStep(int step);
+    // How far one click on an arrow moves the value.
+    int lineStep() const;
+    void setLineStep(int step);
 
     std::function<void()> onValueChanged;
 

@@ -15,11 +15,24 @@ QLabel *StaticText::label() const { return static_cast<QLabel *>(widget()); }
 void StaticText::setText(const QString &text)
 {
     m_text = text;
-    if (widget()) {
-        QString shown = text;
-        shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-        label()->setText(shown);
-    }
+    showText();
+}
+
+void StaticText::setAmpersandsDoubled(bool doubled)
+{
+    m_ampersandsDoubled = doubled;
+    showText();
+}
+
+void StaticText::showText()
+{
+    if (!widget())
+        return;
+    QString shown = m_text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    if (m_ampersandsDoubled)
+        shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    label()->setText(shown);
 }
 
 bool StaticText::isMultiline() const { return widget() && label()->wordWrap(); }

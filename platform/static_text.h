@@ -17,6 +17,10 @@ public:
     QString text() const { return m_text; }
     void setText(const QString &text);
 
+    // A label whose text holds every "&" doubled, as the framework's labels take it: each
+    // "&&" shows as one "&". text() keeps the doubled form.
+    void setAmpersandsDoubled(bool doubled);
+
     bool isMultiline() const;
     void setMultiline(bool multiline);
     void setAlignment(Qt::Alignment alignment);
@@ -27,7 +31,9 @@ public:
 
 private:
     QLabel *label() const;
+    void showText();
     QString m_text;
+    bool m_ampersandsDoubled = false;
 };
 
 } // namespace platform

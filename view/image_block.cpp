@@ -192,8 +192,9 @@ void TTopicView::DoImage()
     const auto lineOffset = [&](qsizetype k) { return k == 0 ? 0 : h1 + gap + (k - 1) * h2; };
 
     s.bw = style == 7 || style == 8 ? std::max(s.pw, s.cw) : s.pw + s.m + s.cw;
+    // Aligned to the canvas the layout is for: the page takes its width only when it ends.
     const std::int64_t a0 = alignmentOffset(a.text(QStringLiteral("Alignment")),
-                                            std::int64_t(fPicWidth) - 15 - (left + s.bw + right));
+                                            std::int64_t(m_canvasWidth) - 15 - (left + s.bw + right));
     const std::int64_t x0 = LeftMargin + a0 + left;
     const std::int64_t y0 = fYPos;
     const Placement p = place(style, s, x0, y0, a0);

@@ -56,7 +56,8 @@ void TTopicView::DoListItem()
 
     // The box is drawn for every item, an empty one too.
     fPenColor = fFillColor = GeneralLib::GetColorByName(item.text("BackgroundColor"));
-    FrameRect(fYPos - 5, fXPos + 13, fYPos + bodyHeight + 6, fPicWidth);
+    // To the right edge of the canvas the layout is for, which the page takes when it ends.
+    FrameRect(fYPos - 5, fXPos + 13, fYPos + bodyHeight + 6, m_canvasWidth);
     PenNormal();
 
     fPenColor = fFillColor = GeneralLib::GetColorByName(item.text("BulletColor"));

@@ -133,9 +133,22 @@ void TTreeView::MouseDown(std::int32_t x, std::int32_t y)
         ForceRedraw();
         m_host.ShowContentsTopic(titleOfRow(fSelected), true);
     } else {
-        // Loading the topic puts its title in the editor, whose change redraws the outline.
         m_host.LoadTopic();
+        // The editor fills its title field as code, which redraws nothing: the row lit must
+        // be the one Delete and Move will act on.
+        ForceRedraw();
     }
+}
+
+std::int32_t TTreeView::topicTitled(const QString &title) const
+{
+    const std::int32_t last = std::min(m_doc.fTopicCount, HelpDocument::MaxTopics);
+    for (std::int32_t t = 1; t <= last; ++t) {
+        platform::yield();
+        if (m_doc.fTopicTitle[t] == title)
+            return t;
+    }
+    return 0;
 }
 
 void TTreeView::SelectByTitle(const QString &title)
@@ -145,8 +158,13 @@ void TTreeView::SelectByTitle(const QString &title)
         listed = titleOfRow(r) == title;
         platform::yield();
     }
+    // A title that no topic carries exactly takes the first one equal to it ignoring case, as
+    // a link to it is drawn valid; its own parents are the ones opened.
+    std::int32_t caseMatch = 0;
     if (!listed) {
-        const std::int32_t t = LinkValidity::topicIndexByTitle(m_doc, title);
+        std::int32_t t = topicTitled(title);
+        if (t == 0)
+            t = caseMatch = LinkValidity::topicIndexByTitle(m_doc, title);
         if (t != 0) {
             ExpandParentTopics(m_doc, t);
             RebuildTree();
@@ -156,11 +174,11 @@ void TTreeView::SelectByTitle(const QString &title)
     fSelected = 0;
     for (std::int32_t r = 1; r <= fCount; ++r) {
         platform::yield();
-        if (titleOfRow(r) != title)
+        if (caseMatch != 0 ? fList[static_cast<std::size_t>(r)] != caseMatch : titleOfRow(r) != title)
             continue;
         fSelected = r;
         if (isContentsTree())
-            m_host.ShowContentsTopic(title, true);
+            m_host.ShowContentsTopic(titleOfRow(r), true);
         else
             m_host.LoadTopic();
         break;

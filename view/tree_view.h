@@ -55,7 +55,9 @@ public:
     void RebuildTree();
     void AdjustSize();
     // Selects the first row whose title equals title exactly, opening its parents first when
-    // no row carries it yet; with none, the page is left showing no topic.
+    // no row carries it yet. When no topic carries it exactly, the first topic equal to it
+    // ignoring letter case is opened into view and selected. With none, the page is left
+    // showing no topic.
     void SelectByTitle(const QString &title);
     void ScrollIntoView();
     // The level of the next topic after t that shows by its conditions; 0 after the last.
@@ -84,6 +86,8 @@ private:
         bool shows = false;
     };
     std::vector<OutlineEntry> outline() const;
+    // The first topic whose title equals title exactly, letter case included; 0 for none.
+    std::int32_t topicTitled(const QString &title) const;
     // The row's topic title; empty for a row that does not exist.
     QString titleOfRow(std::int32_t row) const;
 

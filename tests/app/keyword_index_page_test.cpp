@@ -11,6 +11,7 @@
 #include "platform/yield.h"
 #include "view/tree_view.h"
 
+#include <QTreeWidget>
 #include <ostream>
 
 namespace {
@@ -40,6 +41,15 @@ protected:
     {
         const int row = m_form->IndexTreeView.listIndex();
         return row < 0 ? QString() : m_form->IndexTreeView.list(row);
+    }
+
+    // Every row the list selects, and so draws selected.
+    QStringList selectedRows() const
+    {
+        QStringList rows;
+        for (const QTreeWidgetItem *item : static_cast<QTreeWidget *>(m_form->IndexTreeView.widget())->selectedItems())
+            rows << item->text(0);
+        return rows;
     }
 };
 
@@ -221,6 +231,7 @@ TEST_P(TypeAhead, SelectsTheFirstRowBeginningWithTheText)
     for (const char *text : c.typed)
         form.IndexSearchEdit.setText(QString::fromUtf8(text));
     EXPECT_EQ(selectedText(), QString::fromUtf8(c.selected));
+    EXPECT_EQ(selectedRows(), *c.selected ? QStringList{QString::fromUtf8(c.selected)} : QStringList());
     EXPECT_EQ(form.IndexTitleLabel.text(), QString::fromUtf8(c.label));
 }
 

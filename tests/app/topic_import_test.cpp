@@ -147,6 +147,31 @@ TEST_F(ImportButton, ClipboardTopicsAreAddedCountedAndOutlined)
     EXPECT_EQ(outline.fList[std::size_t(outline.fCount - 1)], before + 1);
 }
 
+// The report of an import is read over the General page: its count is already the new one,
+// in the information box and in the stop box of duplicates alike.
+TEST_F(ImportButton, TheCountBehindTheReportIsTheNewOne)
+{
+    VeltorineForm &form = openSample();
+    const QString existing = doc().fTopicTitle[1];
+    for (const QString &clipboard : {QStringLiteral("%TOPIC New one\ra\r%TOPIC New two\rb\r"),
+                                     QStringLiteral("%TOPIC ") + existing + QStringLiteral("\rx\r%TOPIC New three\ry\r")}) {
+        SCOPED_TRACE(clipboard.toStdString());
+        const std::int32_t before = doc().fTopicCount;
+        platform::setClipboardText(clipboard);
+        QStringList seen; // the box's title and the count behind it
+        platform::ResponderScope answer([&](platform::ModalRun &run) {
+            seen << run.title() + QStringLiteral(": ") + form.TopicCountLabel.text();
+            run.press(seen.size() == 1 ? QStringLiteral("No") : QStringLiteral("OK"));
+        });
+        form.ImportBtn.push();
+        const std::int32_t after = doc().fTopicCount;
+        EXPECT_GT(after, before);
+        ASSERT_EQ(seen.size(), 2);
+        EXPECT_TRUE(seen[1].endsWith(QStringLiteral("Message: Topic Count: %1").arg(after))) << seen[1].toStdString();
+        EXPECT_EQ(form.TopicCountLabel.text(), QStringLiteral("Topic Count: %1").arg(after));
+    }
+}
+
 TEST_F(ImportButton, DuplicatesGoToTheStopBoxWithTheCount)
 {
     VeltorineForm &form = openSample();

@@ -110,6 +110,30 @@ TEST_F(HierarchicalList, RemovingTheSelectedChildAndClearingReportTheChange)
     EXPECT_EQ(list.topRow(), -1);
 }
 
+// A change handler that chooses another row, as choosing a folder opens it and chooses its
+// first child: of one list's rows only the last chosen is selected, and so drawn.
+TEST_F(HierarchicalList, ARowChosenWhileChoosingIsTheOnlyOneSelected)
+{
+    list.onChange = [this] {
+        ++changes;
+        const int row = list.listIndex();
+        if (row >= 0 && list.isFolder(row)) {
+            list.setExpanded(row, true);
+            list.setListIndex(row + 1);
+        }
+    };
+    list.setListIndex(0);
+    EXPECT_EQ(list.listIndex(), 1);
+    ASSERT_EQ(tree()->selectedItems().size(), 1);
+    EXPECT_EQ(tree()->selectedItems().first()->text(0), "apple");
+    list.setListIndex(2); // a row that is chosen again
+    list.setListIndex(2);
+    EXPECT_EQ(tree()->selectedItems().size(), 1);
+    EXPECT_EQ(list.listIndex(), 2);
+    list.setListIndex(-1);
+    EXPECT_TRUE(tree()->selectedItems().isEmpty());
+}
+
 TEST_F(HierarchicalList, ScrollingPutsTheRowAtTheTop)
 {
     for (int n = 0; n < 60; ++n)

@@ -221,6 +221,26 @@ TEST_F(ImageBlockTest, AFreeSlotTakesTheSizeOfItsPlaceholder)
     EXPECT_EQ(m_doc->fImageY[3], 70);
 }
 
+// After the canvas changes width, the next layout aligns the block to the new width at once,
+// not to the page the layout before left.
+TEST_F(ImageBlockTest, AlignsToTheCanvasOfItsOwnLayout)
+{
+    ImageTag t;
+    t.alignment = "Right";
+    show(t);
+    // A block 74 wide against the right edge, 15 in from it.
+    for (const auto &[width, left] : {std::pair{300, 5 + 300 - 15 - 74}, std::pair{515, 5 + 515 - 15 - 74}}) {
+        SCOPED_TRACE(width);
+        m_canvas.setWidth(width);
+        show(t);
+        QStringList pictures;
+        for (const auto &shape : m_view->fObjects->items())
+            if (dynamic_cast<const platform::PixmapShape *>(shape.get()))
+                pictures << describe(*shape);
+        EXPECT_EQ(pictures, QStringList{QStringLiteral("picture 40x30 %1,30").arg(left)});
+    }
+}
+
 // The block leaves the layout as it found it, but for its height.
 TEST_F(ImageBlockTest, LeavesTheFontThePenAndTheLeftMargin)
 {

@@ -181,6 +181,34 @@ TEST_P(ListItemBlockTest, DrawsTheItemBelowItsLine)
 INSTANTIATE_TEST_SUITE_P(ListItems, ListItemBlockTest, ::testing::ValuesIn(listCases()),
                          [](const auto &info) { return info.param.name; });
 
+// After the canvas changes width, the next layout takes the box to the new right edge at once,
+// not to that of the page the layout before left.
+TEST(ListItemWidth, TheBoxReachesTheRightEdgeOfTheCanvasOfItsLayout)
+{
+    platform::TextMetricsScope metrics{7, 12};
+    EchoDocumentHost host;
+    auto doc = std::make_unique<HelpDocument>();
+    doc->SetOpeningDefaults(host);
+    doc->InitHelpFile(host);
+    platform::Window window(platform::Window::Frame::Document, "Topic", 300, 200);
+    auto &canvas = window.add<platform::Canvas>("ContentsTopicImage", 0, 0, 80, 100);
+    auto &scroll = window.add<platform::ScrollBar>("ContentsScrollBar", 80, 0, 15, 100);
+    TTopicView view(*doc, [] { return QString(); });
+    view.Init(&canvas, &scroll);
+    const QString topic = "%L[" + definition({{Bullet, "None"}, {Text1, "Word"}}) + "]";
+    view.LoadTopic(topic);
+    for (const int width : {140, 60}) {
+        SCOPED_TRACE(width);
+        canvas.setWidth(width);
+        view.LoadTopic(topic);
+        const auto *box = dynamic_cast<const platform::RectangleShape *>(view.fObjects->at(0).get());
+        ASSERT_NE(box, nullptr);
+        // A frame is 2 narrower than its rectangle; its centre is rounded down.
+        const int left = int(box->x) - (int(box->width) + 2) / 2;
+        EXPECT_EQ(left + int(box->width) + 2, width);
+    }
+}
+
 // With a real font: each bullet shows in its colour on its box, and the text after the items
 // clears them. VELTORINE_SAVE_RENDERINGS names a folder to keep the picture in.
 TEST(ListItemPainting, ItemsOfEveryBulletPaint)

@@ -44,6 +44,9 @@ std::vector<OutlineTopic> expanding(std::vector<OutlineTopic> outline, const QSt
 
 const std::vector<OutlineTopic> kDuplicates = {{"Same", 0}, {"Same", 0}, {"Other", 0}};
 
+// Two titles that differ only in case, each under a closed parent.
+const std::vector<OutlineTopic> kCaseVariants = {{"One", 0}, {"Same", 1}, {"Two", 0}, {"SAME", 1}};
+
 // One thing done to the tree after its first rebuild. Fold closes a topic the way the other
 // tree would, without this tree's rows changing.
 struct Step
@@ -152,9 +155,19 @@ std::vector<TreeCase> treeCases()
          5 * 20 + 16 - 60},
         {"SelectAHiddenTopicOpensParentsOnly", kOutline, K::ContentsTree, false, {select("Beta Child")},
          {"c Intro", "- Last"}, {"EmptyContentsTopic"}, QStringList{"Beta Notes"}, 0},
-        {"SelectIsCaseSensitive", kOutline, K::ContentsTree, false, {select("details")},
-         {"o Intro", "  o Setup", "    - Details", "  - Usage", "- Last"}, {"EmptyContentsTopic"},
+        // No title equals it exactly: the first one equal ignoring case is opened and selected.
+        {"SelectIgnoresCaseWhenNoTitleIsExact", kOutline, K::ContentsTree, false, {select("details")},
+         {"o Intro", "  o Setup", "    - Details*", "  - Usage", "- Last"}, {"ShowContentsTopic Details true"},
          QStringList{"Intro", "Setup"}},
+        {"SelectIgnoringCaseLoadsTheOutlineTopic", kOutline, K::EditOutline, false, {select("SECRET")},
+         {"o Intro", "  c Setup", "  o Usage", "    - Secret*", "c Beta Notes", "- Last"}, {"LoadTopic"},
+         QStringList{"Intro", "Usage"}},
+        {"SelectIgnoringCaseTakesTheFirstInDocumentOrder", kCaseVariants, K::ContentsTree, false, {select("same")},
+         {"o One", "  - Same*", "c Two"}, {"ShowContentsTopic Same true"}, QStringList{"One"}},
+        {"SelectExactTitleBeforeAnEarlierCaseVariant", kCaseVariants, K::ContentsTree, false, {select("SAME")},
+         {"c One", "o Two", "  - SAME*"}, {"ShowContentsTopic SAME true"}, QStringList{"Two"}},
+        {"SelectIgnoringCaseStillHidesAConditionalTopic", kOutline, K::ContentsTree, false, {select("beta child")},
+         {"c Intro", "- Last"}, {"EmptyContentsTopic"}, QStringList{"Beta Notes"}},
         {"SelectInTheOutlineLoadsTheTopic", kOutline, K::EditOutline, false, {select("Secret")},
          {"o Intro", "  c Setup", "  o Usage", "    - Secret*", "c Beta Notes", "- Last"}, {"LoadTopic"}},
         {"SelectNothingEmptiesTheEditor", kOutline, K::EditOutline, false, {select("Nowhere")},
