@@ -120,7 +120,8 @@ void VeltorineForm::showActionTopic(QString target)
     const bool onContents = PageControl.value() == 0;
     // Loading opens the other document (written first when it may be) and leaves the topic
     // title in the target; one that opened nothing (reported) ends the action.
-    if (target.startsWith(QLatin1Char('[')) && !(onContents ? *fContentsTopicView : *fIndexTopicView).LoadExternalFile(target))
+    TTopicView &view = onContents ? *fContentsTopicView : *fIndexTopicView;
+    if (target.startsWith(QLatin1Char('[')) && !view.LoadExternalFile(target))
         return;
     const std::int32_t t = LinkValidity::topicIndexByTitle(*m_doc, target);
     if (t == 0 || !m_doc->fTopicState[t])

@@ -65,8 +65,8 @@ public:
     // Opening and storing (document_reader.cpp, document_writer.cpp, init_help_file.cpp)
     void InitHelpFile(DocumentHost &host);
     void ReadHelpFile(DocumentHost &host, FileForm form = FileForm::Viewer);
-    // Whether a failed write is reported (the viewer's form only). A write the document's
-    // state makes unnecessary to keep may fail silently.
+    // Whether a failed write is reported (the viewer's form only): the write of an unchanged
+    // document loses nothing when it fails, and may fail silently.
     enum class Failure { Reported, Silent };
     // False when the file was not written.
     bool WriteHelpFile(DocumentHost &host, FileForm form = FileForm::Viewer, Failure failure = Failure::Reported);

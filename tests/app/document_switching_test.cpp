@@ -299,7 +299,8 @@ TEST_P(ShownAfterASwitch, OnlyTheNewDocumentIsOnView)
     const ShownCase &c = GetParam();
     copySample(QStringLiteral("Veltorine.vtrn"));
     writeTopics(pathText(QStringLiteral("A.vtrn")), QStringLiteral("A"),
-                {{QStringLiteral("Welcome"), {}, {}, QStringLiteral("Contents")}, {QStringLiteral("Guide"), {}, {}, {}}});
+                {{QStringLiteral("Welcome"), {}, {}, QStringLiteral("Contents")},
+                 {QStringLiteral("Guide"), {}, {}, {}}});
     if (c.unreadable)
         writeBytes(posix(QStringLiteral("B.vtrn")), "not a help document");
     else
@@ -364,7 +365,8 @@ TEST_P(UnwritableDocument, IsReplacedUnlessChanged)
 {
     const UnwritableCase &c = GetParam();
     copySample(QStringLiteral("Veltorine.vtrn"));
-    writeTopics(pathText(QStringLiteral("B.vtrn")), QStringLiteral("B"), {{QStringLiteral("Start"), {}, {}, QStringLiteral("Contents")}});
+    writeTopics(pathText(QStringLiteral("B.vtrn")), QStringLiteral("B"),
+                {{QStringLiteral("Start"), {}, {}, QStringLiteral("Contents")}});
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("Shut")));
     copySample(QStringLiteral("Shut/A.vtrn"));
     VeltorineForm &form = open();
@@ -402,14 +404,15 @@ TEST_P(UnwritableDocument, IsReplacedUnlessChanged)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, UnwritableDocument,
-                         ::testing::Values(UnwritableCase{"LinkUnchanged", WritingRoad::Link, false},
-                                           UnwritableCase{"LinkModified", WritingRoad::Link, true},
-                                           UnwritableCase{"HistoryUnchanged", WritingRoad::History, false},
-                                           UnwritableCase{"HistoryModified", WritingRoad::History, true},
-                                           UnwritableCase{"OpenDocumentEventUnchanged", WritingRoad::OpenDocumentEvent, false},
-                                           UnwritableCase{"OpenDocumentEventModified", WritingRoad::OpenDocumentEvent, true}),
-                         [](const ::testing::TestParamInfo<UnwritableCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Roads, UnwritableDocument,
+    ::testing::Values(UnwritableCase{"LinkUnchanged", WritingRoad::Link, false},
+                      UnwritableCase{"LinkModified", WritingRoad::Link, true},
+                      UnwritableCase{"HistoryUnchanged", WritingRoad::History, false},
+                      UnwritableCase{"HistoryModified", WritingRoad::History, true},
+                      UnwritableCase{"OpenDocumentEventUnchanged", WritingRoad::OpenDocumentEvent, false},
+                      UnwritableCase{"OpenDocumentEventModified", WritingRoad::OpenDocumentEvent, true}),
+    [](const ::testing::TestParamInfo<UnwritableCase> &info) { return std::string(info.param.name); });
 
 // --- The Edit button after every read --------------------------------------------------------
 
@@ -429,7 +432,8 @@ TEST_P(EditButtonAfterARead, FollowsTheDocumentJustRead)
 {
     const ReadCase &c = GetParam();
     copySample(QStringLiteral("Veltorine.vtrn"));
-    writeTopics(pathText(QStringLiteral("ReadOnly.vtrn")), QStringLiteral("R"), {{QStringLiteral("Intro"), {}, {}, {}}}, true);
+    writeTopics(pathText(QStringLiteral("ReadOnly.vtrn")), QStringLiteral("R"), {{QStringLiteral("Intro"), {}, {}, {}}},
+                true);
     if (c.bytes.isEmpty())
         writeTopics(pathText(QStringLiteral("B.vtrn")), QStringLiteral("B"), {{QStringLiteral("Intro"), {}, {}, {}}});
     else
@@ -449,7 +453,8 @@ TEST_P(EditButtonAfterARead, FollowsTheDocumentJustRead)
 INSTANTIATE_TEST_SUITE_P(
     Documents, EditButtonAfterARead,
     ::testing::Values(ReadCase{"ReadWrite", {}},
-                      ReadCase{"NoReadOnlyElement", "<Veltorine>\r<General>\r\t<Version>4</Version>\r</General>\r</Veltorine>\r"},
+                      ReadCase{"NoReadOnlyElement",
+                               "<Veltorine>\r<General>\r\t<Version>4</Version>\r</General>\r</Veltorine>\r"},
                       ReadCase{"FailedRead", "not a help document"}),
     [](const ::testing::TestParamInfo<ReadCase> &info) { return std::string(info.param.name); });
 
