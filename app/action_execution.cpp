@@ -118,12 +118,11 @@ void VeltorineForm::showActionTopic(QString target)
     if (target.isEmpty())
         return;
     const bool onContents = PageControl.value() == 0;
-    if (target.startsWith(QLatin1Char('['))) {
-        // Loading opens the other document (written first when it may be) and leaves the
-        // topic title in the target; a target without "]" is reported and kept whole.
-        (onContents ? ContentsTitleLabel : IndexTitleLabel).setText(QString());
-        (onContents ? *fContentsTopicView : *fIndexTopicView).LoadExternalFile(target);
-    }
+    // Loading opens the other document (written first when it may be) and leaves the topic
+    // title in the target; one that opened nothing (reported) ends the action.
+    TTopicView &view = onContents ? *fContentsTopicView : *fIndexTopicView;
+    if (target.startsWith(QLatin1Char('[')) && !view.LoadExternalFile(target))
+        return;
     const std::int32_t t = LinkValidity::topicIndexByTitle(*m_doc, target);
     if (t == 0 || !m_doc->fTopicState[t])
         return;

@@ -45,11 +45,14 @@ bool VeltorineForm::saveBeforeQuitting()
     SaveTopic();
     if (!m_doc->fModified || m_doc->fReadOnly)
         return true;
-    bool written = !m_doc->readFailed() && writeOpenDocument();
+    // The file that could not be read is not tried: the box below says it cannot be written
+    // and offers Save As. Any other file, a Save As target among them, is written as usual.
+    const auto write = [this] { return !m_doc->isUnreadFile(m_doc->fHelpFileName) && writeOpenDocument(); };
+    bool written = write();
     while (!written) {
         switch (askCannotSave(m_doc->fHelpFileName)) {
         case CannotSaveAnswer::Retry:
-            written = !m_doc->readFailed() && writeOpenDocument();
+            written = write();
             break;
         case CannotSaveAnswer::SaveAs:
             written = SaveAsFile();

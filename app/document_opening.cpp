@@ -66,8 +66,9 @@ bool sameDocument(const QString &basePath, const QString &openFileName)
 
 bool VeltorineForm::mayWriteOpenDocument() const
 {
-    // A read-only document, or one whose file could not be read, is never written back.
-    return !m_doc->fReadOnly && !m_doc->readFailed() && !m_doc->fHelpFileName.isEmpty();
+    // A read-only document is never written back. One whose file could not be read is
+    // refused by the writer, with its message, only over that file.
+    return !m_doc->fReadOnly && !m_doc->fHelpFileName.isEmpty();
 }
 
 bool VeltorineForm::writeOpenDocument()
@@ -77,7 +78,14 @@ bool VeltorineForm::writeOpenDocument()
 
 bool VeltorineForm::writeBeforeReplacing()
 {
-    return !mayWriteOpenDocument() || m_doc->WriteHelpFile(*this);
+    if (!mayWriteOpenDocument())
+        return true;
+    if (m_doc->fModified)
+        return m_doc->WriteHelpFile(*this);
+    // An unchanged document loses nothing when its write fails: the switch goes on, and no
+    // box stops the reader on the way.
+    m_doc->WriteHelpFile(*this, HelpDocument::FileForm::Viewer, HelpDocument::Failure::Silent);
+    return true;
 }
 
 void VeltorineForm::showNotFound(const QString &path)
@@ -116,7 +124,8 @@ void VeltorineForm::readOpenDocument()
 
 void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
 {
-    if (!sameDocument(path, m_doc->fHelpFileName)) {
+    const bool reads = !sameDocument(path, m_doc->fHelpFileName);
+    if (reads) {
         setTitle(ViewConst::ExtractFileName(path) + QStringLiteral(" Help"));
         setCursor(Cursor::Wait);
         m_doc->fHelpFileName = path + kExtension;
@@ -127,6 +136,10 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
         ReadParameterFile();
         SetFontAndSize();
         PlaceWindow();
+        // Nothing of the document before stays on view: its topics were drawn with its own
+        // pictures, and a label naming one would keep a topic of that title from showing.
+        EmptyContentsTopic();
+        ShowContentsTopic(QString(), false);
         RebuildTree(*fTopicTreeView);
         RebuildTree(*fContentsTreeView);
         if (PageControl.value() == 1) {
@@ -139,6 +152,7 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
             fRebuildIndex = true;
         }
         LoadGlobalTopicLinks(*m_doc);
+        ShowTopicCount();
         if (fFirstHelpFileOpened) {
             SetPageControl(0);
             fFirstHelpFileOpened = false;
@@ -147,6 +161,16 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
         setCursor(Cursor::Arrow);
     }
     GotoTopicID(topicID.isEmpty() ? QStringLiteral("Contents") : topicID);
+    if (reads && fContentsTreeView->fSelected == 0)
+        showFirstContentsTopic();
+}
+
+void VeltorineForm::showFirstContentsTopic()
+{
+    if (fContentsTreeView->fCount < 1 || fContentsTreeView->fList.size() < 2)
+        return;
+    const std::int32_t t = fContentsTreeView->fList[1];
+    fContentsTreeView->SelectByTitle(m_doc->fTopicTitle[t]);
 }
 
 void VeltorineForm::OpenHelpAndOrGotoTopic(const QString &request)

@@ -3,10 +3,10 @@
 #include "app/veltorine_form.h"
 #include "view/tree_view.h"
 
-void FormViewHost::OpenHelpFile(const QString &fileName, const QString &topicID)
+bool FormViewHost::OpenHelpFile(const QString &fileName, const QString &topicID)
 {
     // The link has already written the open document where its rule says.
-    m_form.switchDocument(DocumentRoad::Link, fileName, topicID);
+    return m_form.switchDocument(DocumentRoad::Link, fileName, topicID);
 }
 
 bool FormViewHost::WriteHelpFile() { return m_form.writeBeforeReplacing(); }

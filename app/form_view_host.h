@@ -11,7 +11,7 @@ class FormViewHost : public ViewHost
 public:
     explicit FormViewHost(VeltorineForm &form) : m_form(form) {}
 
-    void OpenHelpFile(const QString &fileName, const QString &topicID) override;
+    bool OpenHelpFile(const QString &fileName, const QString &topicID) override;
     bool WriteHelpFile() override;
     void SetPageControl(std::int32_t page) override;
     std::int32_t currentPage() const override;

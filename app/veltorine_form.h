@@ -108,12 +108,13 @@ public:
     // document created only where the road may create it (else reported). False when
     // nothing changed.
     bool switchDocument(DocumentRoad road, const QString &basePath, const QString &topicID);
-    // The open document written unless it is read-only or failed to read. False when it
-    // was not written.
+    // The open document written unless it is read-only (the file it failed to read from is
+    // refused by the writer, with its message). False when it was not written.
     bool writeOpenDocument();
     bool mayWriteOpenDocument() const;
     // Writes the open document, when it may be written, before something replaces it; false
-    // when that write failed, and the document must stay.
+    // when the write of a changed document failed (reported), and the document must stay. An
+    // unchanged document's failed write is not reported and stops nothing.
     bool writeBeforeReplacing();
 
     // Window placement from the document's settings (window_placement.cpp)
@@ -488,6 +489,8 @@ private:
     void stepInHistory(THistoryRec &history, std::int32_t step);
     // Reads the document at fHelpFileName (created first when missing) into the model.
     void readOpenDocument();
+    // The topic of the contents tree's first row on the Contents page; none when it has no row.
+    void showFirstContentsTopic();
     // The title of the topic chosen on the Contents or Index page; empty for none.
     QString selectedTopicTitle() const;
     // A host's Top, Left, Width or Height, held where the window stays reachable.

@@ -5,6 +5,7 @@
 #include "document/help_document.h"
 #include "foundation/error_report.h"
 #include "foundation/hex_unicode.h"
+#include "foundation/path_helpers.h"
 #include "foundation/pixel_string.h"
 #include "foundation/report_boxes.h"
 #include "foundation/saturating.h"
@@ -116,9 +117,14 @@ public:
             whole = false;
         }
 
+        // The editing controls follow what this read left, also where it met no "ReadOnly"
+        // element or failed: the document before it may have been read-only.
+        m_host.SetReadWriteState(d);
+
         if (!sawDocument || !whole) {
             d.m_readFailed = true;
             d.m_failedReadPath = d.fHelpFileName;
+            d.m_failedReadIdentity = platform::fileIdentity(GeneralLib::MyGetFolderItem(d.fHelpFileName));
             if (!m_viewer)
                 return;
             GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + d.fHelpFileName;

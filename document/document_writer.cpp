@@ -280,19 +280,30 @@ private:
 
 } // namespace
 
-bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form)
+bool HelpDocument::isUnreadFile(const QString &path) const
+{
+    if (!m_readFailed)
+        return false;
+    const platform::FolderItem item = GeneralLib::MyGetFolderItem(path);
+    if (item.isSameFile(GeneralLib::MyGetFolderItem(m_failedReadPath)))
+        return true;
+    // The unread file may have been moved or linked elsewhere since.
+    return m_failedReadIdentity && platform::fileIdentity(item) == m_failedReadIdentity;
+}
+
+bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure failure)
 {
     const bool viewer = form == FileForm::Viewer;
     if (viewer) {
         host.SaveTopic(*this);
         host.SaveGlobalTopicLinks(*this);
     }
+    const bool reported = viewer && failure == Failure::Reported;
 
     // What was read of an unreadable file is not the document: writing it there would lose
     // the rest for good.
-    if (m_readFailed
-        && GeneralLib::MyGetFolderItem(fHelpFileName).isSameFile(GeneralLib::MyGetFolderItem(m_failedReadPath))) {
-        if (!viewer)
+    if (isUnreadFile(fHelpFileName)) {
+        if (!reported)
             return false;
         GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + fHelpFileName +
                                      QStringLiteral("\r\rUse Save As to keep your changes in another file.");
@@ -311,14 +322,14 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form)
     const QByteArray bytes = viewer ? GeneralLib::ConvertFromCR(text, AppString::gAppOptions.XMLLineEndings) : text;
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(fHelpFileName);
     if (item.isNull()) {
-        if (viewer)
+        if (reported)
             reportUnwritable(fHelpFileName);
         return false;
     }
     if (viewer)
         SaveRevisions();
     if (platform::writeFileReplacing(item, bytes) != platform::SafeWriteResult::Written) {
-        if (viewer)
+        if (reported)
             reportUnwritable(fHelpFileName);
         return false;
     }

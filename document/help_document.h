@@ -4,6 +4,7 @@
 #include "document/stored_text.h"
 #include "foundation/bounded_array.h"
 #include "foundation/lazy_cells.h"
+#include "platform/file_operations.h"
 #include "styles/custom_tag_slots.h"
 #include "tables/table_rec.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class DocumentHost;
 
@@ -63,8 +65,11 @@ public:
     // Opening and storing (document_reader.cpp, document_writer.cpp, init_help_file.cpp)
     void InitHelpFile(DocumentHost &host);
     void ReadHelpFile(DocumentHost &host, FileForm form = FileForm::Viewer);
+    // Whether a failed write is reported (the viewer's form only): the write of an unchanged
+    // document loses nothing when it fails, and may fail silently.
+    enum class Failure { Reported, Silent };
     // False when the file was not written.
-    bool WriteHelpFile(DocumentHost &host, FileForm form = FileForm::Viewer);
+    bool WriteHelpFile(DocumentHost &host, FileForm form = FileForm::Viewer, Failure failure = Failure::Reported);
     void SaveRevisions();
     void ReadTopic(std::int32_t i, const xml::Element &topic);
     void ReadTopicUnicode(std::int32_t i, const xml::Element &topic);
@@ -86,6 +91,9 @@ public:
     // A document that failed to read is never written back over the file it came from;
     // writing it anywhere else (Save As) loses nothing and is allowed.
     bool readFailed() const { return m_readFailed; }
+    // Whether the path reaches the file this document failed to read: its path, or any path
+    // to that same file on disk.
+    bool isUnreadFile(const QString &path) const;
     // Each reset starts a new generation: work started for one document never stores into
     // the next one.
     std::uint64_t generation() const { return m_generation; }
@@ -181,5 +189,7 @@ private:
     friend class DocumentReader;
     bool m_readFailed = false;
     QString m_failedReadPath;
+    // Where the unread file lay on disk when the read failed; none when it could not be found.
+    std::optional<platform::FileIdentity> m_failedReadIdentity;
     std::uint64_t m_generation = 0;
 };

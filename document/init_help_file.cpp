@@ -8,6 +8,7 @@ void HelpDocument::InitHelpFile(DocumentHost &host)
     ++m_generation;
     m_readFailed = false;
     m_failedReadPath.clear();
+    m_failedReadIdentity.reset();
     fRevision = 1;
     fWindowsSize = 12;
     fWindowsFont = QStringLiteral("Times New Roman");

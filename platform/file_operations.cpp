@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -114,6 +115,14 @@ std::optional<std::int64_t> modificationTime(const FolderItem &item)
     if (!info.exists())
         return std::nullopt;
     return info.lastModified().toMSecsSinceEpoch();
+}
+
+std::optional<FileIdentity> fileIdentity(const FolderItem &item)
+{
+    struct stat info;
+    if (item.isNull() || ::stat(QFile::encodeName(item.posixPath()).constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
 }
 
 } // namespace platform

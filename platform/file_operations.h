@@ -30,4 +30,16 @@ bool setLocked(const FolderItem &item, bool locked);
 // full precision, so two writes within one second differ); none when it does not exist.
 std::optional<std::int64_t> modificationTime(const FolderItem &item);
 
+// Where a file lies on disk: one value for every path that reaches it (a link, a name that
+// differs in letter case), which a file put in its place later does not share.
+struct FileIdentity
+{
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// None when nothing can be found at the item's path.
+std::optional<FileIdentity> fileIdentity(const FolderItem &item);
+
 } // namespace platform

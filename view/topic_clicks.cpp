@@ -59,10 +59,9 @@ void TTopicView::MouseDown(std::int32_t x, std::int32_t y)
         QString target;
         LinkValidity::linkTarget(m_doc, m_titleLabel->text(), fLinksMatchingWords[link], target);
         if (!target.isEmpty()) {
-            if (target.startsWith(QLatin1Char('['))) {
-                m_titleLabel->setText(QString());
-                LoadExternalFile(target);
-            }
+            // A link that led nowhere leaves the page as it was.
+            if (target.startsWith(QLatin1Char('[')) && !LoadExternalFile(target))
+                return;
             if (m_page == ViewHost::Page::Contents)
                 m_host->SelectContentsByTitle(target);
             else if (m_page == ViewHost::Page::Index)
@@ -87,24 +86,31 @@ void TTopicView::MouseDown(std::int32_t x, std::int32_t y)
     m_host->DoAction(fActionRefsActionID[action], screenX, screenY);
 }
 
-void TTopicView::LoadExternalFile(QString &target)
+bool TTopicView::LoadExternalFile(QString &target)
 {
     const std::int32_t close = ViewConst::Pos(QStringLiteral("]"), target);
     if (close == 0) {
         GeneralConst::gConflictType = kInvalidExternalLink;
         GeneralLib::PoseConflictDialog();
-        return;
+        return false;
     }
     // The first character is the "[", whatever it holds.
     QString file = target.mid(1, std::max(0, close - 2));
     if (!file.contains(QLatin1Char(':')))
         file = ViewConst::ExtractFilePath(m_doc.fHelpFileName) + file;
     if (!m_host)
-        return;
+        return false;
     // The open document is replaced only once it is safely written.
     if (!m_doc.fReadOnly && !m_host->WriteHelpFile())
-        return;
+        return false;
+    // An empty label lets the target show anew, also where the topic shown has its title.
+    const QString shown = m_titleLabel->text();
+    m_titleLabel->setText(QString());
+    if (!m_host->OpenHelpFile(ViewConst::ChangeFileExt(file, QString()), QString())) {
+        m_titleLabel->setText(shown);
+        return false;
+    }
     target = target.mid(close);
-    m_host->OpenHelpFile(ViewConst::ChangeFileExt(file, QString()), QString());
     m_host->SetPageControl(m_page == ViewHost::Page::Contents ? 0 : 1);
+    return true;
 }

@@ -62,9 +62,10 @@ public:
     void MouseDown(std::int32_t x, std::int32_t y);
     // "[File]Title": saves the open document unless it is read-only, opens File (beside the
     // open document unless it is a full path) and turns to this view's page; target is left
-    // holding Title. Without "]", or when the open document cannot be written, it opens nothing
-    // and leaves target as it was (the stop box says which).
-    void LoadExternalFile(QString &target);
+    // holding Title. Without "]", when the open document cannot be written or File cannot be
+    // opened, it opens nothing, leaves target and the title label as they were (a stop box
+    // says which) and answers false.
+    bool LoadExternalFile(QString &target);
 
     // The blocks of the tags that stand for a picture, a table or a list item.
     void DoImage(); // image_block.cpp

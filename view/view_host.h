@@ -17,8 +17,9 @@ public:
 
     virtual ~ViewHost() = default;
 
-    // Documents
-    virtual void OpenHelpFile(const QString &fileName, const QString &topicID) = 0;
+    // Documents. False when the document was not opened (a stop box said why): whatever was
+    // to follow the opening must not.
+    virtual bool OpenHelpFile(const QString &fileName, const QString &topicID) = 0;
     // False when the document could not be written (the writer has said so): whatever was to
     // replace it must not, or the changes not written would be lost.
     virtual bool WriteHelpFile() = 0;
@@ -50,9 +51,10 @@ public:
 class RecordingViewHost : public ViewHost
 {
 public:
-    void OpenHelpFile(const QString &fileName, const QString &topicID) override
+    bool OpenHelpFile(const QString &fileName, const QString &topicID) override
     {
         record(QStringLiteral("OpenHelpFile ") + fileName + QLatin1Char(' ') + topicID);
+        return openSucceeds;
     }
     bool WriteHelpFile() override
     {
@@ -82,6 +84,7 @@ public:
 
     std::vector<QString> requests;
     bool writeSucceeds = true;
+    bool openSucceeds = true;
 
 private:
     void record(const QString &line) { requests.push_back(line); }

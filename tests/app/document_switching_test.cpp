@@ -1,8 +1,12 @@
 #include "platform/binary_stream.h"
 #include "form_fixture.h"
+#include "topic_documents.h"
 
 #include "foundation/app_string.h"
+#include "view/topic_view.h"
+#include "view/tree_view.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <ostream>
 
@@ -248,5 +252,210 @@ TEST_F(DocumentOpening, NewWithoutExtensionChangeAsksNothingMore)
     EXPECT_EQ(texts.size(), 1); // the save dialog only
     EXPECT_TRUE(QFileInfo::exists(posix(QStringLiteral("Notes.vtrn"))));
 }
+
+// --- What a switch leaves on view ------------------------------------------------------------
+
+// Writes a document of the topics at the application folder's name, each body naming the
+// document and the topic, so a body shown says which document it came from.
+void writeTopics(const QString &pathText, const QString &document, const std::vector<TestTopic> &topics,
+                 bool readOnly = false)
+{
+    EchoDocumentHost host;
+    auto doc = std::make_unique<HelpDocument>();
+    doc->SetOpeningDefaults(host);
+    doc->fHelpFileName = pathText;
+    doc->InitHelpFile(host);
+    fillTopics(*doc, topics);
+    for (std::int32_t i = 1; i <= doc->fTopicCount; ++i)
+        doc->fTopicBody[i] = document + QStringLiteral(": ") + doc->fTopicTitle[i];
+    doc->fReadOnly = readOnly;
+    ASSERT_TRUE(doc->WriteHelpFile(host));
+}
+
+void writeBytes(const QString &posixPath, const QByteArray &bytes)
+{
+    QFile file(posixPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+struct ShownCase
+{
+    const char *name;
+    std::vector<TestTopic> topics; // of B; none with `unreadable`
+    bool unreadable;
+    const char *title; // shown on the Contents page afterwards
+};
+
+void PrintTo(const ShownCase &c, std::ostream *os) { *os << c.name; }
+
+// A shows "Welcome" (its "Contents" topic) on the Contents page and "Guide" on the Index page.
+class ShownAfterASwitch : public DocumentOpening, public ::testing::WithParamInterface<ShownCase>
+{
+};
+
+TEST_P(ShownAfterASwitch, OnlyTheNewDocumentIsOnView)
+{
+    const ShownCase &c = GetParam();
+    copySample(QStringLiteral("Veltorine.vtrn"));
+    writeTopics(pathText(QStringLiteral("A.vtrn")), QStringLiteral("A"),
+                {{QStringLiteral("Welcome"), {}, {}, QStringLiteral("Contents")},
+                 {QStringLiteral("Guide"), {}, {}, {}}});
+    if (c.unreadable)
+        writeBytes(posix(QStringLiteral("B.vtrn")), "not a help document");
+    else
+        writeTopics(pathText(QStringLiteral("B.vtrn")), QStringLiteral("B"), c.topics);
+    VeltorineForm &form = open();
+    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString()));
+    form.ShowContentsTopic(QStringLiteral("Guide"), false);
+    ASSERT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("Welcome"));
+    ASSERT_EQ(form.IndexTitleLabel.text(), QStringLiteral("Guide"));
+    answers << QStringLiteral("OK");
+
+    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
+
+    const QString title = QString::fromUtf8(c.title);
+    EXPECT_EQ(form.ContentsTitleLabel.text(), title);
+    EXPECT_EQ(form.fContentsTopicView->fTopicStr, title.isEmpty() ? QString() : QStringLiteral("B: ") + title);
+    EXPECT_EQ(form.IndexTitleLabel.text(), QString());
+    EXPECT_FALSE(form.fIndexTopicView->fTopicStr.contains(QLatin1String("A: ")));
+    EXPECT_EQ(form.title(), QStringLiteral("B Help"));
+    EXPECT_EQ(form.FileLabel.text(), QStringLiteral("File: ") + pathText(QStringLiteral("B.vtrn")));
+    EXPECT_EQ(form.TopicCountLabel.text(), QStringLiteral("Topic Count: %1").arg(c.topics.size()));
+    EXPECT_EQ(form.fContentsTreeView->fCount, std::int32_t(c.topics.size()));
+    EXPECT_EQ(form.fTopicTreeView->fCount, std::int32_t(c.topics.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ShownAfterASwitch,
+    ::testing::Values(
+        ShownCase{"ItsContentsTopic",
+                  {{QStringLiteral("Intro"), {}, {}, {}}, {QStringLiteral("Start"), {}, {}, QStringLiteral("Contents")}},
+                  false,
+                  "Start"},
+        ShownCase{"FirstTopicWithoutAContentsTopic",
+                  {{QStringLiteral("Intro"), {}, {}, {}}, {QStringLiteral("Welcome"), {}, {}, {}}},
+                  false,
+                  "Intro"},
+        ShownCase{"ItsOwnTopicOfTheTitleShownBefore", {{QStringLiteral("Welcome"), {}, {}, {}}}, false, "Welcome"},
+        ShownCase{"NoTopics", {}, false, ""},
+        ShownCase{"FailedRead", {}, true, ""}),
+    [](const ::testing::TestParamInfo<ShownCase> &info) { return std::string(info.param.name); });
+
+// --- An unchanged document whose write fails -------------------------------------------------
+
+enum class WritingRoad { Link, History, OpenDocumentEvent };
+
+struct UnwritableCase
+{
+    const char *name;
+    WritingRoad road;
+    bool modified;
+};
+
+void PrintTo(const UnwritableCase &c, std::ostream *os) { *os << c.name; }
+
+// The window on A in the folder "Shut", reached from B: the history holds B, then A. The
+// folder then becomes a plain file, so no file can be written in it.
+class UnwritableDocument : public DocumentOpening, public ::testing::WithParamInterface<UnwritableCase>
+{
+};
+
+TEST_P(UnwritableDocument, IsReplacedUnlessChanged)
+{
+    const UnwritableCase &c = GetParam();
+    copySample(QStringLiteral("Veltorine.vtrn"));
+    writeTopics(pathText(QStringLiteral("B.vtrn")), QStringLiteral("B"),
+                {{QStringLiteral("Start"), {}, {}, QStringLiteral("Contents")}});
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("Shut")));
+    copySample(QStringLiteral("Shut/A.vtrn"));
+    VeltorineForm &form = open();
+    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
+    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("Shut:A")), QString()));
+    ASSERT_EQ(form.PageControl.value(), 0);
+    ASSERT_TRUE(QDir(posix(QStringLiteral("Shut"))).removeRecursively());
+    writeBytes(posix(QStringLiteral("Shut")), "a file where the folder was");
+    doc().fModified = c.modified;
+    const QString a = doc().fHelpFileName;
+    answers << QStringLiteral("OK");
+
+    switch (c.road) {
+    case WritingRoad::Link: {
+        QString target = QStringLiteral("[") + pathText(QStringLiteral("B")) + QStringLiteral("]");
+        form.fContentsTopicView->LoadExternalFile(target);
+        break;
+    }
+    case WritingRoad::History:
+        form.BackBtnClick();
+        break;
+    case WritingRoad::OpenDocumentEvent:
+        form.OpenHelpAndOrGotoTopic(pathText(QStringLiteral("B.vtrn")));
+        break;
+    }
+
+    if (c.modified) {
+        EXPECT_EQ(doc().fHelpFileName, a);
+        EXPECT_TRUE(doc().fModified);
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].endsWith(a)) << texts[0].toStdString();
+    } else {
+        EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("B.vtrn")));
+        EXPECT_TRUE(texts.isEmpty()) << texts.join(u'|').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, UnwritableDocument,
+    ::testing::Values(UnwritableCase{"LinkUnchanged", WritingRoad::Link, false},
+                      UnwritableCase{"LinkModified", WritingRoad::Link, true},
+                      UnwritableCase{"HistoryUnchanged", WritingRoad::History, false},
+                      UnwritableCase{"HistoryModified", WritingRoad::History, true},
+                      UnwritableCase{"OpenDocumentEventUnchanged", WritingRoad::OpenDocumentEvent, false},
+                      UnwritableCase{"OpenDocumentEventModified", WritingRoad::OpenDocumentEvent, true}),
+    [](const ::testing::TestParamInfo<UnwritableCase> &info) { return std::string(info.param.name); });
+
+// --- The Edit button after every read --------------------------------------------------------
+
+struct ReadCase
+{
+    const char *name;
+    QByteArray bytes; // of B; empty: written read-write
+};
+
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
+
+class EditButtonAfterARead : public DocumentOpening, public ::testing::WithParamInterface<ReadCase>
+{
+};
+
+TEST_P(EditButtonAfterARead, FollowsTheDocumentJustRead)
+{
+    const ReadCase &c = GetParam();
+    copySample(QStringLiteral("Veltorine.vtrn"));
+    writeTopics(pathText(QStringLiteral("ReadOnly.vtrn")), QStringLiteral("R"), {{QStringLiteral("Intro"), {}, {}, {}}},
+                true);
+    if (c.bytes.isEmpty())
+        writeTopics(pathText(QStringLiteral("B.vtrn")), QStringLiteral("B"), {{QStringLiteral("Intro"), {}, {}, {}}});
+    else
+        writeBytes(posix(QStringLiteral("B.vtrn")), c.bytes);
+    VeltorineForm &form = open();
+    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("ReadOnly")), QString()));
+    ASSERT_FALSE(form.EditBtn.isVisible());
+    answers << QStringLiteral("OK");
+
+    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
+
+    EXPECT_FALSE(doc().fReadOnly);
+    EXPECT_TRUE(form.EditBtn.isVisible());
+    EXPECT_TRUE(form.SaveFileBtn.isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, EditButtonAfterARead,
+    ::testing::Values(ReadCase{"ReadWrite", {}},
+                      ReadCase{"NoReadOnlyElement",
+                               "<Veltorine>\r<General>\r\t<Version>4</Version>\r</General>\r</Veltorine>\r"},
+                      ReadCase{"FailedRead", "not a help document"}),
+    [](const ::testing::TestParamInfo<ReadCase> &info) { return std::string(info.param.name); });
 
 } // namespace

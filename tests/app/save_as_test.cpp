@@ -1,6 +1,10 @@
 #include "form_fixture.h"
 
+#include "document/echo_document_host.h"
+#include "foundation/strings.h"
+
 #include <QFileInfo>
+#include <ostream>
 
 namespace {
 
@@ -80,5 +84,140 @@ TEST_F(SaveAs, CancelledDialogChangesNothing)
     EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Veltorine.vtrn")));
     EXPECT_EQ(form.title(), title);
 }
+
+// --- After a failed read ----------------------------------------------------------------------
+
+const QString kUseSaveAs = QStringLiteral("\r\rUse Save As to keep your changes in another file.");
+
+// The window on a default document that failed to read, holding a topic typed since.
+class AfterAFailedRead : public FormFixture
+{
+protected:
+    VeltorineForm &openUnreadable()
+    {
+        QFile bad(posix(QStringLiteral("Veltorine.vtrn")));
+        EXPECT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("garbage");
+        bad.close();
+        copySample(QStringLiteral("Other.vtrn"));
+        answers << QStringLiteral("OK");
+        VeltorineForm &form = open();
+        EXPECT_TRUE(doc().readFailed());
+        form.SetPageControl(3);
+        titles.clear();
+        texts.clear();
+        typeTopic(QStringLiteral("Typed after the failed read"));
+        return form;
+    }
+
+    void typeTopic(const QString &title)
+    {
+        doc().fTopicCount = 1;
+        doc().fTopicTitle[1] = title;
+        doc().fTopicLevel[1] = 1;
+        doc().fModified = true;
+    }
+
+    // The first topic's title as the file holds it; empty when it holds none.
+    QString firstTitleIn(const QString &name)
+    {
+        EchoDocumentHost host;
+        auto reread = std::make_unique<HelpDocument>();
+        reread->fHelpFileName = pathText(name);
+        reread->InitHelpFile(host);
+        reread->ReadHelpFile(host, HelpDocument::FileForm::Tool);
+        return reread->readFailed() || reread->fTopicCount < 1 ? QString() : reread->fTopicTitle[1];
+    }
+
+    QByteArray bytesOf(const QString &name) const
+    {
+        QFile file(posix(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(AfterAFailedRead, SaveOnTheUnreadFileSaysToUseSaveAs)
+{
+    VeltorineForm &form = openUnreadable();
+    form.SaveFileBtn.push();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0], Strings::MyGetString(10029) + doc().fHelpFileName + kUseSaveAs);
+    EXPECT_EQ(bytesOf(QStringLiteral("Veltorine.vtrn")), QByteArray("garbage"));
+}
+
+// Save As onto the unread file is refused, also under the name it was moved to since.
+TEST_F(AfterAFailedRead, SaveAsOntoTheUnreadFileIsRefused)
+{
+    for (const QString &name : {QStringLiteral("Veltorine.vtrn"), QStringLiteral("Moved.vtrn")}) {
+        SCOPED_TRACE(name.toStdString());
+        VeltorineForm &form = openUnreadable();
+        if (name != QLatin1String("Veltorine.vtrn")) {
+            ASSERT_TRUE(QFile::rename(posix(QStringLiteral("Veltorine.vtrn")), posix(name)));
+        }
+        answers << QStringLiteral("path:") + posix(name);
+        form.SaveAsBtn.push();
+        ASSERT_EQ(texts.size(), 2); // the save dialog, then the refusal
+        EXPECT_EQ(texts[1], Strings::MyGetString(10029) + pathText(name) + kUseSaveAs);
+        EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Veltorine.vtrn")));
+        EXPECT_EQ(bytesOf(name), QByteArray("garbage"));
+        QFile::remove(posix(name));
+    }
+}
+
+// After Save As the document is the new file, and every road writes it there.
+enum class RoadAfterSaveAs { Save, OpenAnother, Close };
+
+class SaveAsAfterAFailedRead : public AfterAFailedRead, public ::testing::WithParamInterface<RoadAfterSaveAs>
+{
+};
+
+TEST_P(SaveAsAfterAFailedRead, LaterWritesReachTheNewFile)
+{
+    VeltorineForm &form = openUnreadable();
+    answers << QStringLiteral("path:") + posix(QStringLiteral("Kept.vtrn"));
+    form.SaveAsBtn.push();
+    ASSERT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Kept.vtrn")));
+    ASSERT_EQ(firstTitleIn(QStringLiteral("Kept.vtrn")), QStringLiteral("Typed after the failed read"));
+    typeTopic(QStringLiteral("Typed after Save As"));
+    titles.clear();
+    texts.clear();
+
+    switch (GetParam()) {
+    case RoadAfterSaveAs::Save:
+        form.SaveFileBtn.push();
+        break;
+    case RoadAfterSaveAs::OpenAnother:
+        answers << QStringLiteral("path:") + posix(QStringLiteral("Other.vtrn"));
+        form.OpenFileBtnClick();
+        EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Other.vtrn")));
+        break;
+    case RoadAfterSaveAs::Close:
+        form.FormClose();
+        EXPECT_EQ(exitCodes, std::vector<int>{0});
+        break;
+    }
+
+    EXPECT_EQ(firstTitleIn(QStringLiteral("Kept.vtrn")), QStringLiteral("Typed after Save As"));
+    EXPECT_TRUE(texts.filter(QStringLiteral("CANNOT")).isEmpty()) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.filter(QStringLiteral("UNREADABLE")).isEmpty()) << texts.join(u'|').toStdString();
+    EXPECT_EQ(bytesOf(QStringLiteral("Veltorine.vtrn")), QByteArray("garbage"));
+}
+
+std::string roadName(const ::testing::TestParamInfo<RoadAfterSaveAs> &info)
+{
+    switch (info.param) {
+    case RoadAfterSaveAs::Save:
+        return "Save";
+    case RoadAfterSaveAs::OpenAnother:
+        return "OpenAnother";
+    case RoadAfterSaveAs::Close:
+        return "Close";
+    }
+    return {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SaveAsAfterAFailedRead,
+                         ::testing::Values(RoadAfterSaveAs::Save, RoadAfterSaveAs::OpenAnother, RoadAfterSaveAs::Close),
+                         roadName);
 
 } // namespace

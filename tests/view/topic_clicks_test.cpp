@@ -265,7 +265,7 @@ std::vector<ExternalCase> externalCases()
          {"OpenHelpFile Disk:Help:Guide ", "SetPageControl 1", "ShowContentsTopic Intro false"}, false},
         {"OtherViewTurnsToTheIndexPage", P::Edit, false, "[Guide]Intro",
          {"WriteHelpFile", "OpenHelpFile Disk:Help:Guide ", "SetPageControl 1"}, false},
-        {"NoClosingBracketOpensNothing", P::Contents, false, "[Guide", {"SelectByTitle [Guide"}, true},
+        {"NoClosingBracketOpensNothing", P::Contents, false, "[Guide", {}, true},
     };
 }
 
@@ -286,15 +286,16 @@ TEST_P(ExternalLinks, SaveOpenTurnAndShow)
     click(30, 15);
 
     EXPECT_EQ(m_host.requests, c.requests);
-    EXPECT_EQ(m_label.text(), "");
+    // Emptied for the target to show anew; a link that opened nothing leaves it.
+    EXPECT_EQ(m_label.text(), c.invalid ? "Main" : "");
     ASSERT_EQ(boxes.titles.size(), c.invalid ? 1 : 0);
     if (c.invalid) {
         EXPECT_TRUE(boxes.texts[0].startsWith("INVALID EXTERNAL LINK.")) << boxes.texts[0].toStdString();
     }
 }
 
-// The document that cannot be written stays open with its changes: nothing replaces it, and
-// the target, left whole, names no topic.
+// The document that cannot be written stays open with its changes, and a document that
+// cannot be opened opens nothing: the click ends there, the page as it was.
 TEST_F(TopicClicks, AnExternalLinkWhoseSaveFailsOpensNothing)
 {
     makeView(ViewHost::Page::Contents);
@@ -304,7 +305,21 @@ TEST_F(TopicClicks, AnExternalLinkWhoseSaveFailsOpensNothing)
 
     click(30, 15);
 
-    EXPECT_EQ(m_host.requests, (Requests{"WriteHelpFile", "SelectByTitle [Guide]Intro"}));
+    EXPECT_EQ(m_host.requests, (Requests{"WriteHelpFile"}));
+    EXPECT_EQ(m_label.text(), "Main");
+}
+
+TEST_F(TopicClicks, AnExternalLinkWhoseDocumentDoesNotOpenShowsNothing)
+{
+    makeView(ViewHost::Page::Contents);
+    m_host.openSucceeds = false;
+    addGlobal("away", "[Guide]Intro");
+    addLink("away", {10, 20, 26, 60});
+
+    click(30, 15);
+
+    EXPECT_EQ(m_host.requests, (Requests{"WriteHelpFile", "OpenHelpFile Disk:Help:Guide "}));
+    EXPECT_EQ(m_label.text(), "Main");
 }
 
 INSTANTIATE_TEST_SUITE_P(TopicClicks, ExternalLinks, ::testing::ValuesIn(externalCases()),
