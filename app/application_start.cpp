@@ -4,9 +4,8 @@
 #include "foundation/file_types.h"
 #include "foundation/path_helpers.h"
 #include "platform/app_exit.h"
-#include "platform/first_paint.h"
-
 #include "platform/beep.h"
+#include "platform/first_paint.h"
 
 #include <cstdio>
 

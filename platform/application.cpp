@@ -208,6 +208,11 @@ void bringProgramToFront()
         window->raise();
         window->activateWindow();
     }
+    // A box that shows stays above the windows it holds back, or nothing could answer it.
+    if (QWidget *box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 BringToFrontScope::BringToFrontScope(std::function<void()> routine) : m_previous(std::move(frontRoutine()))

@@ -47,11 +47,18 @@ protected:
     }
 
     // Clicks the OK button of the viewer's message box, which lies 20 pixels in from its
-    // bottom right corner.
-    static bool answerBox(XDisplay::WindowId box)
+    // bottom right corner, until the box has gone.
+    static bool answerBox(XDisplay::WindowId box, const QString &title)
     {
-        const std::optional<QRect> place = XDisplay::geometry(box);
-        return place && XDisplay::click(place->topLeft() + QPoint(place->width() - 60, place->height() - 30));
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const std::optional<QRect> place = XDisplay::geometry(box);
+            if (!place)
+                return false;
+            XDisplay::click(place->topLeft() + QPoint(place->width() - 60, place->height() - 30));
+            if (waitUntil([&] { return XDisplay::windowsTitled(title, true).isEmpty(); }, 3000))
+                return true;
+        }
+        return false;
     }
 
     std::vector<std::unique_ptr<QProcess>> m_processes;
@@ -91,8 +98,7 @@ TEST_F(BusyViewerE2E, AHostThatGivesUpWhileItsBoxShowsLeavesTheViewerServingAndA
     // The box still shows; the document waits for it.
     EXPECT_EQ(viewerCommand(QStringLiteral("VeltorineGetFile")), defaultDocument);
 
-    ASSERT_TRUE(answerBox(boxes.first()));
-    EXPECT_TRUE(waitUntil([&] { return XDisplay::windowsTitled(kBoxTitle, true).isEmpty(); }));
+    ASSERT_TRUE(answerBox(boxes.first(), kBoxTitle));
     EXPECT_TRUE(waitUntil([&] {
         return viewerCommand(QStringLiteral("VeltorineGetFile")) == pathText(QStringLiteral("app/Other.vtrn"));
     }));
