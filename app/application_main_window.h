@@ -14,8 +14,10 @@ class ApplicationMainWindow
 public:
     virtual ~ApplicationMainWindow() = default;
 
-    // The window's open event: its set-up, the first document and its first topic.
-    virtual void FormCreate() = 0;
+    // The window's open event: its set-up, the first document and its first topic. A
+    // document named on the command line (its path text) is that first document; empty: the
+    // preferences and the application folder choose it.
+    virtual void FormCreate(const QString &namedDocument) = 0;
     // "document/topic", "document" or, with the open document's name, "name/topic".
     virtual void OpenHelpAndOrGotoTopic(const QString &pathAndTopic) = 0;
     virtual void OpenHelpFile(const QString &fileName, const QString &topicID) = 0;

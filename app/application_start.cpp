@@ -4,9 +4,28 @@
 #include "foundation/file_types.h"
 #include "foundation/path_helpers.h"
 #include "platform/app_exit.h"
+#include "platform/beep.h"
 #include "platform/first_paint.h"
 
 #include <cstdio>
+
+namespace {
+
+// The path text of the document named first on the command line; empty when none is named,
+// or it names no usable file (which sounds the beep an open-document event would).
+QString namedFirstDocument(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return {};
+    const platform::FolderItem item = platform::commandLineItem(arguments.first());
+    if (item.isNull()) {
+        platform::beep();
+        return {};
+    }
+    return ViewConst::MyAbsolutePath(item);
+}
+
+} // namespace
 
 QString VeltorineCreatorCode()
 {
@@ -22,9 +41,11 @@ StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFa
         started.exitCode = 0;
         return started;
     case platform::HandOff::Failed:
-        // The running copy does not answer: this one serves the user instead, without a channel.
-        std::fprintf(stderr, "veltorine: a running copy did not answer; starting another\n");
-        break;
+        // A second copy beside it could not be reached by hosts and could write the same
+        // document.
+        std::fprintf(stderr, "veltorine: the running copy does not answer\n");
+        started.exitCode = 1;
+        return started;
     case platform::HandOff::NotRunning:
         break;
     }
@@ -43,7 +64,7 @@ StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFa
     std::optional<int> ended;
     {
         const platform::ProgramEndScope end([&ended](int code) { ended = code; });
-        window.FormCreate();
+        window.FormCreate(namedFirstDocument(arguments));
     }
     if (ended) {
         app.setMainWindow(nullptr);
@@ -58,6 +79,6 @@ StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFa
     if (!app.serveEvents(VeltorineCreatorCode()))
         std::fprintf(stderr, "veltorine: host applications cannot reach this copy: %s\n",
                      qPrintable(app.channelError()));
-    app.openDocumentsLater(arguments);
+    app.openDocumentsLater(arguments.mid(1));
     return started;
 }

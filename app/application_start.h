@@ -25,7 +25,9 @@ struct StartedVeltorine
 using MainWindowFactory = std::function<std::unique_ptr<ApplicationMainWindow>()>;
 
 // Everything before the event loop, in order: a request handed to a copy already running
-// for this user ends here; the preferences are read; the application object gets its menu
-// bar and About handler; the main window is made and opened; the channel is served, and
-// the documents named by `arguments` arrive as open-document events once the loop runs.
+// for this user ends here (code 0; code 1 when that copy takes the request but does not
+// answer); the preferences are read; the application object gets its menu bar and About
+// handler; the main window is made and opened, on the first document `arguments` name when
+// they name one; the channel is served, and the further documents arrive as open-document
+// events once the loop runs.
 StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFactory &makeMainWindow);

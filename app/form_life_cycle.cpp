@@ -79,7 +79,7 @@ void VeltorineForm::prepareLinkGrids()
     prepareGrid(GlobalStringGrid, HelpDocument::MaxGlobalLinks);
 }
 
-void VeltorineForm::FormCreate()
+void VeltorineForm::FormCreate(const QString &namedDocument)
 {
     fDefaultListItemProperties.clear();
     fDefaultImageProperties.clear();
@@ -114,7 +114,10 @@ void VeltorineForm::FormCreate()
         return;
     }
 
-    const QString first = ChooseFirstDocument();
+    // A document named on the command line takes the place of the preferences' choice: the
+    // remembered and the default document are neither read nor written.
+    const QString first =
+        namedDocument.isEmpty() ? ChooseFirstDocument() : ViewConst::ChangeFileExt(namedDocument, QString());
     prepareLinkGrids();
     switchDocument(DocumentRoad::StartUp, first, QString());
     SetPageControl(0);

@@ -12,7 +12,7 @@ class FormMainWindow : public ApplicationMainWindow
 public:
     FormMainWindow() = default;
 
-    void FormCreate() override { m_form.FormCreate(); }
+    void FormCreate(const QString &namedDocument) override { m_form.FormCreate(namedDocument); }
     void OpenHelpAndOrGotoTopic(const QString &pathAndTopic) override { m_form.OpenHelpAndOrGotoTopic(pathAndTopic); }
     void OpenHelpFile(const QString &fileName, const QString &topicID) override
     {

@@ -72,7 +72,8 @@ public:
     void Timer1_Action();
 
     // Life cycle (form_life_cycle.cpp)
-    void FormCreate();
+    // A document named on the command line (its path text) is the first document.
+    void FormCreate(const QString &namedDocument = QString());
     void FormClose();
     // The base path of the first document from the preferences and the application folder.
     QString ChooseFirstDocument() const;

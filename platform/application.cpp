@@ -1,8 +1,10 @@
 // The application object. Its channel carries the open-document event and the program's
-// own events; the open-document event of a path on the command line arrives the same way,
-// once the event loop runs, so the main window is open before any document reaches it.
+// own events. An open-document event is answered at once and its opens wait for the event
+// loop, outside every modal run: a host or a second start never waits on a box, and no
+// document is switched under a box that is showing.
 #include "platform/application.h"
 
+#include "platform/deferred_requests.h"
 #include "platform/event_channel.h"
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -156,19 +157,27 @@ bool Application::serveEvents(const QString &creatorCode)
 void Application::dispatch(AppEvent &event)
 {
     if (event.is(QStringLiteral("aevt"), QStringLiteral("odoc"))) {
+        // The application object that is there when the open runs.
+        const auto open = [](const FolderItem &item) {
+            deferRequest([item] {
+                Application *app = Application::instance();
+                if (app && app->onOpenDocument)
+                    app->onOpenDocument(item.isNull() ? nullptr : &item);
+            });
+        };
         bool named = false;
         for (const AppEventParameter &parameter : event.parameters) {
             if (parameter.keyword != kDirectObject)
                 continue;
             named = true;
-            const FolderItem item = FolderItem::fromPosixPath(parameter.value);
-            if (onOpenDocument)
-                onOpenDocument(item.isNull() ? nullptr : &item);
+            open(FolderItem::fromPosixPath(parameter.value));
         }
-        if (!named && onOpenDocument)
-            onOpenDocument(nullptr);
+        if (!named)
+            open(FolderItem());
         return;
     }
+    // Served in turn: after the opens that came before it, unless they wait for a box.
+    runDeferredRequests();
     if (event.is(QStringLiteral("aevt"), QStringLiteral("rapp"))) {
         bringProgramToFront();
         return;
@@ -181,10 +190,7 @@ void Application::openDocumentsLater(const QStringList &posixPaths)
 {
     for (const QString &path : posixPaths) {
         AppEvent event = openDocumentEvent(QFileInfo(path).absoluteFilePath());
-        QTimer::singleShot(0, QCoreApplication::instance(), [event]() mutable {
-            if (Application *app = Application::instance())
-                app->dispatch(event);
-        });
+        dispatch(event);
     }
 }
 
@@ -202,6 +208,11 @@ void bringProgramToFront()
         window->raise();
         window->activateWindow();
     }
+    // A box that shows stays above the windows it holds back, or nothing could answer it.
+    if (QWidget *box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 BringToFrontScope::BringToFrontScope(std::function<void()> routine) : m_previous(std::move(frontRoutine()))
@@ -211,9 +222,14 @@ BringToFrontScope::BringToFrontScope(std::function<void()> routine) : m_previous
 
 BringToFrontScope::~BringToFrontScope() { frontRoutine() = std::move(m_previous); }
 
+FolderItem commandLineItem(const QString &argument)
+{
+    return FolderItem::fromPosixPath(QFileInfo(argument).absoluteFilePath());
+}
+
 AppEvent reopenApplicationEvent() { return AppEvent{QStringLiteral("aevt"), QStringLiteral("rapp"), {}, {}}; }
 
-HandOff handToRunningProgram(const QString &creatorCode, const QStringList &posixPaths)
+HandOff handToRunningProgram(const QString &creatorCode, const QStringList &posixPaths, int replyTimeoutMs)
 {
     if (!isProgramRunning(creatorCode))
         return HandOff::NotRunning;
@@ -223,7 +239,7 @@ HandOff handToRunningProgram(const QString &creatorCode, const QStringList &posi
     if (events.isEmpty())
         events << reopenApplicationEvent();
     for (const AppEvent &event : events) {
-        const SendResult result = sendAppEvent(creatorCode, event);
+        const SendResult result = sendAppEvent(creatorCode, event, replyTimeoutMs);
         if (result.status == SendStatus::NotRunning)
             return HandOff::NotRunning;
         if (result.status != SendStatus::Replied || !result.reply.ok)

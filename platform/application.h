@@ -42,12 +42,13 @@ public:
     bool serveEvents(const QString &creatorCode);
     QString channelError() const { return m_channelError; }
 
-    // Hands an event to the handlers as if it had arrived: "aevt"/"odoc" goes to
-    // onOpenDocument once per file it names (nothing named: once, with no item),
-    // "aevt"/"rapp" brings the program to the front, every other event to onAppEvent.
+    // Hands an event to the handlers as if it had arrived. "aevt"/"odoc" is answered at once
+    // and its opens are deferred (platform/deferred_requests.h): onOpenDocument runs once per
+    // file it names (nothing named: once, with no item) from the event loop, when no modal
+    // run is open. "aevt"/"rapp" brings the program to the front; every other event goes to
+    // onAppEvent, which may set its reply.
     void dispatch(AppEvent &event);
-    // The documents named on the command line, as open-document events once the event
-    // loop runs.
+    // Documents named on the command line beside the first, as open-document events.
     void openDocumentsLater(const QStringList &posixPaths);
 
     // The open-document event; the item is null when the event named no usable file.
@@ -86,12 +87,20 @@ private:
 
 // One program per user: when a program of that creator code already serves its channel,
 // the documents are sent to it as open-document events (none: it is brought to the front).
+// It answers them at once, also while it shows a box; one that takes the connection and says
+// nothing within the time is not running well, and is not to be served beside.
 enum class HandOff {
-    NotRunning, // no program serves the channel: this one goes on
+    NotRunning, // no program serves the channel (no socket, or one nobody serves): this one goes on
     HandedOff,  // the running program took the request: this one ends
     Failed,     // it runs but did not answer
 };
-HandOff handToRunningProgram(const QString &creatorCode, const QStringList &posixPaths);
+constexpr int kHandOffReplyTimeoutMs = 10000;
+HandOff handToRunningProgram(const QString &creatorCode, const QStringList &posixPaths,
+                             int replyTimeoutMs = kHandOffReplyTimeoutMs);
+
+// The file a command-line argument names, relative to the current folder; null when it
+// names no usable file.
+FolderItem commandLineItem(const QString &argument);
 
 // The event that asks a running program to come to the front.
 AppEvent reopenApplicationEvent();

@@ -1,6 +1,7 @@
 // The sending end of the event channel. It waits in a local event loop that a timer always
 // ends, so neither a vanished peer nor a silent one can hang the sender.
 #include "platform/event_channel.h"
+#include "platform/deferred_requests.h"
 #include "platform/event_channel_frames.h"
 #include "platform/event_sender.h"
 
@@ -23,6 +24,8 @@ SendResult exchange(const QString &creatorCode, const QByteArray &message, Wait 
     if (path.isEmpty() || !QCoreApplication::instance())
         return result;
 
+    // A request deferred meanwhile does not run inside this wait.
+    const DeferredRequestHold hold;
     QLocalSocket socket;
     QEventLoop loop;
     QTimer timer;

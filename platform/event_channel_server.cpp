@@ -1,5 +1,6 @@
 // The receiving end of the event channel. Events are served one at a time per connection:
-// a handler may run a modal loop, during which the connection's later messages wait.
+// a handler may run a modal loop, during which the connection's later messages wait and its
+// peer may go.
 #include "platform/event_channel.h"
 #include "platform/event_channel_frames.h"
 #include "platform/event_channel_peer.h"
@@ -20,15 +21,17 @@ struct Connection
 {
     QPointer<QLocalSocket> socket;
     QByteArray buffer;
-    bool busy = false;
-    bool closing = false;
+    bool busy = false;    // a handler serves one of its events
+    bool closing = false; // nothing more is read
+    bool gone = false;    // the peer disconnected
+    bool released = false;
 };
 
 // The reply leaves at once: an event that ends the program (a quit command) is answered
-// before the event loop that would write it stops.
+// before the event loop that would write it stops. A peer that has gone gets nothing.
 void send(Connection &c, const EventReply &reply)
 {
-    if (!c.socket)
+    if (!c.socket || c.socket->state() != QLocalSocket::ConnectedState)
         return;
     c.socket->write(channel_frames::frame(encodeReply(reply)));
     c.socket->flush();
@@ -43,6 +46,16 @@ void refuseAndClose(Connection &c, const QString &why)
     c.buffer.clear();
     if (c.socket)
         c.socket->disconnectFromServer();
+}
+
+// A socket goes only once no handler serves it. A handler's modal run may see the peer go;
+// the read notification that called the handler still uses the socket when it returns.
+void releaseWhenIdle(Connection &c)
+{
+    if (!c.gone || c.busy || c.released || !c.socket)
+        return;
+    c.released = true;
+    c.socket->deleteLater();
 }
 
 } // namespace
@@ -67,7 +80,10 @@ struct EventChannelServer::Private
             }
             auto connection = std::make_shared<Connection>();
             connection->socket = socket;
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, [connection] {
+                connection->gone = true;
+                releaseWhenIdle(*connection);
+            });
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, connection] { receive(connection); });
             if (socket->bytesAvailable() > 0)
                 receive(connection);
@@ -89,6 +105,7 @@ struct EventChannelServer::Private
         c.busy = true;
         serveWaiting(connection);
         c.busy = false;
+        releaseWhenIdle(c);
     }
 
     void serveWaiting(const std::shared_ptr<Connection> &connection)

@@ -1,5 +1,6 @@
 #include "platform/modal.h"
 
+#include "platform/deferred_requests.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
 #include "platform/window.h"
@@ -91,6 +92,8 @@ void runModal(Window &window)
 {
     if (window.isClosed() || !window.contentWidget())
         return;
+    // Requests that came meanwhile run once the run is over, never inside it.
+    const DeferredRequestHold hold;
     QWidget *widget = window.contentWidget();
     widget->setWindowModality(Qt::ApplicationModal);
     window.show();
@@ -112,6 +115,7 @@ void runModal(Window &window)
 
 bool runPlatformDialog(ModalRun &run, const std::function<void(ModalRun &)> &showReal)
 {
+    const DeferredRequestHold hold;
     if (currentResponder()) {
         Responder responder = currentResponder();
         responder(run);

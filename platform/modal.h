@@ -94,7 +94,8 @@ private:
     Responder m_previous;
 };
 
-// Shows the window modally and returns when it has been hidden or closed.
+// Shows the window modally and returns when it has been hidden or closed. Deferred requests
+// (platform/deferred_requests.h) wait while a modal run or platform dialog is open.
 void runModal(Window &window);
 
 // Runs a platform dialog: the responder answers `run` when there is one; otherwise

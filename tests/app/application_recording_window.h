@@ -14,7 +14,10 @@ class ApplicationRecordingWindow : public ApplicationMainWindow
 public:
     explicit ApplicationRecordingWindow(QStringList &calls) : m_calls(calls) {}
 
-    void FormCreate() override { m_calls << QStringLiteral("FormCreate"); }
+    void FormCreate(const QString &namedDocument) override
+    {
+        m_calls << (namedDocument.isEmpty() ? QStringLiteral("FormCreate") : QStringLiteral("FormCreate ") + namedDocument);
+    }
     void OpenHelpAndOrGotoTopic(const QString &pathAndTopic) override
     {
         m_calls << QStringLiteral("OpenHelpAndOrGotoTopic ") + pathAndTopic;

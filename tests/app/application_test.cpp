@@ -6,20 +6,36 @@
 #include "foundation/option_name.h"
 #include "foundation/path_helpers.h"
 #include "platform/beep.h"
+#include "platform/deferred_requests.h"
 #include "platform/event_channel.h"
 #include "platform/event_channel_peer.h"
 #include "tests/app/application_recording_window.h"
 #include "tests/support/answered_boxes.h"
 #include "tests/support/temp_volume.h"
+#include "tests/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
 using platform::AppEvent;
+
+// The opens that open-document events deferred, run from the event loop.
+bool deferredOpensRan()
+{
+    return waitFor([] { return platform::deferredRequestCount() == 0; });
+}
 
 // An application object with its menu bar and a recording main window; "front" is written
 // into the calls where the program is brought to the front.
@@ -90,6 +106,7 @@ TEST_F(ApplicationTest, OpenDocumentPassesThePathTextWithoutTopicAndWithoutComin
     TempVolume volume;
     AppEvent odoc = platform::openDocumentEvent(volume.posix("Disk/Notes.vtrn"));
     app.dispatch(odoc);
+    ASSERT_TRUE(deferredOpensRan());
     EXPECT_EQ(calls, QStringList{kOpen + "Disk:Notes.vtrn"});
     EXPECT_EQ(beeps, 0);
 }
@@ -100,6 +117,7 @@ TEST_F(ApplicationTest, OpenDocumentWithoutAFileOnlyBeeps)
     app.dispatch(bare);
     AppEvent outside = platform::openDocumentEvent(QStringLiteral("relative/Notes.vtrn"));
     app.dispatch(outside);
+    ASSERT_TRUE(deferredOpensRan());
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(beeps, 2);
 }
@@ -112,6 +130,17 @@ TEST_F(ApplicationTest, HelpEventsArriveThroughDispatch)
     AppEvent reopen = platform::reopenApplicationEvent();
     app.dispatch(reopen);
     EXPECT_EQ(calls, (QStringList{"front", "DoCommand ASK X", "front"}));
+}
+
+// A host that asks to open a document and then for a topic gets the topic of that document.
+TEST_F(ApplicationTest, AnEventServedInTurnComesAfterTheOpensBeforeIt)
+{
+    TempVolume volume;
+    AppEvent odoc = platform::openDocumentEvent(volume.posix("Disk/Notes.vtrn"));
+    app.dispatch(odoc);
+    AppEvent topic = help("Help", "TPID", "Intro");
+    app.dispatch(topic);
+    EXPECT_EQ(calls, (QStringList{kOpen + "Disk:Notes.vtrn", "front", kOpen + "Disk:Help:Guide.vtrn/Intro"}));
 }
 
 TEST_F(ApplicationTest, EditMenuHoldsItsItemsInOrder)
@@ -182,18 +211,20 @@ protected:
 
 TEST_F(StartUpTest, OpensTheWindowThenServesTheChannelAndTheCommandLine)
 {
-    StartedVeltorine started = start({QStringLiteral("/no/such/volume/Notes.vtrn"), QStringLiteral("/tmp/Other.vtrn")});
+    StartedVeltorine started = start({QStringLiteral("/no/such/volume/Notes.vtrn"), QStringLiteral("/tmp/Other.vtrn"),
+                                      QStringLiteral("/tmp/Third.vtrn")});
     ASSERT_FALSE(started.exitCode);
-    EXPECT_EQ(calls, (QStringList{"made", "FormCreate", "show"}));
+    // The first document named is the window's first document; a missing one is the main
+    // window's to create or report.
+    EXPECT_EQ(calls, (QStringList{"made", "FormCreate no:such:volume:Notes.vtrn", "show"}));
     ASSERT_TRUE(started.app->menuBar()->item("FileAbout"));
     started.app->chooseMenuItem("FileAbout");
     EXPECT_EQ(calls.last(), "DoAboutDlg");
 
-    // The command line's documents come once the event loop runs, as open-document events,
-    // in order; a missing one is the main window's to report.
+    // The others come once the event loop runs, as open-document events, in order.
     calls.clear();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(calls, (QStringList{kOpen + "no:such:volume:Notes.vtrn", kOpen + "tmp:Other.vtrn"}));
+    ASSERT_TRUE(deferredOpensRan());
+    EXPECT_EQ(calls, (QStringList{kOpen + "tmp:Other.vtrn", kOpen + "tmp:Third.vtrn"}));
 
     calls.clear();
     const platform::SendResult sent =
@@ -225,12 +256,85 @@ TEST_F(StartUpTest, ASecondStartHandsItsDocumentToTheFirstAndEnds)
     StartedVeltorine second = start({QStringLiteral("/tmp/Handed.vtrn")});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_FALSE(second.mainWindow);
+    // Answered before the first opens it, from its event loop.
+    EXPECT_TRUE(calls.isEmpty());
+    ASSERT_TRUE(deferredOpensRan());
     EXPECT_EQ(calls, QStringList{kOpen + "tmp:Handed.vtrn"});
 
     // Without a document the running copy comes to the front.
     calls.clear();
     EXPECT_EQ(start({}).exitCode, 0);
     EXPECT_EQ(calls, QStringList{"front"});
+}
+
+// The running copy shows a box: the second start is answered at once and ends; the first
+// opens the document only once the box is answered, never inside its modal run.
+TEST_F(StartUpTest, AHandOverWhileABoxShowsIsAnsweredAtOnceAndOpensAfterTheBox)
+{
+    StartedVeltorine first = start({});
+    ASSERT_FALSE(first.exitCode);
+    calls.clear();
+    std::optional<int> secondCode;
+    bool secondMadeAWindow = true;
+    QStringList whileTheBoxShows;
+    platform::Window box(platform::Window::Frame::MovableModal, QStringLiteral("Box"), 200, 100);
+    {
+        const platform::ResponderScope user([&](platform::ModalRun &run) {
+            StartedVeltorine second = start({QStringLiteral("/tmp/Handed.vtrn")});
+            secondCode = second.exitCode;
+            secondMadeAWindow = second.mainWindow != nullptr;
+            waitFor([] { return false; }, 100); // the box's loop goes round
+            whileTheBoxShows = calls;
+            run.cancel();
+        });
+        platform::runModal(box);
+    }
+    EXPECT_EQ(secondCode, 0);
+    EXPECT_FALSE(secondMadeAWindow);
+    EXPECT_TRUE(whileTheBoxShows.isEmpty()) << whileTheBoxShows.join(" | ").toStdString();
+    ASSERT_TRUE(deferredOpensRan());
+    EXPECT_EQ(calls, QStringList{kOpen + "tmp:Handed.vtrn"});
+}
+
+// A copy that takes the connection and never answers is not served beside: the start says
+// so and ends with code 1, making nothing.
+TEST_F(StartUpTest, ASecondStartThatIsNotAnsweredEndsWithCodeOne)
+{
+    QLocalServer silent;
+    ASSERT_TRUE(silent.listen(platform::eventChannelPath(VeltorineCreatorCode())));
+    QList<QLocalSocket *> taken;
+    QObject::connect(&silent, &QLocalServer::newConnection, [&] {
+        while (QLocalSocket *socket = silent.nextPendingConnection())
+            taken << socket;
+    });
+    ::testing::internal::CaptureStderr();
+    StartedVeltorine started = start({QStringLiteral("/tmp/Handed.vtrn")});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(started.exitCode, 1);
+    EXPECT_FALSE(started.mainWindow);
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(" | ").toStdString();
+    EXPECT_NE(said.find("veltorine: the running copy does not answer"), std::string::npos) << said;
+}
+
+// A socket left behind by a copy that is gone: nobody serves it, so this start opens its
+// window and serves the channel itself.
+TEST_F(StartUpTest, ASocketNobodyServesLetsTheStartOpenItsOwnWindow)
+{
+    const QByteArray path = QFile::encodeName(platform::eventChannelPath(VeltorineCreatorCode()));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(path.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(left, 0);
+    ASSERT_EQ(::bind(left, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ::close(left);
+    ASSERT_TRUE(QFile::exists(QFile::decodeName(path)));
+
+    StartedVeltorine started = start({});
+    EXPECT_FALSE(started.exitCode);
+    EXPECT_EQ(calls, (QStringList{"made", "FormCreate", "show"}));
+    EXPECT_TRUE(platform::isProgramRunning(VeltorineCreatorCode()));
 }
 
 TEST_F(StartUpTest, PreferencesThatAreNoPreferencesEndTheProgramWithCodeOneBeforeTheWindowShows)

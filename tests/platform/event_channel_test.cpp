@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -186,6 +188,39 @@ TEST_F(EventChannelTest, ASilentOrVanishingPeerEndsTheWait)
         silent.close();
         QLocalServer::removeServer(platform::eventChannelPath(kCode));
     }
+}
+
+// The handler of an event runs a modal loop (a box) in which its peer goes, as a host that
+// stops waiting does. The connection outlives the handler; its reply is dropped; the next
+// peer is served.
+TEST_F(EventChannelTest, APeerThatGoesWhileItsEventIsServedLeavesTheServerServing)
+{
+    ASSERT_TRUE(m_server.listen());
+    QLocalSocket peer;
+    m_server.onEvent = [&](AppEvent &event) {
+        m_served << event;
+        if (m_served.size() == 1) {
+            peer.abort();
+            QEventLoop box;
+            QTimer::singleShot(200, &box, &QEventLoop::quit);
+            box.exec(QEventLoop::DialogExec);
+        }
+        event.replyString = QStringLiteral("served");
+    };
+    peer.connectToServer(platform::eventChannelPath(kCode));
+    ASSERT_TRUE(peer.waitForConnected(2000));
+    peer.write(framed(kTopic));
+    ASSERT_TRUE(peer.waitForBytesWritten(2000));
+    QDeadlineTimer deadline(5000);
+    while (m_served.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(m_served.size(), 1);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    const platform::SendResult next = platform::sendAppEvent(kCode, kTopic);
+    ASSERT_EQ(next.status, SendStatus::Replied);
+    EXPECT_EQ(next.reply, (platform::EventReply{true, "served"}));
 }
 
 TEST(EventChannelPath, ACodeNeverLeavesTheChannelFolder)

@@ -1,3 +1,4 @@
+#include "platform/event_channel.h"
 #include "platform/event_message.h"
 
 #include <gtest/gtest.h>

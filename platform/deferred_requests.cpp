@@ -1,0 +1,77 @@
+#include "platform/deferred_requests.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <deque>
+
+namespace platform {
+
+namespace {
+
+struct DeferredQueue
+{
+    std::deque<std::function<void()>> requests;
+    int holds = 0;
+    bool scheduled = false;
+};
+
+DeferredQueue &deferredQueue()
+{
+    static DeferredQueue queue;
+    return queue;
+}
+
+void runNextDeferredRequest();
+
+// One request a turn of the event loop: the next waits for the loop to come round again.
+void scheduleDeferredRequests()
+{
+    DeferredQueue &queue = deferredQueue();
+    if (queue.scheduled || queue.holds > 0 || queue.requests.empty() || !QCoreApplication::instance())
+        return;
+    queue.scheduled = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        deferredQueue().scheduled = false;
+        runNextDeferredRequest();
+    });
+}
+
+void runNextDeferredRequest()
+{
+    DeferredQueue &queue = deferredQueue();
+    if (queue.holds > 0 || queue.requests.empty())
+        return;
+    const std::function<void()> request = std::move(queue.requests.front());
+    queue.requests.pop_front();
+    const DeferredRequestHold running;
+    if (request)
+        request();
+}
+
+} // namespace
+
+void deferRequest(std::function<void()> request)
+{
+    deferredQueue().requests.push_back(std::move(request));
+    scheduleDeferredRequests();
+}
+
+std::size_t deferredRequestCount() { return deferredQueue().requests.size(); }
+
+void runDeferredRequests()
+{
+    while (!deferredQueue().requests.empty() && deferredQueue().holds == 0)
+        runNextDeferredRequest();
+}
+
+DeferredRequestHold::DeferredRequestHold() { ++deferredQueue().holds; }
+
+DeferredRequestHold::~DeferredRequestHold()
+{
+    if (--deferredQueue().holds == 0)
+        scheduleDeferredRequests();
+}
+
+bool deferredRequestsHeld() { return deferredQueue().holds > 0; }
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace platform {
+
+// Requests that must not run where they arrive (a host's open-document event served while a
+// box is open): they wait in one queue and run from the event loop, one at a time and in the
+// order they came, once nothing holds the queue. A modal run (box, dialog, contextual menu)
+// holds it while it is open, so a queued request never runs inside a nested modal run.
+void deferRequest(std::function<void()> request);
+
+// The requests waiting.
+std::size_t deferredRequestCount();
+
+// Runs what waits now, unless the queue is held: a request served in turn (a host's command)
+// comes after the ones that came before it.
+void runDeferredRequests();
+
+// While one exists the queue waits; when the last one ends, what waits runs from the event
+// loop. A request that runs holds the queue itself, so a box it opens does not run the next.
+class DeferredRequestHold
+{
+public:
+    DeferredRequestHold();
+    ~DeferredRequestHold();
+    DeferredRequestHold(const DeferredRequestHold &) = delete;
+    DeferredRequestHold &operator=(const DeferredRequestHold &) = delete;
+};
+
+bool deferredRequestsHeld();
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/deferred_requests.h"
+#include "platform/modal.h"
+#include "platform/window.h"
+#include "tests/support/wait_for.h"
+
+#include <QStringList>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::deferRequest;
+
+bool allRan() { return platform::deferredRequestCount() == 0; }
+
+// A box the user answers a while after it showed: its own loop runs meanwhile, and `during`
+// runs in that loop.
+void showBox(QStringList &log, const std::function<void()> &during)
+{
+    platform::Window box(platform::Window::Frame::MovableModal, QStringLiteral("Box"), 200, 100);
+    const platform::ResponderScope user([&](platform::ModalRun &) {
+        QTimer::singleShot(10, [&] {
+            during();
+            QCoreApplication::processEvents();
+            QTimer::singleShot(30, [&] {
+                log << QStringLiteral("box answered");
+                box.hide();
+            });
+        });
+    });
+    log << QStringLiteral("box shown");
+    platform::runModal(box);
+}
+
+TEST(DeferredRequests, RunFromTheEventLoopInTheOrderTheyCame)
+{
+    QStringList log;
+    deferRequest([&] { log << QStringLiteral("first"); });
+    deferRequest([&] { log << QStringLiteral("second"); });
+    EXPECT_TRUE(log.isEmpty());
+    ASSERT_TRUE(waitFor(allRan));
+    EXPECT_EQ(log, (QStringList{"first", "second"}));
+}
+
+TEST(DeferredRequests, ARequestThatComesWhileABoxShowsRunsAfterItIsAnswered)
+{
+    QStringList log;
+    showBox(log, [&] { deferRequest([&] { log << QStringLiteral("request"); }); });
+    ASSERT_TRUE(waitFor(allRan));
+    EXPECT_EQ(log, (QStringList{"box shown", "box answered", "request"}));
+}
+
+// The next request waits for the box that one request opened.
+TEST(DeferredRequests, ABoxThatARequestOpensHoldsTheNextOne)
+{
+    QStringList log;
+    deferRequest([&] { showBox(log, [] {}); });
+    deferRequest([&] { log << QStringLiteral("next"); });
+    ASSERT_TRUE(waitFor(allRan));
+    EXPECT_EQ(log, (QStringList{"box shown", "box answered", "next"}));
+}
+
+} // namespace
