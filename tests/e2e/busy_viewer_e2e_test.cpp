@@ -85,15 +85,13 @@ TEST_F(BusyViewerE2E, AHostThatGivesUpWhileItsBoxShowsLeavesTheViewerServingAndA
     host.abort();
     waitUntil([] { return false; }, 300);
 
-    // A second start while the box shows: answered at once, it ends without a window of its own.
-    QElapsedTimer clock;
-    clock.start();
+    // A second start while the box shows: answered at once, it ends without a window of its
+    // own and without waiting for the box (which still shows when it has ended).
     QProcess &second = start({posix(QStringLiteral("app/Other.vtrn"))});
     ASSERT_TRUE(second.waitForFinished(10000));
-    const qint64 secondTookMs = clock.elapsed();
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_LT(secondTookMs, 1000);
+    EXPECT_EQ(XDisplay::windowsTitled(kBoxTitle, true), boxes);
     EXPECT_TRUE(XDisplay::windowsTitled(QStringLiteral("Other Help")).isEmpty());
     // The box still shows; the document waits for it.
     EXPECT_EQ(viewerCommand(QStringLiteral("VeltorineGetFile")), defaultDocument);
