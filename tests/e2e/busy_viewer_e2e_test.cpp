@@ -8,7 +8,6 @@
 #include "platform/event_channel_frames.h"
 #include "tools/probelark/viewer_channel.h"
 
-#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <memory>
