@@ -188,6 +188,67 @@ TEST_F(ImportTest, UnmatchedGroupsAndAnEarlyStopAreReported)
     EXPECT_EQ(doc->fCustomTitles, "Contents v4$|~Index$|~Search");
 }
 
+// A file a translator saved with LF or CR LF line ends: the texts reach the document with
+// CR between their lines, the break the viewer draws.
+TEST_F(ImportTest, LineBreaksOfAnEditorsSaveBecomeTheDocumentsBreaks)
+{
+    for (const char *lineEnd : {"\n", "\r\n"}) {
+        SCOPED_TRACE(qstrlen(lineEnd));
+        putDocument(QStringLiteral("glossmere/version4.vtrn"));
+        QByteArray entries = "%%TopicTitle:Welcome\r%%Translation:Bienvenue\r%%TopicBody:x\r%%Translation:Un\rDeux\r\rTrois\r"
+                             "%%---\r";
+        entries.replace("\r", lineEnd);
+        m_volume.put(QStringLiteral("Disk/Translation.lang"), translationFile(entries.constData()));
+        importFile();
+        const auto doc = readConverted();
+        EXPECT_EQ(doc->fTopicTitle[1], "Bienvenue");
+        EXPECT_EQ(doc->fTopicBody[1].text(), "Un\rDeux\r\rTrois");
+        TearDown();
+        SetUp();
+    }
+}
+
+struct EarlyStopCase
+{
+    const char *name;
+    const char *entries;
+    QString note;
+};
+
+void PrintTo(const EarlyStopCase &c, std::ostream *os) { *os << c.name; }
+
+class EarlyStop : public GlossmereTest, public ::testing::WithParamInterface<EarlyStopCase>
+{
+};
+
+// The end message names what stopped the reading, so the translator knows what to mend.
+TEST_P(EarlyStop, TheEndMessageNamesTheCause)
+{
+    putDocument(QStringLiteral("glossmere/version4.vtrn"));
+    m_volume.put(QStringLiteral("Disk/Translation.lang"),
+                 translationFile((QByteArray("%%TopicTitle:Welcome\r%%Translation:Bienvenue\r") + GetParam().entries +
+                                  "%%TopicTitle:Details\r%%Translation:Never read\r%%---\r")
+                                     .constData()));
+    importFile();
+    EXPECT_EQ(m_messages, QStringList{QStringLiteral("Help File Updated\r\rTranslation strings have been applied to help "
+                                                     "file.\rReading stopped at line ") +
+                                      GetParam().note + QStringLiteral(" ends the file. Entries after it were not applied.")});
+    const auto doc = readConverted();
+    EXPECT_EQ(doc->fTopicTitle[1], "Bienvenue");
+    EXPECT_EQ(doc->fTopicTitle[2], "Details");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, EarlyStop,
+    ::testing::Values(EarlyStopCase{"SecondSeparator", "%%---\r%%---\r", "6: a second separator \"%%---\""},
+                      EarlyStopCase{"UnknownKey", "%%---\r%%TopicNote:n\r%%Translation:m\r%%---\r",
+                                    "6: the unknown key \"%%TopicNote:\""},
+                      EarlyStopCase{"KeyInOtherLetterCase", "%%---\r%%topicbody:x\r%%Translation:m\r%%---\r",
+                                    "6: the unknown key \"%%topicbody:\""},
+                      EarlyStopCase{"MarkerInsideAText", "%%TopicBody:x\r%%Translation:Plus 10%% off\r%%---\r",
+                                    "6: a \"%%\" inside a text"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // Repeated titles go to their records in file order, and a translation equal to a later
 // record's title takes nothing from it.
 TEST_F(ImportTest, TitlesFindTheirOwnRecords)
