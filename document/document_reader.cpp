@@ -3,7 +3,7 @@
 // picture ID from the file is bounded by the model's ranges before it is used.
 #include "document/document_host.h"
 #include "document/help_document.h"
-#include "document/tool_conditions.h"
+#include "document/tool_texts.h"
 #include "foundation/error_report.h"
 #include "foundation/hex_unicode.h"
 #include "foundation/pixel_string.h"
@@ -145,7 +145,7 @@ private:
                     return;
                 hexFrom(3) ? d.ReadTopicUnicode(i, topic) : d.ReadTopic(i, topic);
                 if (!m_viewer)
-                    d.fTopicCondition[i] = ToolConditions::TopicCondition(topic, d.fOldVersion, d.fTopicCondition[i]);
+                    d.fTopicCondition[i] = ToolTexts::TopicCondition(topic, d.fOldVersion, d.fTopicCondition[i]);
                 behind.topicRead(topic, d.fTopicBody[i]);
             });
         } else if (named("Actions")) {
@@ -207,7 +207,7 @@ private:
                 const QString title = c.GetAttribute(QStringLiteral("Title"));
                 d.fConditionalName[i] = ViewConst::HexToUnicode(title);
                 if (!m_viewer)
-                    d.fConditionalName[i] = ToolConditions::ConditionName(title, d.fOldVersion, d.fConditionalName[i]);
+                    d.fConditionalName[i] = ToolTexts::ConditionName(title, d.fOldVersion, d.fConditionalName[i]);
                 d.fConditionalState[i] = attributeFlag(c, "State");
             });
         } else if (named("Revision")) {

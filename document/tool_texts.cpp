@@ -1,4 +1,4 @@
-#include "document/tool_conditions.h"
+#include "document/tool_texts.h"
 
 #include "foundation/hex_unicode.h"
 #include "xml/node_children.h"
@@ -23,7 +23,7 @@ QString storedForm(const QString &stored, std::int32_t version, const QString &r
 
 } // namespace
 
-namespace ToolConditions {
+namespace ToolTexts {
 
 QString ConditionName(const QString &stored, std::int32_t version, const QString &read)
 {
@@ -43,4 +43,9 @@ QString TopicCondition(const xml::Element &topic, std::int32_t version, const QS
     return storedForm(stored, version, read);
 }
 
-} // namespace ToolConditions
+QString DataValueMaybeUnicode(const xml::Element &node, std::int32_t oldVersion)
+{
+    return xml::textOf(node, oldVersion > 3);
+}
+
+} // namespace ToolTexts
