@@ -67,20 +67,34 @@ void ActionSlots::InitAction(std::int32_t n)
     }
 }
 
-void ActionSlots::ReadAction(std::int32_t n, const TXMLNode &action) { readActionSlot(n, action, false); }
+namespace {
 
-void ActionSlots::ReadActionUnicode(std::int32_t n, const TXMLNode &action) { readActionSlot(n, action, true); }
+// A text child as stored, or decoded from hex-Unicode.
+template <bool isHex>
+constexpr auto kText = [](const auto &child) { return xml::textOf(child, isHex); };
 
-void ActionSlots::ReadAction(std::int32_t n, const xml::Element &action) { readActionSlot(n, action, false); }
+} // namespace
 
-void ActionSlots::ReadActionUnicode(std::int32_t n, const xml::Element &action) { readActionSlot(n, action, true); }
+void ActionSlots::ReadAction(std::int32_t n, const TXMLNode &action) { readActionSlot(n, action, kText<false>); }
+
+void ActionSlots::ReadActionUnicode(std::int32_t n, const TXMLNode &action) { readActionSlot(n, action, kText<true>); }
+
+void ActionSlots::ReadAction(std::int32_t n, const xml::Element &action) { readActionSlot(n, action, kText<false>); }
+
+void ActionSlots::ReadActionUnicode(std::int32_t n, const xml::Element &action) { readActionSlot(n, action, kText<true>); }
+
+void ActionSlots::ReadAction(std::int32_t n, const xml::Element &action,
+                             const std::function<QString(const xml::Element &)> &text)
+{
+    readActionSlot(n, action, text);
+}
 
 void ActionSlots::ReadActions(const TXMLNode &actions, std::int32_t version) { readActions(actions, version); }
 
 void ActionSlots::ReadActions(const xml::Element &actions, std::int32_t version) { readActions(actions, version); }
 
-template <class Node>
-void ActionSlots::readActionSlot(std::int32_t n, const Node &action, bool isHex)
+template <class Node, class Text>
+void ActionSlots::readActionSlot(std::int32_t n, const Node &action, const Text &text)
 {
     if (!isActionSlot(n))
         return;
@@ -91,7 +105,7 @@ void ActionSlots::readActionSlot(std::int32_t n, const Node &action, bool isHex)
             if (!xml::nameIs(*child, field.latin))
                 continue;
             if (field.text)
-                (this->*field.text)[n] = xml::textOf(*child, isHex);
+                (this->*field.text)[n] = text(*child);
             else
                 (this->*field.kind)[n] = child->GetIntValue();
             break;

@@ -59,6 +59,10 @@ public:
     void ReadActionUnicode(std::int32_t n, const TXMLNode &action);
     void ReadAction(std::int32_t n, const xml::Element &action);
     void ReadActionUnicode(std::int32_t n, const xml::Element &action);
+    // The same with each text child taken by `text` (the tools take it by the document's
+    // version).
+    void ReadAction(std::int32_t n, const xml::Element &action,
+                    const std::function<QString(const xml::Element &)> &text);
 
     // The "Actions" element of a document of the given version: "Count" sets fActionCount
     // and the child at position k (every child counts) fills slot k when it is an "Action".
@@ -85,8 +89,8 @@ public:
                                    const std::function<bool(const QString &)> &topicExists);
 
 private:
-    template <class Node>
-    void readActionSlot(std::int32_t n, const Node &action, bool isHex);
+    template <class Node, class Text>
+    void readActionSlot(std::int32_t n, const Node &action, const Text &text);
     template <class Node>
     void readActions(const Node &actions, std::int32_t version);
 };

@@ -126,10 +126,10 @@ void GroupOperations::alphabetize()
             platform::yield();
         }
         if (j < i) {
-            d.CopyTopic(i, 0);
+            d.CopyTopic(0, i);
             for (std::int32_t k = i; k > j; --k)
-                d.CopyTopic(k - 1, k);
-            d.CopyTopic(0, j);
+                d.CopyTopic(k, k - 1);
+            d.CopyTopic(j, 0);
         }
         platform::yield();
     }

@@ -24,6 +24,15 @@ bool takePrefix(const QString &command, QLatin1String prefix, QString &rest)
 // Field n (0-based) of the text split at "="; empty when there is no such field.
 QString field(const QString &text, int n) { return text.section(u'=', n, n); }
 
+// The number a window value begins with. A host's text is taken as sent, never trimmed:
+// a blank before the digits is no number, so it gives 0.
+std::int32_t hostNumber(const QString &value)
+{
+    if (value.startsWith(u' ') || value.startsWith(u'\t'))
+        return 0;
+    return platform::leadingNumber(value);
+}
+
 HostCommand windowCommand(const QString &rest)
 {
     using Kind = HostCommand::Kind;
@@ -48,7 +57,7 @@ HostCommand windowCommand(const QString &rest)
                                        {QLatin1String("HEIGHT"), Kind::Height}};
     for (const Numeric &n : kNumeric) {
         if (platform::equalsIgnoringCase(key, n.key))
-            return {n.kind, {}, {}, platform::leadingNumber(value)};
+            return {n.kind, {}, {}, hostNumber(value)};
     }
     return {};
 }

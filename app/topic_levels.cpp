@@ -41,9 +41,9 @@ std::int32_t moveTopicDown(HelpDocument &doc, std::int32_t i)
 {
     if (!isTopic(doc, i) || i >= doc.fTopicCount)
         return 0;
-    doc.CopyTopic(i + 1, 0);
-    doc.CopyTopic(i, i + 1);
-    doc.CopyTopic(0, i);
+    doc.CopyTopic(0, i + 1);
+    doc.CopyTopic(i + 1, i);
+    doc.CopyTopic(i, 0);
     clampBelowPredecessor(doc, i);
     clampBelowPredecessor(doc, i + 1);
     return i + 1;
@@ -53,10 +53,10 @@ std::int32_t moveTopicUp(HelpDocument &doc, std::int32_t i)
 {
     if (!isTopic(doc, i) || i == 1)
         return 0;
-    doc.CopyTopic(i - 1, 0);
-    doc.CopyTopic(i, i - 1);
+    doc.CopyTopic(0, i - 1);
+    doc.CopyTopic(i - 1, i);
     clampBelowPredecessor(doc, i - 1);
-    doc.CopyTopic(0, i);
+    doc.CopyTopic(i, 0);
     clampBelowPredecessor(doc, i);
     return i - 1;
 }

@@ -18,17 +18,17 @@ void rotateTopics(HelpDocument &doc, std::int32_t first, std::int32_t middle, st
         return;
     const std::int32_t cycles = std::gcd(n, k);
     for (std::int32_t c = 0; c < cycles; ++c) {
-        doc.CopyTopic(first + c, 0);
+        doc.CopyTopic(0, first + c);
         std::int32_t j = c;
         for (;;) {
             const std::int32_t next = (j + k) % n;
             if (next == c)
                 break;
-            doc.CopyTopic(first + next, first + j);
+            doc.CopyTopic(first + j, first + next);
             j = next;
             platform::yield();
         }
-        doc.CopyTopic(0, first + j);
+        doc.CopyTopic(first + j, 0);
     }
 }
 

@@ -10,7 +10,7 @@ void insertTopic(HelpDocument &doc, std::int32_t slot, std::int32_t level, const
         return;
     ++doc.fTopicCount;
     for (std::int32_t j = doc.fTopicCount; j > slot; --j) {
-        doc.CopyTopic(j - 1, j);
+        doc.CopyTopic(j, j - 1);
         platform::yield();
     }
     doc.fTopicTitle[slot] = title;
@@ -33,7 +33,7 @@ void removeTopic(HelpDocument &doc, std::int32_t i)
     if (i < 1 || i > doc.fTopicCount || doc.fTopicCount > HelpDocument::MaxTopics)
         return;
     for (std::int32_t k = i; k < doc.fTopicCount; ++k) {
-        doc.CopyTopic(k + 1, k);
+        doc.CopyTopic(k, k + 1);
         platform::yield();
     }
     --doc.fTopicCount;

@@ -3,6 +3,7 @@
 // picture ID from the file is bounded by the model's ranges before it is used.
 #include "document/document_host.h"
 #include "document/help_document.h"
+#include "document/tool_texts.h"
 #include "foundation/error_report.h"
 #include "foundation/hex_unicode.h"
 #include "foundation/path_helpers.h"
@@ -149,6 +150,8 @@ private:
                 if (i > HelpDocument::MaxTopics || !topic.nameIs(QLatin1String("Topic")))
                     return;
                 hexFrom(3) ? d.ReadTopicUnicode(i, topic) : d.ReadTopic(i, topic);
+                if (!m_viewer)
+                    d.fTopicCondition[i] = ToolTexts::TopicCondition(topic, d.fOldVersion, d.fTopicCondition[i]);
                 behind.topicRead(topic, d.fTopicBody[i]);
             });
         } else if (named("Actions")) {
@@ -207,7 +210,10 @@ private:
             eachChild(g, [&](std::int32_t i, const xml::Element &c) {
                 if (i > HelpDocument::MaxConditionals || !c.nameIs(QLatin1String("Condition")))
                     return;
-                d.fConditionalName[i] = ViewConst::HexToUnicode(c.GetAttribute(QStringLiteral("Title")));
+                const QString title = c.GetAttribute(QStringLiteral("Title"));
+                d.fConditionalName[i] = ViewConst::HexToUnicode(title);
+                if (!m_viewer)
+                    d.fConditionalName[i] = ToolTexts::ConditionName(title, d.fOldVersion, d.fConditionalName[i]);
                 d.fConditionalState[i] = attributeFlag(c, "State");
             });
         } else if (named("Revision")) {

@@ -155,7 +155,8 @@ private:
         out.attribute(L("Count"), d.fConditionalCount);
         for (std::int32_t k = 1; k <= d.fConditionalCount; ++k) {
             out.start(L("Condition"));
-            out.attribute(L("Title"), hex(d.fConditionalName[k]));
+            // The tools hold conditions as the file stores them.
+            out.attribute(L("Title"), m_viewer ? hex(d.fConditionalName[k]) : d.fConditionalName[k]);
             out.attribute(L("State"), ViewConst::TrueOrFalse(d.fConditionalState[k]));
             out.end();
         }
@@ -213,7 +214,10 @@ private:
         for (std::int32_t i = 1; i <= d.fTopicCount; ++i) {
             out.start(L("Topic"));
             out.hexText(L("Title"), d.fTopicTitle[i]);
-            out.hexText(L("Condition"), d.fTopicCondition[i]);
+            if (m_viewer)
+                out.hexText(L("Condition"), d.fTopicCondition[i]);
+            else
+                out.text(L("Condition"), d.fTopicCondition[i]);
             out.text(L("ID"), d.fTopicID[i]);
             out.number(L("Level"), d.fTopicLevel[i]);
             out.flag(L("Expanded"), d.fTopicExpanded[i]);

@@ -49,7 +49,7 @@ std::int32_t HelpDocument::GetImageCount() const
     return count;
 }
 
-void HelpDocument::CopyTopic(std::int32_t from, std::int32_t to)
+void HelpDocument::CopyTopic(std::int32_t to, std::int32_t from)
 {
     fTopicTitle[to] = fTopicTitle[from];
     fTopicID[to] = fTopicID[from];

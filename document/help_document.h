@@ -85,8 +85,8 @@ public:
     // The number of picture slots 1 to fImageCount holding a pixel string.
     std::int32_t GetImageCount() const;
 
-    // Copies topic j (every topic array and cell) into slot i; slot 0 is scratch.
-    void CopyTopic(std::int32_t from, std::int32_t to);
+    // Slot `to` becomes a copy of topic `from` (every topic array and cell); slot 0 is scratch.
+    void CopyTopic(std::int32_t to, std::int32_t from);
 
     // A document that failed to read is never written back over the file it came from;
     // writing it anywhere else (Save As) loses nothing and is allowed.

@@ -55,11 +55,15 @@ platform::PushButton &button(platform::Window &w, const QString &name, const QSt
     return b;
 }
 
-void selectRowNamed(platform::PopupMenu &popup, const QString &text)
+// A value no row shows gets a row of its own rather than the first row's: documents name
+// fonts (and sizes) not installed here, and merely opening the dialog must not change them.
+void selectOrAddRow(platform::PopupMenu &popup, const QString &text)
 {
     int row = ViewConst::IndexOfPopup(popup, text);
-    if (row < 0 && popup.listCount() > 0)
-        row = 0;
+    if (row < 0) {
+        popup.addRow(text);
+        row = popup.listCount() - 1;
+    }
     popup.setListIndex(row);
 }
 
@@ -72,9 +76,11 @@ void GeneralLib::DoFontDlg(std::int32_t &size, QString &fontName, bool shortSize
     dialog.Init(size, fontName, false, false, false, false, shortSizeList);
     dialog.setMenuBarVisible(true);
     ViewConst::ModalScriptShow(dialog);
-    // OK and Cancel alike: the sample shows the answer.
-    size = dialog.SampleEditField.textSize();
-    fontName = dialog.SampleEditField.textFont();
+    // OK and Cancel alike: the selected rows, which the sample shows, are the answer. They are
+    // read from the rows because the sample cannot hold every value a row can (an empty font
+    // name, a size of 0), and a value the dialog was opened on must come back unchanged.
+    size = platform::leadingNumber(dialog.FontSizePopup.text());
+    fontName = dialog.FontNamePopup.text();
     ViewConst::DialogEnd(&dialog);
 }
 
@@ -115,14 +121,14 @@ void FontDlg::Init(std::int32_t size, const QString &fontName, bool showStyles, 
         FontNamePopup.addRow(family);
         platform::yield();
     }
-    selectRowNamed(FontNamePopup, fontName);
+    selectOrAddRow(FontNamePopup, fontName);
 
     if (standardSizes) {
         FontSizePopup.deleteAllRows();
         for (const QString &row : kStandardSizes)
             FontSizePopup.addRow(row);
     }
-    selectRowNamed(FontSizePopup, QString::number(size));
+    selectOrAddRow(FontSizePopup, QString::number(size));
 
     if (!showStyles) {
         BoldCheckBox.setVisible(false);

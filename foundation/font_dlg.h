@@ -12,14 +12,14 @@
 
 // The "Fonts" dialog: a font name, a size and, where the caller asks, bold, italic and
 // underline. It keeps no result of its own: the sample field shows every choice at once,
-// and the opener reads the sample's font and size after OK or Cancel (both only hide it).
+// and the opener reads the chosen font and size after OK or Cancel (both only hide it).
 class FontDlg : public platform::Window
 {
 public:
     FontDlg();
 
-    // Lists the installed fonts and selects fontName (ignoring case; else the first font)
-    // and size (else the first size row). standardSizes puts 8 to 14 in place of the
+    // Lists the installed fonts and selects fontName and size (ignoring case); a value no
+    // row shows is added as one extra row, selected. standardSizes puts 8 to 14 in place of the
     // long size list; showStyles false hides the style boxes, which still take their values.
     void Init(std::int32_t size, const QString &fontName, bool showStyles, bool bold,
               bool italic, bool underline, bool standardSizes);
@@ -49,7 +49,8 @@ public:
 namespace GeneralLib {
 
 // Shows the font dialog with the size and font given (no style boxes; the short size list
-// when asked); afterwards both hold what its sample shows, whichever button ended it.
+// when asked); afterwards both hold the rows selected when it closed, whichever button
+// ended it: unchanged unless the user picked another row.
 void DoFontDlg(std::int32_t &size, QString &fontName, bool shortSizeList);
 
 } // namespace GeneralLib

@@ -16,7 +16,7 @@ public:
             return;
         HelpDocument &d = doc();
         for (std::int32_t i = t; i < d.fTopicCount; ++i)
-            d.CopyTopic(i + 1, i);
+            d.CopyTopic(i, i + 1);
         --d.fTopicCount;
         fTopicTreeView->fSelected = 0;
         RebuildTree(*fTopicTreeView);

@@ -166,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"Top", "VeltorineWindow:Top=150", "", false, {.geometry = at(100, 150, 600, 400)}},
         CommandCase{"TopFractionIsDropped", "VeltorineWindow:TOP=10.6", "", false, {.geometry = at(100, 10, 600, 400)}},
         CommandCase{"TopNotANumberIsZero", "VeltorineWindow:Top=abc", "", false, {.geometry = at(100, 0, 600, 400)}},
+        CommandCase{"TopAfterABlankIsZero", "VeltorineWindow:Top= 50", "", false, {.geometry = at(100, 0, 600, 400)}},
+        CommandCase{"LeftAfterATabIsZero", "VeltorineWindow:Left=\t50", "", false, {.geometry = at(0, 100, 600, 400)}},
         CommandCase{"TopFarAboveKeepsFortyPixelsOnScreen", "VeltorineWindow:Top=-5000", "", false, {.geometry = at(100, -360, 600, 400)}},
         CommandCase{"TopFarBelowKeepsFortyPixelsOnScreen", "VeltorineWindow:Top=99999", "", false, {.geometry = at(100, 760, 600, 400)}},
         CommandCase{"Left", "VeltorineWindow:left=20", "", false, {.geometry = at(20, 100, 600, 400)}},

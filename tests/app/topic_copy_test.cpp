@@ -5,7 +5,7 @@
 
 namespace {
 
-// Every outline command moves topics with CopyTopic: every field goes, and every one of the
+// Every outline command moves topics with CopyTopic(to, from): every field goes, and every one of the
 // fifty cells, also those behind a list's first empty cell; the source slot stays.
 TEST(TopicCopy, CarriesEveryFieldAndAllFiftyCells)
 {
@@ -28,7 +28,7 @@ TEST(TopicCopy, CarriesEveryFieldAndAllFiftyCells)
         doc->fTopicLinksIsUsed[2][k] = k % 2 == 0;
     }
 
-    doc->CopyTopic(2, 1);
+    doc->CopyTopic(1, 2);
 
     for (std::int32_t t : {1, 2}) {
         EXPECT_EQ(doc->fTopicTitle[t], QStringLiteral("Source")) << t;

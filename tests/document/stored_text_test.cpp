@@ -56,7 +56,7 @@ TEST_P(StoredBodyTest, ReadsAsDecodedAndWritesAsEncoded)
     EXPECT_EQ(elementIn(written, "Image"), pixels);
 
     // A copied topic and a body set anew read as their texts.
-    doc->CopyTopic(1, 0);
+    doc->CopyTopic(0, 1);
     EXPECT_EQ(QString(doc->fTopicBody[0]), decoded);
     doc->fTopicBody[1] = QStringLiteral("new");
     EXPECT_EQ(doc->fTopicBody[1], QStringLiteral("new"));

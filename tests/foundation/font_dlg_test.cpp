@@ -36,67 +36,129 @@ struct Shown
     bool styleBoxesVisible = true, menuBar = false, plain = false;
 };
 
-TEST_F(FontDialog, OpensOnTheRequestedFontAndSizeAndCancelHandsThemBack)
+// The dialog opens on the font and size asked for; a value no row shows (letter case
+// ignored) is one extra row, selected, so that Cancel or OK without a pick hands it back.
+struct OpenCase
 {
-    struct Case
-    {
-        std::int32_t size;
-        QString font;
-        bool shortList;
-        std::int32_t size_out;
-        QString font_out;
-    };
-    const QString first = platform::installedFontFamilies().value(0);
-    ASSERT_FALSE(first.isEmpty());
-    const std::vector<Case> cases{
-        {12, "DejaVu Sans", true, 12, "DejaVu Sans"},
-        {14, "Liberation Serif", true, 14, "Liberation Serif"},
-        {16, "Liberation Mono", false, 16, "Liberation Mono"},
-        {10, "liberation SANS", true, 10, "Liberation Sans"}, // the list's spelling
-        {13, "DejaVu Sans", true, 8, "DejaVu Sans"},        // not a standard size
-        {16, "DejaVu Sans", true, 8, "DejaVu Sans"},
-        {6, "DejaVu Sans", false, 7, "DejaVu Sans"},
-        {0, "DejaVu Sans", false, 7, "DejaVu Sans"},
-        {12, "No Such Font", true, 12, first},               // not installed
-        {12, "", true, 12, first},
-        {12, first, true, 12, first},                        // the system's first font is offered
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.font.toStdString() + " " + std::to_string(c.size));
-        Shown shown;
+    const char *name;
+    std::int32_t size;
+    QString font;
+    bool shortList;
+    std::int32_t size_out;
+    QString font_out;
+    bool extraFontRow, extraSizeRow;
+};
+
+void PrintTo(const OpenCase &c, std::ostream *os) { *os << c.name; }
+
+class FontDialogOpens : public ::testing::TestWithParam<OpenCase>
+{
+};
+
+TEST_P(FontDialogOpens, OnTheRequestedFontAndSizeAndCancelHandsThemBack)
+{
+    const OpenCase &c = GetParam();
+    const QStringList installed = platform::installedFontFamilies();
+    ASSERT_FALSE(installed.isEmpty());
+    const QString font_in = c.font == "<first>" ? installed.value(0) : c.font;
+    const QString font_out = c.font_out == "<first>" ? installed.value(0) : c.font_out;
+    Shown shown;
+    QStringList fontRows;
+    platform::ResponderScope responder([&](ModalRun &run) {
+        auto &dlg = dynamic_cast<FontDlg &>(run.window());
+        ++shown.runs;
+        shown.title = run.title();
+        shown.font = dlg.FontNamePopup.text();
+        shown.sampleFont = dlg.SampleEditField.textFont();
+        shown.sampleSize = dlg.SampleEditField.textSize();
+        fontRows = rowsOf(dlg.FontNamePopup);
+        shown.sizeRows = rowsOf(dlg.FontSizePopup);
+        shown.sizeRow = dlg.FontSizePopup.text();
+        shown.styleBoxesVisible = dlg.BoldCheckBox.isVisible() || dlg.ItalicCheckBox.isVisible()
+                                  || dlg.UnderlineCheckBox.isVisible();
+        shown.menuBar = dlg.menuBarVisible();
+        shown.plain = !dlg.SampleEditField.bold() && !dlg.SampleEditField.italic()
+                      && !dlg.SampleEditField.underline();
+        EXPECT_TRUE(run.press("CancelBtn"));
+    });
+    std::int32_t size = c.size;
+    QString font = font_in;
+    GeneralLib::DoFontDlg(size, font, c.shortList);
+
+    EXPECT_EQ(shown.runs, 1);
+    EXPECT_EQ(shown.title, "Fonts");
+    EXPECT_EQ(shown.font, font_out);
+    // The sample shows what it can: no empty font, no size below 1.
+    if (!font_out.isEmpty()) {
+        EXPECT_EQ(shown.sampleFont, font_out);
+    }
+    if (c.size_out > 0) {
+        EXPECT_EQ(shown.sampleSize, c.size_out);
+    }
+    EXPECT_EQ(shown.sizeRow, QString::number(c.size_out));
+    const QStringList sizes = c.shortList ? kShortSizes : kLongSizes;
+    EXPECT_EQ(shown.sizeRows,
+              c.extraSizeRow ? sizes + QStringList{QString::number(c.size_out)} : sizes);
+    EXPECT_EQ(fontRows, c.extraFontRow ? installed + QStringList{font_out} : installed);
+    EXPECT_FALSE(shown.styleBoxesVisible);
+    EXPECT_TRUE(shown.menuBar);
+    EXPECT_TRUE(shown.plain);
+    EXPECT_EQ(size, c.size_out);
+    EXPECT_EQ(font, font_out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FontDialog, FontDialogOpens,
+    ::testing::Values(
+        OpenCase{"InstalledShortList", 12, "DejaVu Sans", true, 12, "DejaVu Sans", false, false},
+        OpenCase{"LargestStandardSize", 14, "Liberation Serif", true, 14, "Liberation Serif", false, false},
+        OpenCase{"LayoutSizeList", 16, "Liberation Mono", false, 16, "Liberation Mono", false, false},
+        OpenCase{"CaseIgnoredTakesTheListsSpelling", 10, "liberation SANS", true, 10, "Liberation Sans", false, false},
+        OpenCase{"SizeNotInTheStandardList", 13, "DejaVu Sans", true, 13, "DejaVu Sans", false, true},
+        OpenCase{"LayoutSizeNotInTheStandardList", 16, "DejaVu Sans", true, 16, "DejaVu Sans", false, true},
+        OpenCase{"SizeBelowTheLayoutList", 6, "DejaVu Sans", false, 6, "DejaVu Sans", false, true},
+        OpenCase{"SizeZero", 0, "DejaVu Sans", false, 0, "DejaVu Sans", false, true},
+        OpenCase{"FontNotInstalled", 12, "Helvetica", true, 12, "Helvetica", true, false},
+        OpenCase{"FontAndSizeNotListed", 13, "No Such Font", true, 13, "No Such Font", true, true},
+        OpenCase{"EmptyFontName", 12, "", true, 12, "", true, false},
+        OpenCase{"SystemsFirstFontIsOffered", 12, "<first>", true, 12, "<first>", false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A row the user picks is the answer, whichever button ends the dialog, also when the
+// dialog added a row for a value it could not show.
+TEST(FontDialogPick, APickedRowReplacesTheExtraRowsValue)
+{
+    for (const char *button : {"OKBtn", "CancelBtn"}) {
+        SCOPED_TRACE(button);
         platform::ResponderScope responder([&](ModalRun &run) {
             auto &dlg = dynamic_cast<FontDlg &>(run.window());
-            ++shown.runs;
-            shown.title = run.title();
-            shown.font = dlg.FontNamePopup.text();
-            shown.sampleFont = dlg.SampleEditField.textFont();
-            shown.sampleSize = dlg.SampleEditField.textSize();
-            shown.sizeRows = rowsOf(dlg.FontSizePopup);
-            shown.sizeRow = dlg.FontSizePopup.text();
-            shown.styleBoxesVisible = dlg.BoldCheckBox.isVisible() || dlg.ItalicCheckBox.isVisible()
-                                      || dlg.UnderlineCheckBox.isVisible();
-            shown.menuBar = dlg.menuBarVisible();
-            shown.plain = !dlg.SampleEditField.bold() && !dlg.SampleEditField.italic()
-                          && !dlg.SampleEditField.underline();
-            EXPECT_TRUE(run.press("CancelBtn"));
+            EXPECT_EQ(dlg.FontNamePopup.text(), "Helvetica");
+            EXPECT_EQ(dlg.FontSizePopup.text(), "13");
+            dlg.FontNamePopup.setListIndex(rowsOf(dlg.FontNamePopup).indexOf("Liberation Serif"));
+            dlg.FontSizePopup.setListIndex(rowsOf(dlg.FontSizePopup).indexOf("9"));
+            EXPECT_EQ(dlg.SampleEditField.textFont(), "Liberation Serif");
+            EXPECT_EQ(dlg.SampleEditField.textSize(), 9);
+            EXPECT_TRUE(run.press(button));
         });
-        std::int32_t size = c.size;
-        QString font = c.font;
-        GeneralLib::DoFontDlg(size, font, c.shortList);
-
-        EXPECT_EQ(shown.runs, 1);
-        EXPECT_EQ(shown.title, "Fonts");
-        EXPECT_EQ(shown.font, c.font_out);
-        EXPECT_EQ(shown.sampleFont, c.font_out);
-        EXPECT_EQ(shown.sampleSize, c.size_out);
-        EXPECT_EQ(shown.sizeRow, QString::number(c.size_out));
-        EXPECT_EQ(shown.sizeRows, c.shortList ? kShortSizes : kLongSizes);
-        EXPECT_FALSE(shown.styleBoxesVisible);
-        EXPECT_TRUE(shown.menuBar);
-        EXPECT_TRUE(shown.plain);
-        EXPECT_EQ(size, c.size_out);
-        EXPECT_EQ(font, c.font_out);
+        std::int32_t size = 13;
+        QString font = "Helvetica";
+        GeneralLib::DoFontDlg(size, font, true);
+        EXPECT_EQ(size, 9);
+        EXPECT_EQ(font, "Liberation Serif");
     }
+}
+
+// The extra row is only for the value asked for: opening again on a listed font adds none.
+TEST(FontDialogPick, InitAfreshKeepsOnlyTheInstalledFonts)
+{
+    FontDlg dlg;
+    dlg.Init(12, "Helvetica", true, false, false, false, true);
+    EXPECT_EQ(rowsOf(dlg.FontNamePopup), platform::installedFontFamilies() + QStringList{"Helvetica"});
+    EXPECT_EQ(dlg.FontNamePopup.listIndex(), dlg.FontNamePopup.listCount() - 1);
+    EXPECT_EQ(dlg.SampleEditField.textFont(), "Helvetica");
+    dlg.Init(12, "DejaVu Sans", true, false, false, false, true);
+    EXPECT_EQ(rowsOf(dlg.FontNamePopup), platform::installedFontFamilies());
+    EXPECT_EQ(dlg.FontNamePopup.text(), "DejaVu Sans");
 }
 
 TEST_F(FontDialog, ListsEveryInstalledWesternFontInTheSystemsOrder)

@@ -100,10 +100,10 @@ void Fusewick::MergeBtn_Action()
         return;
     m_busy = true;
     setCursor(Cursor::Wait);
-    const bool merged = MergeFiles();
+    const MergeEnd end = MergeFiles();
     setCursor(Cursor::Arrow);
     m_busy = false;
-    if (merged)
+    if (end != MergeEnd::OutputRefused)
         close();
 }
 

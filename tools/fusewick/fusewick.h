@@ -15,9 +15,9 @@ class StaticText;
 } // namespace platform
 
 // The merge tool's one window: it names a main document, an included document and an output
-// document, and the main topic after which the included topics go. A merge that goes through
-// writes the output and closes the window, which ends the program; one that stops with a
-// message leaves the window open for another try.
+// document, and the main topic after which the included topics go. A merge is a one-shot run:
+// whatever its end, it closes the window, which ends the program, except where the output
+// path alone is at fault (refused or not written): the window stays open for another path.
 class Fusewick : public platform::Window
 {
 public:
@@ -39,9 +39,14 @@ public:
     // be read as a help document.
     bool ReadHelpFile();
 
-    // The merge driver (fusewick_merge.cpp). True when the merged document was written;
-    // otherwise it has said why, and nothing was written.
-    bool MergeFiles();
+    // How a merge ended. Every end but Written has said why, and nothing was written.
+    enum class MergeEnd {
+        Written,
+        Stopped,       // a document missing, unreadable or too large to merge
+        OutputRefused, // the output path names an input, or the output could not be written
+    };
+    // The merge driver (fusewick_merge.cpp).
+    MergeEnd MergeFiles();
 
     HelpDocument &document() { return *m_doc; }
     QString fHelpFileName;

@@ -17,37 +17,37 @@ bool sameFile(const QString &a, const QString &b)
 
 } // namespace
 
-bool Fusewick::MergeFiles()
+Fusewick::MergeEnd Fusewick::MergeFiles()
 {
     const QString mainPath = MainHelpFileEdit.text();
     if (!ToolCommon::fileFound(QStringLiteral("Main Help File"), mainPath))
-        return false;
+        return MergeEnd::Stopped;
     const QString includePath = IncludeHelpFileEdit.text();
     if (!ToolCommon::fileFound(QStringLiteral("Included Help File"), includePath))
-        return false;
+        return MergeEnd::Stopped;
     // The writer keeps only what the tools' model holds of a document: written over one of
     // the two, the rest of it would be gone.
     const QString outputPath = OutputHelpFileEdit.text();
     if (sameFile(outputPath, mainPath) || sameFile(outputPath, includePath)) {
         ToolCommon::showMessage(QStringLiteral("Output Help File Not Allowed"), outputPath);
-        return false;
+        return MergeEnd::OutputRefused;
     }
 
     // Read again even when picked: the model holds the main document as it is stored now.
     fHelpFileName = mainPath;
     if (!ReadHelpFile()) {
         ToolCommon::showMessage(QStringLiteral("Main Help File Not Read"), mainPath);
-        return false;
+        return MergeEnd::Stopped;
     }
     fHelpFileName = includePath;
     const IncludeResult included = ReadIncludeFile(*m_doc, fHelpFileName, TopicPopup.listIndex());
     if (included.unreadable) {
         ToolCommon::showMessage(QStringLiteral("Included Help File Not Read"), includePath);
-        return false;
+        return MergeEnd::Stopped;
     }
     if (!included.merged()) {
         ToolCommon::showMessage(included.overflowTitle(), included.overflowText());
-        return false;
+        return MergeEnd::Stopped;
     }
 
     // Written beside the old output and renamed over it: a failed write leaves it whole.
@@ -55,10 +55,10 @@ bool Fusewick::MergeFiles()
     m_doc->fHelpFileName = outputPath;
     if (!m_doc->WriteHelpFile(m_host, HelpDocument::FileForm::Tool)) {
         ToolCommon::showMessage(QStringLiteral("Help File Not Written"), outputPath);
-        return false;
+        return MergeEnd::OutputRefused;
     }
     if (included.repaired())
         ToolCommon::showMessage(QStringLiteral("Included Help File Repaired"),
                                 included.repairLines().join(ToolCommon::gLineBreak));
-    return true;
+    return MergeEnd::Written;
 }

@@ -1,6 +1,7 @@
 #include "tools/fusewick/include_reader.h"
 
 #include "document/help_document.h"
+#include "document/tool_texts.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 #include "tables/table_rec.h"
@@ -212,8 +213,10 @@ private:
                 return;
             const std::int32_t slot = m_topicBase + n;
             clearTopic(d, slot);
-            if (topic.nameIs(QLatin1String("Topic")))
-                hexFrom(3) ? d.ReadTopicUnicode(slot, topic) : d.ReadTopic(slot, topic);
+            if (!topic.nameIs(QLatin1String("Topic")))
+                return;
+            hexFrom(3) ? d.ReadTopicUnicode(slot, topic) : d.ReadTopic(slot, topic);
+            d.fTopicCondition[slot] = ToolTexts::TopicCondition(topic, d.fOldVersion, d.fTopicCondition[slot]);
         });
     }
 
@@ -230,7 +233,9 @@ private:
             const std::int32_t slot = m_actionBase + n;
             d.InitAction(slot);
             if (action.nameIs(QLatin1String("Action")))
-                hexFrom(4) ? d.ReadActionUnicode(slot, action) : d.ReadAction(slot, action);
+                d.ReadAction(slot, action, [&d](const xml::Element &text) {
+                    return ToolTexts::DataValueMaybeUnicode(text, d.fOldVersion);
+                });
         });
     }
 

@@ -35,6 +35,18 @@ QString brokenFileText(const TranslationReader &reader)
     return what + QStringLiteral(". Nothing was written.");
 }
 
+QString stopCause(const TranslationReader &reader)
+{
+    switch (reader.stop()) {
+    case TranslationReader::Stop::SecondSeparator:
+        return QStringLiteral("a second separator \"%%---\"");
+    case TranslationReader::Stop::UnknownKey:
+        return QStringLiteral("the unknown key \"%%") + reader.stopKey() + QStringLiteral(":\"");
+    default:
+        return QStringLiteral("a \"%%\" inside a text");
+    }
+}
+
 // What the end message adds for an import that did not apply everything.
 QString endNotes(const TranslationReader &reader, const TranslationImport &import)
 {
@@ -43,9 +55,10 @@ QString endNotes(const TranslationReader &reader, const TranslationImport &impor
         notes += kBreak + QStringLiteral("1 entry group matched no text and was not applied.");
     else if (n > 1)
         notes += kBreak + QString::number(n) + QStringLiteral(" entry groups matched no text and were not applied.");
-    if (reader.stop() == TranslationReader::Stop::StrayMarker)
+    if (reader.stoppedEarly())
         notes += kBreak + QStringLiteral("Reading stopped at line ") + QString::number(reader.stopLine()) +
-                 QStringLiteral(": a \"%%\" inside a text ends the file. Entries after it were not applied.");
+                 QStringLiteral(": ") + stopCause(reader) +
+                 QStringLiteral(" ends the file. Entries after it were not applied.");
     return notes;
 }
 

@@ -1,8 +1,10 @@
 // The included document appended to a main one held in the model.
 #include "document/help_document.h"
+#include "document/tool_texts.h"
 #include "foundation/hex_unicode.h"
 #include "tests/support/temp_volume.h"
 #include "tools/fusewick/include_reader.h"
+#include "xml/fast_tree.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -153,6 +155,20 @@ TEST_P(IncludedVersion, TextsAreDecodedByItsVersion)
 
 INSTANTIATE_TEST_SUITE_P(Versions, IncludedVersion, ::testing::Values(2, 3, 4),
                          [](const auto &info) { return "Version" + std::to_string(info.param); });
+
+// The version rule of an action's texts: decoded above version 3, as stored below.
+TEST(DataValueMaybeUnicode, DecodesAboveVersion3)
+{
+    xml::Tree tree;
+    ASSERT_EQ(tree.parse(QByteArray("<A><T>4100</T><E/></A>")), xml::ParseEnd::Complete);
+    const xml::Element text = tree.root().childAt(1).childAt(1);
+    const xml::Element empty = tree.root().childAt(1).childAt(2);
+    EXPECT_EQ(ToolTexts::DataValueMaybeUnicode(text, 4), "A");
+    EXPECT_EQ(ToolTexts::DataValueMaybeUnicode(text, 5), "A");
+    EXPECT_EQ(ToolTexts::DataValueMaybeUnicode(text, 3), "4100");
+    EXPECT_EQ(ToolTexts::DataValueMaybeUnicode(text, 0), "4100");
+    EXPECT_EQ(ToolTexts::DataValueMaybeUnicode(empty, 4), "");
+}
 
 // Items take their slot from their place in the list; a Count past the list is cut to it,
 // and a place that holds no item gives an empty one, never what the slot held before.

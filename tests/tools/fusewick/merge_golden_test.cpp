@@ -74,4 +74,54 @@ INSTANTIATE_TEST_SUITE_P(
                    "Table places without a table, kept empty: 1"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Conditions stored as hex are written back as stored, letter case and all, the main
+// document's and the included one's; a version 2 document's plain topic condition is
+// encoded as the viewer reads it.
+struct ConditionCase
+{
+    const char *name;
+    const char *included;
+    const char *writtenIncludedCondition;
+};
+
+void PrintTo(const ConditionCase &c, std::ostream *os) { *os << c.name; }
+
+class ConditionsThroughTheMerge : public FusewickTest, public ::testing::WithParamInterface<ConditionCase>
+{
+};
+
+TEST_P(ConditionsThroughTheMerge, AreWrittenAsTheVersionStoresThem)
+{
+    m_volume.put(QStringLiteral("Disk/Main.vtrn"),
+                 "<Veltorine><General><Version>4</Version><Conditionals Count=\"1\">"
+                 "<Condition Title=\"4d0061006300\" State=\"true\"/></Conditionals></General>"
+                 "<Topics Count=\"1\"><Topic><Title>54003100</Title><Condition>4d0061006300</Condition></Topic>"
+                 "</Topics></Veltorine>");
+    m_volume.put(QStringLiteral("Disk/Included.vtrn"), GetParam().included);
+    pickMain(QStringLiteral("Disk/Main.vtrn"));
+    merge(QStringLiteral("Disk:Main.vtrn"), QStringLiteral("Disk:Included.vtrn"), QStringLiteral("Disk:Merged.vtrn"));
+    EXPECT_EQ(m_messages, QStringList());
+
+    const QByteArray written = m_volume.contentOf(QStringLiteral("Disk/Merged.vtrn"));
+    EXPECT_TRUE(written.contains("<Condition Title=\"4d0061006300\" State=\"true\"/>")) << written.constData();
+    EXPECT_TRUE(written.contains("<Condition>4d0061006300</Condition>")) << written.constData();
+    EXPECT_TRUE(written.contains(QByteArray("<Condition>") + GetParam().writtenIncludedCondition + "</Condition>"))
+        << written.constData();
+    const auto merged = readAsViewer(QStringLiteral("Disk:Merged.vtrn"));
+    EXPECT_EQ(topicTitles(*merged), (QStringList{"T1", "T2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, ConditionsThroughTheMerge,
+    ::testing::Values(ConditionCase{"IncludedOfVersion4",
+                                    "<Veltorine><General><Version>4</Version></General><Topics Count=\"1\"><Topic>"
+                                    "<Title>54003200</Title><Condition>570069006e00</Condition></Topic></Topics>"
+                                    "</Veltorine>",
+                                    "570069006e00"},
+                      ConditionCase{"IncludedOfVersion2",
+                                    "<Veltorine><General><Version>2</Version></General><Topics Count=\"1\"><Topic>"
+                                    "<Title>T2</Title><Condition>Win</Condition></Topic></Topics></Veltorine>",
+                                    "570069006E00"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

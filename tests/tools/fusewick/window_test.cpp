@@ -136,7 +136,8 @@ TEST_F(WindowTest, AMergeReplacesAnExistingOutputWithoutAskingAndEnds)
     EXPECT_EQ(topicTitles(*readAsViewer(QStringLiteral("Disk:Out.vtrn"))).value(0), "Plugin Overview");
 }
 
-// A merge that stops says why, writes nothing and leaves the window open for another try.
+// A merge that stops says why and writes nothing. Then it ends the program, as every merge
+// does, unless only the output path was at fault: the window stays open for another.
 struct StopCase
 {
     const char *name;
@@ -144,6 +145,7 @@ struct StopCase
     QString included;
     QString output;
     QString message;
+    bool staysOpen;
 };
 
 void PrintTo(const StopCase &c, std::ostream *os) { *os << c.name; }
@@ -166,7 +168,9 @@ TEST_P(StoppedMerge, SaysWhyAndWritesNothing)
     merge(c.main, c.included, c.output);
 
     EXPECT_EQ(m_messages, QStringList{c.message});
-    EXPECT_TRUE(windowOpen());
+    EXPECT_EQ(windowOpen(), c.staysOpen);
+    EXPECT_EQ(window().isClosed(), !c.staysOpen);
+    EXPECT_EQ(m_ends, c.staysOpen ? QList<int>() : QList<int>{0});
     EXPECT_EQ(m_volume.entries(QStringLiteral("Disk")),
               QStringList({"Big.vtrn", "Bigger.vtrn", "Included.vtrn", "Main.vtrn", "Plain.txt"}));
     EXPECT_EQ(m_volume.contentOf(QStringLiteral("Disk/Main.vtrn")), mainBefore);
@@ -180,19 +184,19 @@ const QString kOutPath = QStringLiteral("Disk:Out.vtrn");
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoppedMerge,
     ::testing::Values(
-        StopCase{"MainNotFound", "Disk:Missing.vtrn", kIncludedPath, kOutPath, "Main Help File Not Found\r\rDisk:Missing.vtrn"},
-        StopCase{"MainFieldEmpty", "", kIncludedPath, kOutPath, "Main Help File Not Found\r\r"},
-        StopCase{"IncludedNotFound", kMainPath, "Disk:Gone.vtrn", kOutPath, "Included Help File Not Found\r\rDisk:Gone.vtrn"},
-        StopCase{"OutputNamesTheMain", kMainPath, kIncludedPath, kMainPath, "Output Help File Not Allowed\r\rDisk:Main.vtrn"},
+        StopCase{"MainNotFound", "Disk:Missing.vtrn", kIncludedPath, kOutPath, "Main Help File Not Found\r\rDisk:Missing.vtrn", false},
+        StopCase{"MainFieldEmpty", "", kIncludedPath, kOutPath, "Main Help File Not Found\r\r", false},
+        StopCase{"IncludedNotFound", kMainPath, "Disk:Gone.vtrn", kOutPath, "Included Help File Not Found\r\rDisk:Gone.vtrn", false},
+        StopCase{"OutputNamesTheMain", kMainPath, kIncludedPath, kMainPath, "Output Help File Not Allowed\r\rDisk:Main.vtrn", true},
         StopCase{"OutputNamesTheIncludedInOtherLetters", kMainPath, kIncludedPath, "disk:INCLUDED.VTRN",
-                 "Output Help File Not Allowed\r\rdisk:INCLUDED.VTRN"},
+                 "Output Help File Not Allowed\r\rdisk:INCLUDED.VTRN", true},
         StopCase{"OutputThroughAFile", kMainPath, kIncludedPath, "Disk:Plain.txt:Out.vtrn",
-                 "Help File Not Written\r\rDisk:Plain.txt:Out.vtrn"},
-        StopCase{"OutputFieldEmpty", kMainPath, kIncludedPath, "", "Help File Not Written\r\r"},
-        StopCase{"MainNoHelpDocument", "Disk:Plain.txt", kIncludedPath, kOutPath, "Main Help File Not Read\r\rDisk:Plain.txt"},
-        StopCase{"IncludedNoHelpDocument", kMainPath, "Disk:Plain.txt", kOutPath, "Included Help File Not Read\r\rDisk:Plain.txt"},
+                 "Help File Not Written\r\rDisk:Plain.txt:Out.vtrn", true},
+        StopCase{"OutputFieldEmpty", kMainPath, kIncludedPath, "", "Help File Not Written\r\r", true},
+        StopCase{"MainNoHelpDocument", "Disk:Plain.txt", kIncludedPath, kOutPath, "Main Help File Not Read\r\rDisk:Plain.txt", false},
+        StopCase{"IncludedNoHelpDocument", kMainPath, "Disk:Plain.txt", kOutPath, "Included Help File Not Read\r\rDisk:Plain.txt", false},
         StopCase{"TooManyTopics", "Disk:Big.vtrn", "Disk:Bigger.vtrn", kOutPath,
-                 "Too Many Topics\r\rThe merged document would hold more than 2500 topics."}),
+                 "Too Many Topics\r\rThe merged document would hold more than 2500 topics.", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, AStoppedMergeCanBeTriedAgain)

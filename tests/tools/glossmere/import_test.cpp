@@ -188,6 +188,117 @@ TEST_F(ImportTest, UnmatchedGroupsAndAnEarlyStopAreReported)
     EXPECT_EQ(doc->fCustomTitles, "Contents v4$|~Index$|~Search");
 }
 
+// A file a translator saved with LF or CR LF line ends: the texts reach the document with
+// CR between their lines, the break the viewer draws.
+TEST_F(ImportTest, LineBreaksOfAnEditorsSaveBecomeTheDocumentsBreaks)
+{
+    for (const char *lineEnd : {"\n", "\r\n"}) {
+        SCOPED_TRACE(qstrlen(lineEnd));
+        putDocument(QStringLiteral("glossmere/version4.vtrn"));
+        QByteArray entries = "%%TopicTitle:Welcome\r%%Translation:Bienvenue\r%%TopicBody:x\r%%Translation:Un\rDeux\r\rTrois\r"
+                             "%%---\r";
+        entries.replace("\r", lineEnd);
+        m_volume.put(QStringLiteral("Disk/Translation.lang"), translationFile(entries.constData()));
+        importFile();
+        const auto doc = readConverted();
+        EXPECT_EQ(doc->fTopicTitle[1], "Bienvenue");
+        EXPECT_EQ(doc->fTopicBody[1].text(), "Un\rDeux\r\rTrois");
+        TearDown();
+        SetUp();
+    }
+}
+
+struct EarlyStopCase
+{
+    const char *name;
+    const char *entries;
+    QString note;
+};
+
+void PrintTo(const EarlyStopCase &c, std::ostream *os) { *os << c.name; }
+
+class EarlyStop : public GlossmereTest, public ::testing::WithParamInterface<EarlyStopCase>
+{
+};
+
+// The end message names what stopped the reading, so the translator knows what to mend.
+TEST_P(EarlyStop, TheEndMessageNamesTheCause)
+{
+    putDocument(QStringLiteral("glossmere/version4.vtrn"));
+    m_volume.put(QStringLiteral("Disk/Translation.lang"),
+                 translationFile((QByteArray("%%TopicTitle:Welcome\r%%Translation:Bienvenue\r") + GetParam().entries +
+                                  "%%TopicTitle:Details\r%%Translation:Never read\r%%---\r")
+                                     .constData()));
+    importFile();
+    EXPECT_EQ(m_messages, QStringList{QStringLiteral("Help File Updated\r\rTranslation strings have been applied to help "
+                                                     "file.\rReading stopped at line ") +
+                                      GetParam().note + QStringLiteral(" ends the file. Entries after it were not applied.")});
+    const auto doc = readConverted();
+    EXPECT_EQ(doc->fTopicTitle[1], "Bienvenue");
+    EXPECT_EQ(doc->fTopicTitle[2], "Details");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, EarlyStop,
+    ::testing::Values(EarlyStopCase{"SecondSeparator", "%%---\r%%---\r", "6: a second separator \"%%---\""},
+                      EarlyStopCase{"UnknownKey", "%%---\r%%TopicNote:n\r%%Translation:m\r%%---\r",
+                                    "6: the unknown key \"%%TopicNote:\""},
+                      EarlyStopCase{"KeyInOtherLetterCase", "%%---\r%%topicbody:x\r%%Translation:m\r%%---\r",
+                                    "6: the unknown key \"%%topicbody:\""},
+                      EarlyStopCase{"MarkerInsideAText", "%%TopicBody:x\r%%Translation:Plus 10%% off\r%%---\r",
+                                    "6: a \"%%\" inside a text"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ConditionCase
+{
+    const char *name;
+    int version;
+    QByteArray storedName, storedCondition; // as the document holds them
+    QByteArray writtenName, writtenCondition;
+};
+
+void PrintTo(const ConditionCase &c, std::ostream *os) { *os << c.name; }
+
+class ConditionsThroughTheTool : public GlossmereTest, public ::testing::WithParamInterface<ConditionCase>
+{
+};
+
+// Condition names and topic conditions stored as hex are written back as stored, letter
+// case and all; a version 1 or 2 document's conditions are converted as the viewer writes
+// them (lower-case digits read as other letters: "4d" is "m").
+TEST_P(ConditionsThroughTheTool, AreWrittenAsTheVersionStoresThem)
+{
+    const ConditionCase &c = GetParam();
+    QByteArray document = readTestData(QStringLiteral("glossmere/version%1.vtrn").arg(c.version));
+    const QByteArray storedTopic = c.version >= 3 ? "<Condition>4D0061006300</Condition>" : "<Condition>Mac</Condition>";
+    ASSERT_TRUE(document.contains("Title=\"4D0061006300\"") && document.contains(storedTopic));
+    document.replace("Title=\"4D0061006300\"", "Title=\"" + c.storedName + "\"");
+    document.replace(storedTopic, "<Condition>" + c.storedCondition + "</Condition>");
+    m_volume.put(QStringLiteral("Disk/Help.vtrn"), document);
+    m_volume.put(QStringLiteral("Disk/Translation.lang"), translationFile(""));
+    importFile();
+    ASSERT_EQ(m_messages.size(), 1);
+
+    const QByteArray written = m_volume.contentOf(QStringLiteral("Disk/Converted Help.vtrn"));
+    EXPECT_TRUE(written.contains("<Condition Title=\"" + c.writtenName + "\" State=\"true\"/>")) << written.constData();
+    EXPECT_TRUE(written.contains("<Condition>" + c.writtenCondition + "</Condition>")) << written.constData();
+    // The viewer takes the same conditions from the copy as from the document.
+    const auto before = readConverted(QStringLiteral("Disk:Help.vtrn"));
+    const auto after = readConverted();
+    EXPECT_EQ(after->fConditionalName[1], before->fConditionalName[1]);
+    EXPECT_EQ(after->fTopicCondition[1], before->fTopicCondition[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, ConditionsThroughTheTool,
+    ::testing::Values(
+        ConditionCase{"Version4LowerCaseHex", 4, "4d0061006300", "4d0061006300", "4d0061006300", "4d0061006300"},
+        ConditionCase{"Version4MixedCaseHex", 4, "4D0061006300", "4d0061006300", "4D0061006300", "4d0061006300"},
+        ConditionCase{"Version3LowerCaseHex", 3, "4d0061006300", "4d0061006300", "4d0061006300", "4d0061006300"},
+        ConditionCase{"Version2Converted", 2, "4d0061006300", "Mac", "6D0061006300", "4D0061006300"},
+        ConditionCase{"Version1Converted", 1, "4D0061006300", "Mac", "4D0061006300", "4D0061006300"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // Repeated titles go to their records in file order, and a translation equal to a later
 // record's title takes nothing from it.
 TEST_F(ImportTest, TitlesFindTheirOwnRecords)

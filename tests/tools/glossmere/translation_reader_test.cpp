@@ -14,6 +14,7 @@ struct ReadCase
     QStringList entries;
     TranslationReader::Stop stop;
     std::int32_t stopLine;
+    QString stopKey = {};
 };
 
 QStringList entriesOf(TranslationReader &reader)
@@ -41,6 +42,7 @@ TEST_P(TranslationReading, ReadsEntriesAsWritten)
     EXPECT_EQ(entriesOf(reader), GetParam().entries);
     EXPECT_EQ(reader.stop(), GetParam().stop);
     EXPECT_EQ(reader.stopLine(), GetParam().stopLine);
+    EXPECT_EQ(reader.stopKey(), GetParam().stopKey);
 }
 
 const QString H = QStringLiteral("Veltorine Language Translation\r\r");
@@ -53,17 +55,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {"TopicTitle=A=B", "TopicBody=x=y"}, S::None, 0},
         ReadCase{"EditorSavedCrLf", H + "%%TopicTitle:A\r\n%%Translation:B\r\n%%---\r\n", {"TopicTitle=A=B"}, S::None, 0},
         ReadCase{"EditorSavedLf", H + "%%TopicTitle:A\n%%Translation:B\n%%---\n", {"TopicTitle=A=B"}, S::None, 0},
-        ReadCase{"MultiLineKeepsInnerBreaks", H + "%%TopicBody:a\nb\n%%Translation:c\r\nd\r\n%%---",
-                 {"TopicBody=a\nb=c\r\nd"}, S::None, 0},
+        // Inside a text every line break becomes CR, the document's, at which the viewer breaks.
+        ReadCase{"MultiLineTakesTheDocumentsBreaks", H + "%%TopicBody:a\nb\n%%Translation:c\r\nd\r\n%%---",
+                 {"TopicBody=a\rb=c\rd"}, S::None, 0},
+        ReadCase{"MixedBreaksInsideATextEachCountOnce", H + "%%TopicBody:x\r%%Translation:a\r\nb\nc\rd\n\ne\r\n%%---",
+                 {"TopicBody=x=a\rb\rc\rd\r\re"}, S::None, 0},
+        ReadCase{"TrailingBreakOfTheTextStaysAsCrInAnLfFile", H + "%%TopicBody:a\n\n%%Translation:b\r\n\r\n%%---",
+                 {"TopicBody=a\r=b\r"}, S::None, 0},
         ReadCase{"TrailingCrOfTheTextStays", H + "%%TopicBody:a\r\r%%Translation:b\r\r%%---\r", {"TopicBody=a\r=b\r"},
                  S::None, 0},
         ReadCase{"NoSeparators", H + "%%TopicTitle:A\r%%translation:B\r%%IndexTitle:C\r%%Translation:D\r%%",
-                 {"TopicTitle=A=B", "IndexTitle=C=D"}, S::StrayMarker, 7},
+                 {"TopicTitle=A=B", "IndexTitle=C=D"}, S::MarkerInText, 7},
         ReadCase{"HeaderOnThirdLineWithMark", QStringLiteral("\uFEFFx\r\r") + H + "%%IndexTitle:I\r%%Translation:J\r",
                  {}, S::OpenEnd, 6},
-        ReadCase{"KeyLetterCaseMatters", H + "%%topictitle:A\r%%Translation:B\r", {}, S::StrayMarker, 3},
+        ReadCase{"KeyLetterCaseMatters", H + "%%topictitle:A\r%%Translation:B\r", {}, S::UnknownKey, 3, "topictitle"},
+        ReadCase{"UnknownKey", H + "%%TopicTitle:A\r%%Translation:B\r%%TopicNote:n\r%%Translation:m\r%%---\r",
+                 {"TopicTitle=A=B"}, S::UnknownKey, 5, "TopicNote"},
+        ReadCase{"MarkerInsideATranslation", H + "%%TopicTitle:A\r%%Translation:100%% sure\r%%---\r",
+                 {"TopicTitle=A=100"}, S::MarkerInText, 4},
+        ReadCase{"KeyLikeWordInsideATextIsNoKey", H + "%%TopicTitle:A\r%%Translation:see%%Note: x\r%%---\r",
+                 {"TopicTitle=A=see"}, S::MarkerInText, 4},
         ReadCase{"TwoSeparators", H + "%%TopicTitle:A\r%%Translation:B\r%%---\r%%---\r%%TopicBody:x\r%%Translation:y\r",
-                 {"TopicTitle=A=B"}, S::StrayMarker, 6},
+                 {"TopicTitle=A=B"}, S::SecondSeparator, 6},
         ReadCase{"EntryWithoutTranslation", H + "%%TableTitle:T\r%%TableCell:c\r", {}, S::NoTranslation, 3}),
     [](const auto &info) { return std::string(info.param.name); });
 
