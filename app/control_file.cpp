@@ -63,7 +63,7 @@ void VeltorineForm::ProcessVeltorineControlFile(const QString &text)
     const ControlFileLine parsed = ParseControlFileLine(line);
     switch (parsed.kind) {
     case ControlFileLine::Kind::Command:
-        platform::setClipboardText(DoCommand(line));
+        platform::setClipboardTextAsIs(DoCommand(line));
         break;
     case ControlFileLine::Kind::ReadParameterFile:
         ForceReadParameterFile();

@@ -17,12 +17,16 @@ void VeltorineForm::bindShortcutKeys()
     onKeyDown = [this](const QString &key) { return Event_KeyDown(key); };
     for (platform::EditField *field : {&NameEdit, &BodyMemo, &KeywordMemo, &ConditionEdit, &IDEdit})
         field->onKeyDown = [this, field](const QString &key) { return ShortcutKeys(field, key); };
+    // A click gives the outline the focus, so forward delete can tell it from the fields.
+    TopicView.setTakesFocus(true);
 }
 
 bool VeltorineForm::Event_KeyDown(const QString &key) { return ShortcutKeys(nullptr, key); }
 
-// Enter and forward delete are the Edit page's New and Delete wherever its focus is, a text
-// field included. A field is read-only while no topic is selected; typing there says why.
+// Enter is the Edit page's New wherever its focus is, a text field included. Forward delete
+// is its Delete only on the outline: in a field it deletes the character after the caret, as
+// in every text field here. A field is read-only while no topic is selected; typing there
+// says why.
 bool VeltorineForm::ShortcutKeys(platform::EditField *field, const QString &key)
 {
     const char16_t c = key.isEmpty() ? 0 : key.at(0).unicode();
@@ -31,7 +35,7 @@ bool VeltorineForm::ShortcutKeys(platform::EditField *field, const QString &key)
         NewBtnClick();
         return true;
     }
-    if (page == 2 && c == kForwardDeleteKey) {
+    if (page == 2 && c == kForwardDeleteKey && !field && TopicView.hasFocus()) {
         DeleteBtnClick();
         return true;
     }

@@ -51,6 +51,9 @@ bool VeltorineForm::TopicView_MouseDown(std::int32_t x, std::int32_t y)
         fTopicTreeView->SetCtrlKeys(x, y, true);
         fTopicTreeView->MouseDown(ViewConst::GetMouseX, ViewConst::GetMouseY);
     }
+    // Loading the clicked topic put the focus in its title; the outline takes it back, so the
+    // keys typed next (Delete) act on the outline.
+    TopicView.setFocus();
     return true;
 }
 

@@ -4,8 +4,10 @@
 #include "platform/text_metrics.h"
 #include "platform/window.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace platform {
@@ -56,6 +58,17 @@ protected:
             return;
         }
         QWidget::mouseReleaseEvent(event);
+    }
+
+    void wheelEvent(QWheelEvent *event) override
+    {
+        const QPoint angle = event->angleDelta();
+        const QPoint pixels = event->pixelDelta();
+        if (owner && owner->onWheel && owner->onWheel(angle.x(), angle.y(), pixels.x(), pixels.y())) {
+            event->accept();
+            return;
+        }
+        QWidget::wheelEvent(event);
     }
 
     void enterEvent(QEnterEvent *event) override
@@ -109,6 +122,12 @@ QColor Canvas::backgroundColor() const
     return widget() ? widget()->palette().color(QPalette::Window) : QColor(Qt::white);
 }
 
+void Canvas::setTakesFocus(bool takes)
+{
+    if (widget())
+        widget()->setFocusPolicy(takes ? Qt::ClickFocus : Qt::NoFocus);
+}
+
 void Canvas::invalidate()
 {
     if (widget())
@@ -157,5 +176,10 @@ void Canvas::setTextSettings(const QString &family, int size, bool bold, bool it
 int Canvas::stringWidth(const QString &text) const { return textWidth(m_textFont, text); }
 
 int Canvas::textHeight() const { return platform::textHeight(m_textFont); }
+
+int wheelScrollLines()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) ? QApplication::wheelScrollLines() : 3;
+}
 
 } // namespace platform

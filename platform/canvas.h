@@ -20,6 +20,9 @@ public:
     void setEraseBackground(bool erase) { m_eraseBackground = erase; }
     bool eraseBackground() const { return m_eraseBackground; }
     void invalidate();
+    // A canvas that takes the focus gets it from a click, and its window's key-down then
+    // hears the keys typed on it. Off by default: a click leaves the focus where it was.
+    void setTakesFocus(bool takes);
 
     // Paints the canvas into any painter (screen, image, printer).
     void paintInto(QPainter &painter);
@@ -55,6 +58,10 @@ public:
     // The pointer came over the canvas or left it.
     std::function<void()> onMouseEnter;
     std::function<void()> onMouseExit;
+    // The wheel turned or a touchpad swiped over the canvas: angle in eighths of a degree (a
+    // notch is 120), and the pixels where the device reports them (0 otherwise); positive
+    // values turn away from the user or to the left. True: taken.
+    std::function<bool(int angleX, int angleY, int pixelX, int pixelY)> onWheel;
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
 
@@ -67,5 +74,8 @@ private:
     int m_scrolledY = 0;
     QFont m_textFont;
 };
+
+// The lines one wheel notch scrolls on this desktop.
+int wheelScrollLines();
 
 } // namespace platform

@@ -5,16 +5,32 @@
 
 namespace platform {
 
+namespace {
+
+bool hasClipboard() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
+
+} // namespace
+
 QString clipboardText()
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    if (!hasClipboard())
         return {};
-    return QGuiApplication::clipboard()->text();
+    QString text = QGuiApplication::clipboard()->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return text;
 }
 
 void setClipboardText(const QString &text)
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    QString desktop = text;
+    desktop.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setClipboardTextAsIs(desktop);
+}
+
+void setClipboardTextAsIs(const QString &text)
+{
+    if (hasClipboard())
         QGuiApplication::clipboard()->setText(text);
 }
 

@@ -34,7 +34,13 @@ QString keyText(const QKeyEvent &event)
 {
     if (const char16_t c = controlCharacter(event.key()))
         return QString(QChar(c));
-    return event.text();
+    // A Ctrl chord types a control character (Ctrl+C types 3, the Enter key's): the chord is
+    // a shortcut, never the key whose character it shares.
+    const QString text = event.text();
+    const bool chord = event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    if (chord && text.size() == 1 && (text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f))
+        return {};
+    return text;
 }
 
 } // namespace platform

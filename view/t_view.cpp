@@ -13,6 +13,23 @@ namespace {
 
 std::int32_t barValue(const platform::ScrollBar *bar) { return bar ? bar->value() : 0; }
 
+// Moves a bar by a wheel's turn or a touchpad's pixels; false when the bar has nothing to scroll.
+bool wheelBar(platform::ScrollBar *bar, std::int32_t angle, std::int32_t pixels, std::int32_t &rest)
+{
+    if (!bar || !bar->isVisible() || bar->maximum() <= 0 || (angle == 0 && pixels == 0))
+        return false;
+    std::int32_t move = pixels;
+    if (move == 0) {
+        const std::int32_t total = rest + angle * platform::wheelScrollLines() * TView::WheelLineHeight;
+        move = total / 120;
+        rest = total - move * 120;
+    } else {
+        rest = 0;
+    }
+    bar->setValue(std::clamp(bar->value() - move, 0, bar->maximum()));
+    return true;
+}
+
 } // namespace
 
 TView::~TView()
@@ -28,6 +45,12 @@ void TView::IView(platform::ScrollBar *hBar, platform::ScrollBar *vBar, platform
     fXScrollbar = hBar;
     fYScrollbar = vBar;
     fCanvas = canvas;
+    if (canvas) {
+        canvas->onWheel = [self = std::weak_ptr<TView *>(m_self)](int ax, int ay, int px, int py) {
+            const auto view = self.lock();
+            return view && (*view)->Wheel(ax, ay, px, py);
+        };
+    }
     fPrintFontAdjustment = 0;
     ViewConst::gView = this;
 
@@ -152,6 +175,13 @@ void TView::refreshBackground()
         g->drawLine(0, fPicHeight, fPicWidth, fPicHeight);
     }
     g->restore();
+}
+
+bool TView::Wheel(std::int32_t angleX, std::int32_t angleY, std::int32_t pixelX, std::int32_t pixelY)
+{
+    const bool x = wheelBar(fXScrollbar, angleX, pixelX, m_wheelRestX);
+    const bool y = wheelBar(fYScrollbar, angleY, pixelY, m_wheelRestY);
+    return x || y;
 }
 
 void TView::ScrollbarXChanged()

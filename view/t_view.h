@@ -51,6 +51,11 @@ public:
     platform::Graphics *canvasGraphics();
     void ScrollbarXChanged();
     void ScrollbarYChanged();
+    // The wheel or touchpad over the canvas moves the bars (see platform::Canvas::onWheel):
+    // a notch by the desktop's lines per notch times WheelLineHeight pixels, whatever the
+    // bars' arrow steps. True when a shown bar with room to scroll took it.
+    static constexpr std::int32_t WheelLineHeight = 20;
+    bool Wheel(std::int32_t angleX, std::int32_t angleY, std::int32_t pixelX, std::int32_t pixelY);
     void SetCtrlKeys(std::int32_t x, std::int32_t y, bool isClick);
     void GetClipRect(std::int32_t &top, std::int32_t &left, std::int32_t &bottom, std::int32_t &right);
     void GetExtentRect(std::int32_t &top, std::int32_t &left, std::int32_t &bottom, std::int32_t &right);
@@ -170,6 +175,11 @@ public:
 
 private:
     bool m_plainPage = false;
+    // What wheels turning in small steps added short of a whole pixel, in 120ths of one.
+    std::int32_t m_wheelRestX = 0;
+    std::int32_t m_wheelRestY = 0;
+    // The canvas's wheel handler outlives no view: it holds this only weakly.
+    std::shared_ptr<TView *> m_self = std::make_shared<TView *>(this);
 };
 
 // Shared by every view: the mouse and keys of the last mouse-down on any view.

@@ -209,9 +209,9 @@ TEST_F(CommandsTest, NewAndSaveAsAskForAFile)
     EXPECT_TRUE(form.calls.isEmpty());
 }
 
-// Where a key is typed: the window itself, or an Edit page field.
-enum class Target { Window, NameEdit, BodyMemo, KeywordMemo, ConditionEdit, IDEdit };
-const char *const kTargetNames[] = {"Window", "NameEdit", "BodyMemo", "KeywordMemo", "ConditionEdit", "IDEdit"};
+// Where a key is typed: the window itself, an Edit page field, or the Edit outline holding the focus.
+enum class Target { Window, NameEdit, BodyMemo, KeywordMemo, ConditionEdit, IDEdit, Outline };
+const char *const kTargetNames[] = {"Window", "NameEdit", "BodyMemo", "KeywordMemo", "ConditionEdit", "IDEdit", "TopicView"};
 
 struct KeyCase
 {
@@ -230,9 +230,12 @@ const KeyCase kKeys[] = {
     {"EnterInKeywordsIsNew", 2, Target::KeywordMemo, Qt::Key_Enter, "NewBtnClick"},
     {"EnterInConditionIsNew", 2, Target::ConditionEdit, Qt::Key_Enter, "NewBtnClick"},
     {"EnterInIDIsNew", 2, Target::IDEdit, Qt::Key_Enter, "NewBtnClick"},
-    {"EnterOnTheOutlineIsNew", 2, Target::Window, Qt::Key_Enter, "NewBtnClick"},
-    {"ForwardDeleteInBodyIsDelete", 2, Target::BodyMemo, Qt::Key_Delete, "DeleteBtnClick"},
-    {"ForwardDeleteOnTheOutlineIsDelete", 2, Target::Window, Qt::Key_Delete, "DeleteBtnClick"},
+    {"EnterOnTheWindowIsNew", 2, Target::Window, Qt::Key_Enter, "NewBtnClick"},
+    {"EnterOnTheOutlineIsNew", 2, Target::Outline, Qt::Key_Enter, "NewBtnClick"},
+    {"ForwardDeleteInBodyIsNoCommand", 2, Target::BodyMemo, Qt::Key_Delete, ""},
+    {"ForwardDeleteInTitleIsNoCommand", 2, Target::NameEdit, Qt::Key_Delete, ""},
+    {"ForwardDeleteOnTheOutlineIsDelete", 2, Target::Outline, Qt::Key_Delete, "DeleteBtnClick"},
+    {"ForwardDeleteOnTheWindowIsNoCommand", 2, Target::Window, Qt::Key_Delete, ""},
     {"ReturnInBodyIsNoCommand", 2, Target::BodyMemo, Qt::Key_Return, ""},
     {"BackspaceInBodyIsNoCommand", 2, Target::BodyMemo, Qt::Key_Backspace, ""},
     {"EnterOnContentsIsNoCommand", 0, Target::Window, Qt::Key_Enter, ""},
@@ -251,13 +254,19 @@ TEST_P(ShortcutKeyCases, ReachTheirCommandsOnlyOnTheEditPage)
     RecordingForm &form = openRecording();
     form.SetPageControl(c.page);
     form.SetEditState(true); // as while a topic is selected
-    platform::EditField *field =
-        c.target == Target::Window ? nullptr : form.find<platform::EditField>(kTargetNames[int(c.target)]);
+    platform::EditField *field = c.target == Target::Window || c.target == Target::Outline
+                                     ? nullptr
+                                     : form.find<platform::EditField>(kTargetNames[int(c.target)]);
     const QString before = QStringLiteral("kept text");
     if (field)
         field->setText(before);
+    QWidget *target = field ? field->widget() : form.contentWidget();
+    if (c.target == Target::Outline) {
+        form.TopicView.setFocus();
+        target = form.TopicView.widget();
+    }
 
-    sendKey(field ? field->widget() : form.contentWidget(), c.key);
+    sendKey(target, c.key);
 
     const QString command = QString::fromLatin1(c.command);
     EXPECT_EQ(form.calls, command.isEmpty() ? QStringList() : QStringList{command});

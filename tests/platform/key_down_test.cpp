@@ -51,6 +51,20 @@ TEST(KeyNames, ModifierAloneIsNoKey)
     EXPECT_TRUE(platform::keyText(event).isEmpty());
 }
 
+// A Ctrl chord types a control character (Ctrl+C the Enter key's 3): it is no key here. A
+// named key keeps its character with Ctrl held.
+TEST(KeyNames, CtrlChordsAreNoControlKeys)
+{
+    const QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+    EXPECT_TRUE(platform::keyText(copy).isEmpty());
+    const QKeyEvent backspace(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier, QStringLiteral("\b"));
+    EXPECT_TRUE(platform::keyText(backspace).isEmpty());
+    const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::ControlModifier, QStringLiteral("\r"));
+    EXPECT_EQ(platform::keyText(enter), QString(QChar(3)));
+    const QKeyEvent plain(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QString(QChar(3)));
+    EXPECT_EQ(platform::keyText(plain), QString(QChar(3))) << "the key that sends 3 without a modifier";
+}
+
 void press(QWidget *widget, int key, const QString &text)
 {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
