@@ -76,6 +76,10 @@ void fill(HelpDocument &d)
         d.fGlobalLinksTopicTitle[g] = QLatin1String(globals[g - 1].second);
     }
 
+    // Headings stand out from the text: bold, in a colour of their own.
+    d.fCustomTagColor[0] = QStringLiteral("Dark Blue");
+    d.fCustomTagBold[0] = true;
+
     addSamplePictures(d);
     addSampleActions(d);
     addSampleTable(d);

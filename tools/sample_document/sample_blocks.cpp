@@ -141,11 +141,13 @@ void addSampleTable(HelpDocument &d)
 {
     const std::pair<const char *, const char *> rows[] = {
         {"Key", "What it does"},
-        {"Cmd+Z", "Undo the last change of a text field"},
-        {"Cmd+X", "Cut the selected text"},
-        {"Cmd+C", "Copy the selected text"},
-        {"Cmd+V", "Paste text"},
-        {"Cmd+Q", "Quit Veltorine"},
+        {"Ctrl+Z", "Undo the last change of a text field"},
+        {"Ctrl+X", "Cut the selected text"},
+        {"Ctrl+C", "Copy the selected text"},
+        {"Ctrl+V", "Paste text"},
+        {"Ctrl+Q", "Quit Veltorine"},
+        {"Enter", "Edit page: a new topic after the selected one"},
+        {"Delete", "Edit page outline: delete the selected topic"},
     };
     auto table = std::make_unique<TableRec>();
     table->Init(1, 1, 1, 4);

@@ -111,7 +111,7 @@ const std::vector<SampleTopic> &sampleTopics()
          "Facts to look up: %@[Keyboard Shortcuts], %@[File Types] and the use of Veltorine from "
          "%@[Host Applications]."},
         {2, "Keyboard Shortcuts", "Shortcuts", "", {"keyboard", "shortcuts"},
-         "The keys that work everywhere in Veltorine:\r"
+         "The keys of Veltorine, as they are pressed here:\r"
          "%T[1]"},
         {2, "File Types", "FileTypes", "", {"files", "extensions"},
          "%L[LIST_VTRN]\r"
