@@ -260,16 +260,11 @@ TEST_F(DocumentOpening, NewWithoutExtensionChangeAsksNothingMore)
 void writeTopics(const QString &pathText, const QString &document, const std::vector<TestTopic> &topics,
                  bool readOnly = false)
 {
-    EchoDocumentHost host;
-    auto doc = std::make_unique<HelpDocument>();
-    doc->SetOpeningDefaults(host);
-    doc->fHelpFileName = pathText;
-    doc->InitHelpFile(host);
-    fillTopics(*doc, topics);
-    for (std::int32_t i = 1; i <= doc->fTopicCount; ++i)
-        doc->fTopicBody[i] = document + QStringLiteral(": ") + doc->fTopicTitle[i];
-    doc->fReadOnly = readOnly;
-    ASSERT_TRUE(doc->WriteHelpFile(host));
+    ASSERT_TRUE(writeDocument(pathText, topics, [&](HelpDocument &doc) {
+        for (std::int32_t i = 1; i <= doc.fTopicCount; ++i)
+            doc.fTopicBody[i] = document + QStringLiteral(": ") + doc.fTopicTitle[i];
+        doc.fReadOnly = readOnly;
+    }));
 }
 
 void writeBytes(const QString &posixPath, const QByteArray &bytes)

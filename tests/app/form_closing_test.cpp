@@ -12,16 +12,9 @@ class FormClosing : public FormFixture
 {
 protected:
     // The window on a document that failed to read, changed since.
-    VeltorineForm &openUnreadable()
+    VeltorineForm &openChangedUnreadable()
     {
-        QFile bad(posix(QStringLiteral("Veltorine.vtrn")));
-        EXPECT_TRUE(bad.open(QIODevice::WriteOnly));
-        bad.write("garbage");
-        bad.close();
-        answers << QStringLiteral("OK");
-        VeltorineForm &form = open();
-        titles.clear();
-        texts.clear();
+        VeltorineForm &form = openUnreadable();
         doc().fModified = true;
         return form;
     }
@@ -53,7 +46,7 @@ TEST_F(FormClosing, UnchangedDocumentIsNotWritten)
 
 TEST_F(FormClosing, CannotSaveBoxQuitLeavesTheFileAlone)
 {
-    VeltorineForm &form = openUnreadable();
+    VeltorineForm &form = openChangedUnreadable();
     answers << QStringLiteral("Quit");
     form.FormClose();
     ASSERT_EQ(titles.size(), 1);
@@ -68,7 +61,7 @@ TEST_F(FormClosing, CannotSaveBoxQuitLeavesTheFileAlone)
 
 TEST_F(FormClosing, RetryAsksAgainWhileTheFileStillCannotBeWritten)
 {
-    VeltorineForm &form = openUnreadable();
+    VeltorineForm &form = openChangedUnreadable();
     answers << QStringLiteral("Retry") << QStringLiteral("Quit");
     form.FormClose();
     EXPECT_EQ(titles.size(), 2);
@@ -77,7 +70,7 @@ TEST_F(FormClosing, RetryAsksAgainWhileTheFileStillCannotBeWritten)
 
 TEST_F(FormClosing, SaveAsKeepsTheChangesElsewhere)
 {
-    VeltorineForm &form = openUnreadable();
+    VeltorineForm &form = openChangedUnreadable();
     answers << QStringLiteral("Save As...") << QStringLiteral("path:") + posix(QStringLiteral("Kept.vtrn"));
     form.FormClose();
     EXPECT_TRUE(QFileInfo::exists(posix(QStringLiteral("Kept.vtrn"))));

@@ -53,6 +53,21 @@ protected:
 
     HelpDocument &doc() { return m_form->doc(); }
 
+    // The window on a default document that is no document: its read failed, and its box
+    // was answered and forgotten.
+    VeltorineForm &openUnreadable()
+    {
+        QFile bad(posix(QStringLiteral("Veltorine.vtrn")));
+        EXPECT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("garbage");
+        bad.close();
+        answers << QStringLiteral("OK");
+        VeltorineForm &form = open();
+        titles.clear();
+        texts.clear();
+        return form;
+    }
+
     QStringList answers;
     QStringList titles;
     QStringList texts;

@@ -93,15 +93,10 @@ const QString kUseSaveAs = QStringLiteral("\r\rUse Save As to keep your changes 
 class AfterAFailedRead : public FormFixture
 {
 protected:
-    VeltorineForm &openUnreadable()
+    VeltorineForm &openTyped()
     {
-        QFile bad(posix(QStringLiteral("Veltorine.vtrn")));
-        EXPECT_TRUE(bad.open(QIODevice::WriteOnly));
-        bad.write("garbage");
-        bad.close();
         copySample(QStringLiteral("Other.vtrn"));
-        answers << QStringLiteral("OK");
-        VeltorineForm &form = open();
+        VeltorineForm &form = openUnreadable();
         EXPECT_TRUE(doc().readFailed());
         form.SetPageControl(3);
         titles.clear();
@@ -138,7 +133,7 @@ protected:
 
 TEST_F(AfterAFailedRead, SaveOnTheUnreadFileSaysToUseSaveAs)
 {
-    VeltorineForm &form = openUnreadable();
+    VeltorineForm &form = openTyped();
     form.SaveFileBtn.push();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts[0], Strings::MyGetString(10029) + doc().fHelpFileName + kUseSaveAs);
@@ -150,7 +145,7 @@ TEST_F(AfterAFailedRead, SaveAsOntoTheUnreadFileIsRefused)
 {
     for (const QString &name : {QStringLiteral("Veltorine.vtrn"), QStringLiteral("Moved.vtrn")}) {
         SCOPED_TRACE(name.toStdString());
-        VeltorineForm &form = openUnreadable();
+        VeltorineForm &form = openTyped();
         if (name != QLatin1String("Veltorine.vtrn")) {
             ASSERT_TRUE(QFile::rename(posix(QStringLiteral("Veltorine.vtrn")), posix(name)));
         }
@@ -173,7 +168,7 @@ class SaveAsAfterAFailedRead : public AfterAFailedRead, public ::testing::WithPa
 
 TEST_P(SaveAsAfterAFailedRead, LaterWritesReachTheNewFile)
 {
-    VeltorineForm &form = openUnreadable();
+    VeltorineForm &form = openTyped();
     answers << QStringLiteral("path:") + posix(QStringLiteral("Kept.vtrn"));
     form.SaveAsBtn.push();
     ASSERT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Kept.vtrn")));

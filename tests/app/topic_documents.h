@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // A topic to put into a test document: title, then keywords; condition and ID optional.
@@ -41,8 +42,10 @@ inline std::vector<TestTopic> numberedTopics(const QString &prefix, int count)
     return topics;
 }
 
-// Writes a document of these topics at the path text (with extension).
-inline void writeDocument(const QString &pathText, const std::vector<TestTopic> &topics)
+// Writes a document of these topics at the path text (with extension), after `more` has
+// changed what else it should hold; false when it was not written.
+inline bool writeDocument(const QString &pathText, const std::vector<TestTopic> &topics,
+                          const std::function<void(HelpDocument &)> &more = {})
 {
     EchoDocumentHost host;
     auto doc = std::make_unique<HelpDocument>();
@@ -50,5 +53,7 @@ inline void writeDocument(const QString &pathText, const std::vector<TestTopic> 
     doc->fHelpFileName = pathText;
     doc->InitHelpFile(host);
     fillTopics(*doc, topics);
-    doc->WriteHelpFile(host);
+    if (more)
+        more(*doc);
+    return doc->WriteHelpFile(host);
 }

@@ -26,15 +26,7 @@ constexpr int kEndWaitMs = 10000;
 void writeSessionDocument(const QString &pathText, const std::vector<TestTopic> &topics,
                           const std::function<void(HelpDocument &)> &more = {})
 {
-    EchoDocumentHost host;
-    auto doc = std::make_unique<HelpDocument>();
-    doc->SetOpeningDefaults(host);
-    doc->fHelpFileName = pathText;
-    doc->InitHelpFile(host);
-    fillTopics(*doc, topics);
-    if (more)
-        more(*doc);
-    EXPECT_TRUE(doc->WriteHelpFile(host)) << pathText.toStdString();
+    EXPECT_TRUE(writeDocument(pathText, topics, more)) << pathText.toStdString();
 }
 
 // The first field of /proc/<pid>/stat after the program name: the process state.
