@@ -31,6 +31,13 @@ void enableItems(QMenu &menu, MenuBar &model)
 
 } // namespace
 
+int menuBarHeight()
+{
+    QMenuBar sample;
+    sample.addMenu(QStringLiteral("Edit"));
+    return sample.sizeHint().height();
+}
+
 QString shownShortcut(const QString &shortcut)
 {
     QString shown = shortcut;
@@ -82,6 +89,7 @@ void showMenuBar(Window &window, Application *app)
             }
         });
     }
+    bar->setFixedHeight(menuBarHeight());
     window.setMenuBarWidget(bar);
 }
 

@@ -13,6 +13,10 @@ class Window;
 // separator. Nothing without an application or a menu bar.
 void showMenuBar(Window &window, Application *app);
 
+// The height of every window's menu bar on this display: what another program's window shows
+// above its content area.
+int menuBarHeight();
+
 // The shortcut as this platform writes it ("Cmd+Q" is "Ctrl+Q").
 QString shownShortcut(const QString &shortcut);
 

@@ -163,7 +163,8 @@ void Window::setMenuBarWidget(QWidget *bar)
     delete m_menuBar.data();
     m_menuBar = bar;
     bar->setParent(m_widget);
-    bar->setFixedHeight(bar->sizeHint().height());
+    if (bar->maximumHeight() == QWIDGETSIZE_MAX)
+        bar->setFixedHeight(bar->sizeHint().height());
     bar->show();
     if (m_frame == Frame::Document && m_growBox) {
         m_widget->setMinimumSize(frameSize(m_minimumSize));
