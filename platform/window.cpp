@@ -159,7 +159,6 @@ void Window::setMenuBarWidget(QWidget *bar)
 {
     if (!m_widget || !bar)
         return;
-    const QPoint contentPlace(left(), top());
     delete m_menuBar.data();
     m_menuBar = bar;
     bar->setParent(m_widget);
@@ -174,7 +173,6 @@ void Window::setMenuBarWidget(QWidget *bar)
     }
     m_widget->resize(frameSize(m_size));
     layoutFrame();
-    m_widget->move(contentPlace.x(), contentPlace.y() - menuBarHeight());
 }
 
 QString Window::title() const { return m_widget ? m_widget->windowTitle() : QString(); }

@@ -91,8 +91,9 @@ public:
     // global menu bar here).
     bool menuBarVisible() const { return m_menuBarVisible; }
     void setMenuBarVisible(bool visible) { m_menuBarVisible = visible; }
-    // Puts a bar above the content area, which keeps its place on the screen and its size;
-    // the frame grows by the bar's height. The window owns the bar.
+    // Puts a bar above the content area, which keeps its size; the frame keeps its place (a
+    // window not yet placed stays where the window system puts it) and grows by the bar's
+    // height. The window owns the bar. Places and sizes are the content area's from then on.
     void setMenuBarWidget(QWidget *bar);
     QWidget *menuBarWidget() const { return m_menuBar; }
     int menuBarHeight() const { return m_menuBar ? m_menuBar->height() : 0; }

@@ -118,11 +118,12 @@ INSTANTIATE_TEST_SUITE_P(Items, MenuBarEditing,
                                            EditCase{"Clear", "EditClear", "abef", "XY"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(MenuBarView, TheContentAreaKeepsItsPlaceAndSizeAndTheFrameGrows)
+// A window the window system places keeps its frame where it is.
+TEST_F(MenuBarView, TheFrameKeepsItsPlaceAndGrowsByTheBar)
 {
     ASSERT_GT(bar(), 0);
-    EXPECT_EQ(QRect(window.left(), window.top(), window.width(), window.height()), QRect(100, 200, 300, 150));
-    EXPECT_EQ(window.contentWidget()->geometry(), QRect(100, 200 - bar(), 300, 150 + bar()));
+    EXPECT_EQ(QRect(window.left(), window.top(), window.width(), window.height()), QRect(100, 200 + bar(), 300, 150));
+    EXPECT_EQ(window.contentWidget()->geometry(), QRect(100, 200, 300, 150 + bar()));
     EXPECT_EQ(field.widget()->mapTo(window.contentWidget(), QPoint(0, 0)), QPoint(10, 20 + bar()));
     EXPECT_EQ(field.top(), 20);
     EXPECT_EQ(window.menuBarWidget()->geometry(), QRect(0, 0, 300, bar()));
@@ -148,8 +149,8 @@ TEST_P(MenuBarPlacing, PlacesAndSizesTheContentArea)
     platform::Application app;
     app.setMenuBar(editMenuBar());
     platform::Window window(p.frame, QStringLiteral("Window"), 300, 150);
-    window.setContentBounds(100, 200, 300, 150);
     platform::showMenuBar(window, &app);
+    window.setContentBounds(100, 220, 300, 150);
     const int bar = window.menuBarHeight();
     p.place(window);
     EXPECT_EQ(QRect(window.left(), window.top(), window.width(), window.height()), p.content);
@@ -163,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
     Setters, MenuBarPlacing,
     ::testing::Values(
         Placing{"Top", Frame::Document, [](platform::Window &w) { w.setTop(40); }, QRect(100, 40, 300, 150)},
-        Placing{"Left", Frame::Document, [](platform::Window &w) { w.setLeft(7); }, QRect(7, 200, 300, 150)},
-        Placing{"Height", Frame::Document, [](platform::Window &w) { w.setHeight(90); }, QRect(100, 200, 300, 90)},
-        Placing{"Width", Frame::Document, [](platform::Window &w) { w.setWidth(420); }, QRect(100, 200, 420, 150)},
+        Placing{"Left", Frame::Document, [](platform::Window &w) { w.setLeft(7); }, QRect(7, 220, 300, 150)},
+        Placing{"Height", Frame::Document, [](platform::Window &w) { w.setHeight(90); }, QRect(100, 220, 300, 90)},
+        Placing{"Width", Frame::Document, [](platform::Window &w) { w.setWidth(420); }, QRect(100, 220, 420, 150)},
         Placing{"Bounds", Frame::Document, [](platform::Window &w) { w.setContentBounds(30, 60, 250, 120); },
                 QRect(30, 60, 250, 120)},
         Placing{"MinimumHolds", Frame::Document,
@@ -173,9 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                     w.setMinimumSize(200, 100);
                     w.setHeight(50);
                 },
-                QRect(100, 200, 300, 100)},
+                QRect(100, 220, 300, 100)},
         Placing{"FixedSizeHeight", Frame::MovableModal, [](platform::Window &w) { w.setHeight(90); },
-                QRect(100, 200, 300, 90)},
+                QRect(100, 220, 300, 90)},
         Placing{"NotResizableKeepsItsSize", Frame::Document,
                 [](platform::Window &w) {
                     w.setGrowBox(false);
