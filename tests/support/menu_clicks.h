@@ -57,7 +57,9 @@ inline bool clickMenuItem(platform::Window &window, const QString &menuTitle, co
         QMouseEvent move(QEvent::MouseMove, at, menu->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(menu, &move);
         clickAt(menu, at);
-        waitFor([menu] { return !menu->isVisible(); }, 1000);
+        // A disabled item leaves its menu open; the user would click elsewhere.
+        if (!waitFor([menu] { return !menu->isVisible(); }, 300))
+            menu->hide();
         return true;
     }
     return false;
