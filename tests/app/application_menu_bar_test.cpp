@@ -5,8 +5,6 @@
 #include "app/form_main_window.h"
 #include "platform/app_exit.h"
 #include "platform/event_channel.h"
-#include "platform/push_button.h"
-#include "platform/static_text.h"
 #include "tests/app/application_recording_window.h"
 #include "tests/support/answered_boxes.h"
 #include "tests/support/menu_clicks.h"
