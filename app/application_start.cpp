@@ -6,6 +6,7 @@
 #include "platform/app_exit.h"
 #include "platform/beep.h"
 #include "platform/first_paint.h"
+#include "platform/menu_bar_view.h"
 
 #include <cstdio>
 
@@ -59,6 +60,8 @@ StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFa
     started.mainWindow = makeMainWindow();
     ApplicationMainWindow &window = *started.mainWindow;
     app.setMainWindow(&window);
+    // Before the set-up places the window: its places and sizes are the content area's.
+    platform::showMenuBar(window.window(), &app);
     // The window's set-up reads the preferences; one that is no preferences file ends the
     // program there, before the window shows.
     std::optional<int> ended;

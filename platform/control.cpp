@@ -8,7 +8,7 @@ namespace platform {
 Control::Control(Window &window, const QString &name, QWidget *widget)
     : m_window(window), m_name(name), m_widget(widget)
 {
-    widget->setParent(window.contentWidget());
+    widget->setParent(window.contentArea());
     widget->setObjectName(name);
     widget->setFont(systemFont(12));
     widget->show();

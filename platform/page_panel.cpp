@@ -18,7 +18,7 @@ PagePanel::PagePanel(Window &window, const QString &name, int pageCount, QWidget
     // Each page is a transparent layer over the whole content area, so its controls keep
     // content-area coordinates; a layer as large as a window can get needs no resizing.
     for (int i = 0; i < pageCount; ++i) {
-        auto *page = new QWidget(window.contentWidget());
+        auto *page = new QWidget(window.contentArea());
         page->setObjectName(name + QStringLiteral("Page") + QString::number(i));
         page->setGeometry(0, 0, QWIDGETSIZE_MAX / 2, QWIDGETSIZE_MAX / 2);
         page->setVisible(i == 0);

@@ -37,8 +37,11 @@ protected:
 
     void mousePressEvent(QMouseEvent *event) override
     {
+        // A click on the content area's background comes here from the area.
         const QPoint at = event->position().toPoint();
-        if (!childAt(at) && m_owner.onMouseDown && m_owner.onMouseDown(at.x(), at.y()))
+        QWidget *hit = childAt(at);
+        const QPoint inContent = at - QPoint(0, m_owner.menuBarHeight());
+        if ((!hit || hit == m_owner.m_area) && m_owner.onMouseDown && m_owner.onMouseDown(inContent.x(), inContent.y()))
             return;
         QWidget::mousePressEvent(event);
     }
@@ -54,10 +57,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QWidget::resizeEvent(event);
+        m_owner.layoutFrame();
         // The user can resize only a shown document window; any other report of a new size
         // is the window system answering an older request.
         if (isVisible() && m_owner.m_frame == Window::Frame::Document)
-            m_owner.m_size = event->size();
+            m_owner.m_size = event->size() - QSize(0, m_owner.menuBarHeight());
         if (m_owner.onResized)
             m_owner.onResized();
     }
@@ -85,8 +89,9 @@ private:
 };
 
 Window::Window(Frame frame, const QString &title, int width, int height)
-    : m_frame(frame), m_widget(new WindowWidget(*this)), m_size(width, height)
+    : m_frame(frame), m_widget(new WindowWidget(*this)), m_area(new QWidget(m_widget)), m_size(width, height)
 {
+    m_area->setObjectName(QStringLiteral("contentArea"));
     Qt::WindowFlags flags;
     switch (frame) {
     case Frame::Document:
@@ -111,6 +116,7 @@ Window::Window(Frame frame, const QString &title, int width, int height)
     m_widget->resize(width, height);
     if (frame != Frame::Document)
         m_widget->setFixedSize(width, height);
+    layoutFrame();
 }
 
 Window::~Window()
@@ -130,6 +136,45 @@ Control *Window::control(const QString &name) const
 
 QWidget *Window::contentWidget() const { return m_widget; }
 
+QWidget *Window::contentArea() const { return m_area; }
+
+QSize Window::frameSize(QSize content) const
+{
+    const int bar = menuBarHeight();
+    return QSize(content.width(), content.height() >= QWIDGETSIZE_MAX - bar ? QWIDGETSIZE_MAX : content.height() + bar);
+}
+
+void Window::layoutFrame()
+{
+    if (!m_widget)
+        return;
+    const int bar = menuBarHeight();
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, m_widget->width(), bar);
+    if (m_area)
+        m_area->setGeometry(0, bar, m_widget->width(), std::max(0, m_widget->height() - bar));
+}
+
+void Window::setMenuBarWidget(QWidget *bar)
+{
+    if (!m_widget || !bar)
+        return;
+    delete m_menuBar.data();
+    m_menuBar = bar;
+    bar->setParent(m_widget);
+    if (bar->maximumHeight() == QWIDGETSIZE_MAX)
+        bar->setFixedHeight(bar->sizeHint().height());
+    bar->show();
+    if (m_frame == Frame::Document && m_growBox) {
+        m_widget->setMinimumSize(frameSize(m_minimumSize));
+        m_widget->setMaximumSize(frameSize(m_maximumSize));
+    } else {
+        m_widget->setFixedSize(frameSize(m_size));
+    }
+    m_widget->resize(frameSize(m_size));
+    layoutFrame();
+}
+
 QString Window::title() const { return m_widget ? m_widget->windowTitle() : QString(); }
 
 void Window::setTitle(const QString &title)
@@ -139,20 +184,20 @@ void Window::setTitle(const QString &title)
 }
 
 int Window::left() const { return m_widget ? m_widget->x() : 0; }
-int Window::top() const { return m_widget ? m_widget->y() : 0; }
+int Window::top() const { return m_widget ? m_widget->y() + menuBarHeight() : 0; }
 int Window::width() const { return m_widget ? m_size.width() : 0; }
 int Window::height() const { return m_widget ? m_size.height() : 0; }
 
 void Window::setLeft(int left)
 {
     if (m_widget)
-        m_widget->move(left, top());
+        m_widget->move(left, m_widget->y());
 }
 
 void Window::setTop(int top)
 {
     if (m_widget)
-        m_widget->move(left(), top);
+        m_widget->move(left(), top - menuBarHeight());
 }
 
 void Window::setWidth(int width)
@@ -162,8 +207,9 @@ void Window::setWidth(int width)
     m_size.setWidth(width);
     if (m_frame != Frame::Document)
         m_widget->setFixedWidth(width);
-    m_widget->resize(m_size);
-    m_size = m_widget->size(); // as the size limits allow
+    m_widget->resize(frameSize(m_size));
+    m_size = contentSizeOf(m_widget->size()); // as the size limits allow
+    layoutFrame();
 }
 
 void Window::setHeight(int height)
@@ -172,9 +218,10 @@ void Window::setHeight(int height)
         return;
     m_size.setHeight(height);
     if (m_frame != Frame::Document)
-        m_widget->setFixedHeight(height);
-    m_widget->resize(m_size);
-    m_size = m_widget->size(); // as the size limits allow
+        m_widget->setFixedHeight(frameSize(m_size).height());
+    m_widget->resize(frameSize(m_size));
+    m_size = contentSizeOf(m_widget->size()); // as the size limits allow
+    layoutFrame();
 }
 
 void Window::setContentBounds(int left, int top, int width, int height)
@@ -183,9 +230,11 @@ void Window::setContentBounds(int left, int top, int width, int height)
         return;
     m_size = QSize(width, height);
     if (m_frame != Frame::Document)
-        m_widget->setFixedSize(m_size);
-    m_widget->setGeometry(left, top, width, height);
-    m_size = m_widget->size(); // as the size limits allow
+        m_widget->setFixedSize(frameSize(m_size));
+    const QSize frame = frameSize(m_size);
+    m_widget->setGeometry(left, top - menuBarHeight(), frame.width(), frame.height());
+    m_size = contentSizeOf(m_widget->size()); // as the size limits allow
+    layoutFrame();
 }
 
 void Window::setCursor(Cursor cursor)
@@ -240,8 +289,8 @@ void Window::setMinimumSize(int width, int height)
 {
     m_minimumSize = QSize(width, height);
     if (m_widget && m_frame == Frame::Document && m_growBox) {
-        m_widget->setMinimumSize(m_minimumSize);
-        m_size = m_widget->size();
+        m_widget->setMinimumSize(frameSize(m_minimumSize));
+        m_size = contentSizeOf(m_widget->size());
     }
 }
 
@@ -251,8 +300,8 @@ void Window::setMaximumSize(int width, int height)
     const auto limit = [](int v) { return v <= 0 ? QWIDGETSIZE_MAX : std::min(v, QWIDGETSIZE_MAX); };
     m_maximumSize = QSize(limit(width), limit(height));
     if (m_widget && m_frame == Frame::Document && m_growBox) {
-        m_widget->setMaximumSize(m_maximumSize);
-        m_size = m_widget->size();
+        m_widget->setMaximumSize(frameSize(m_maximumSize));
+        m_size = contentSizeOf(m_widget->size());
     }
 }
 
@@ -264,11 +313,11 @@ void Window::setGrowBox(bool on)
         return;
     m_growBox = on;
     if (on) {
-        m_widget->setMinimumSize(m_minimumSize);
-        m_widget->setMaximumSize(m_maximumSize);
-        m_size = m_widget->size();
+        m_widget->setMinimumSize(frameSize(m_minimumSize));
+        m_widget->setMaximumSize(frameSize(m_maximumSize));
+        m_size = contentSizeOf(m_widget->size());
     } else {
-        m_widget->setFixedSize(m_size);
+        m_widget->setFixedSize(frameSize(m_size));
     }
 }
 
@@ -303,8 +352,8 @@ void Window::show()
         return;
     // A late answer of the window system to an earlier size may have reached the hidden
     // widget; the window opens at the size it was given.
-    if (m_widget->size() != m_size)
-        m_widget->resize(m_size);
+    if (m_widget->size() != frameSize(m_size))
+        m_widget->resize(frameSize(m_size));
     m_widget->show();
     m_widget->raise();
     // A floating window reports on work the user started elsewhere: it leaves the focus there.

@@ -55,7 +55,10 @@ public:
     }
     const std::vector<std::unique_ptr<Control>> &controls() const { return m_controls; }
 
+    // The top-level widget: the frame's client area, the menu bar included.
     QWidget *contentWidget() const;
+    // Where the controls live: the content area, below the menu bar when there is one.
+    QWidget *contentArea() const;
     Frame frame() const { return m_frame; }
     bool hasCloseBox() const { return m_frame == Frame::Document; }
 
@@ -88,6 +91,12 @@ public:
     // global menu bar here).
     bool menuBarVisible() const { return m_menuBarVisible; }
     void setMenuBarVisible(bool visible) { m_menuBarVisible = visible; }
+    // Puts a bar above the content area, which keeps its size; the frame keeps its place (a
+    // window not yet placed stays where the window system puts it) and grows by the bar's
+    // height. The window owns the bar. Places and sizes are the content area's from then on.
+    void setMenuBarWidget(QWidget *bar);
+    QWidget *menuBarWidget() const { return m_menuBar; }
+    int menuBarHeight() const { return m_menuBar ? m_menuBar->height() : 0; }
 
     void show();
     void hide();   // ends a modal run of this window
@@ -140,9 +149,15 @@ private:
     void endModalRuns();
     void setFrameFlag(Qt::WindowType flag, bool on);
     PushButton *usableButton(bool (PushButton::*marked)() const) const;
+    // The client size of the frame for a content area of that size.
+    QSize frameSize(QSize content) const;
+    QSize contentSizeOf(QSize frame) const { return frame - QSize(0, menuBarHeight()); }
+    void layoutFrame();
 
     Frame m_frame;
     QPointer<WindowWidget> m_widget;
+    QPointer<QWidget> m_area;
+    QPointer<QWidget> m_menuBar;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<QEventLoop *> m_modalLoops;
     bool m_menuBarVisible = false;

@@ -1,12 +1,15 @@
 #include "viewer_window.h"
 
+#include "platform/menu_bar_view.h"
+
 SeenWindow SeenWindow::look(const QString &title)
 {
     SeenWindow seen;
     seen.titled = XDisplay::windowsTitled(title);
     seen.viewable = XDisplay::windowsTitled(title, true);
     if (seen.one())
-        seen.geometry = XDisplay::geometry(seen.titled.first());
+        if (const std::optional<QRect> frame = XDisplay::geometry(seen.titled.first()))
+            seen.geometry = frame->adjusted(0, platform::menuBarHeight(), 0, 0);
     return seen;
 }
 

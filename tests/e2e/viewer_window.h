@@ -13,7 +13,7 @@ struct SeenWindow
 {
     QList<XDisplay::WindowId> titled;
     QList<XDisplay::WindowId> viewable;
-    std::optional<QRect> geometry; // of the one window titled so
+    std::optional<QRect> geometry; // the content area (below the menu bar) of the one window titled so
 
     static SeenWindow look(const QString &title);
     bool one() const { return titled.size() == 1; }

@@ -2,6 +2,8 @@
 
 #include "foundation/path_helpers.h"
 #include "platform/app_exit.h"
+#include "platform/application.h"
+#include "platform/menu_bar_view.h"
 #include "platform/edit_field.h"
 #include "platform/popup_menu.h"
 #include "platform/push_button.h"
@@ -43,6 +45,7 @@ Fusewick::Fusewick()
       m_doc(std::make_unique<HelpDocument>())
 {
     ToolCommon::setToolWindowFrame(*this);
+    platform::showMenuBar(*this, platform::Application::instance());
 
     CancelBtn.setCancel(true);
     MergeBtn.setDefault(true);

@@ -2,6 +2,8 @@
 
 #include "foundation/path_helpers.h"
 #include "platform/app_exit.h"
+#include "platform/application.h"
+#include "platform/menu_bar_view.h"
 #include "platform/check_box.h"
 #include "platform/edit_field.h"
 #include "platform/push_button.h"
@@ -34,6 +36,7 @@ Glossmere::Glossmere()
       m_doc(std::make_unique<HelpDocument>())
 {
     ToolCommon::setToolWindowFrame(*this);
+    platform::showMenuBar(*this, platform::Application::instance());
 
     CancelBtn.setCancel(true);
     DefaultTranslationCheckBox.setCaption(QStringLiteral("Default Translation Strings"));

@@ -1,6 +1,8 @@
 #include "tools/probelark/probelark.h"
 
 #include "platform/app_exit.h"
+#include "platform/application.h"
+#include "platform/menu_bar_view.h"
 #include "platform/edit_field.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
@@ -133,6 +135,7 @@ Probelark::Probelark()
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setMenuBarVisible(true);
+    platform::showMenuBar(*this, platform::Application::instance());
     LaunchBtn.setDefault(true);
 
     TabPanel1.onChange = [this] { TabPanel1_Change(); };
