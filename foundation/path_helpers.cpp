@@ -12,6 +12,9 @@
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 
+#include <QDir>
+#include <QStringList>
+
 #include <functional>
 
 namespace {
@@ -93,6 +96,56 @@ bool ViewConst::FileExists(const QString &path)
 {
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(path);
     return !item.isNull() && item.exists();
+}
+
+QString ViewConst::UserPath(const QString &path)
+{
+    const QString separator = GetPathSeparator();
+    if (!path.contains(separator))
+        return path;
+    const bool folder = path.endsWith(separator);
+    QStringList names = path.split(separator);
+    if (folder)
+        names.removeLast();
+    for (QString &name : names)
+        name = platform::FolderItem::posixNameFromProgram(name);
+    QString shown = platform::volumeRoot();
+    if (!shown.endsWith(u'/'))
+        shown += u'/';
+    shown += names.join(u'/');
+    if (folder)
+        shown += u'/';
+    return shown;
+}
+
+QString ViewConst::PathFromUser(const QString &typed)
+{
+    QString posix;
+    if (typed.startsWith(u"~/"))
+        posix = QDir::homePath() + typed.mid(1);
+    else if (typed.startsWith(u'/'))
+        posix = typed;
+    else
+        return typed;
+
+    QString root = platform::volumeRoot();
+    if (!root.endsWith(u'/'))
+        root += u'/';
+    const QString clean = QDir::cleanPath(posix);
+    if (!clean.startsWith(root) || clean.size() == root.size())
+        return typed;
+    QStringList names = clean.mid(root.size()).split(u'/');
+    for (QString &name : names)
+        name = platform::FolderItem::programNameFromPosix(name);
+    QString text = names.join(GetPathSeparator());
+    if (posix.endsWith(u'/'))
+        text += GetPathSeparator();
+    return text;
+}
+
+QString ViewConst::UserFileName(const QString &path)
+{
+    return platform::FolderItem::posixNameFromProgram(ExtractFileName(path));
 }
 
 QString ViewConst::GetApplicationPath()
@@ -193,12 +246,13 @@ void ViewConst::ForceDirectories(const QString &path, bool report)
                 platform::createFolder(item);
             if (item.isNull() || !item.exists()) {
                 if (report)
-                    reportFolderFailure(Strings::MyGetString(336) + ViewConst::gCR + ViewConst::gCR + prefix);
+                    reportFolderFailure(Strings::MyGetString(336) + ViewConst::gCR + ViewConst::gCR +
+                                        UserPath(prefix));
                 return;
             }
         } else if (!item.isFolder()) {
             if (report)
-                reportFolderFailure(Strings::MyGetString(337) + prefix);
+                reportFolderFailure(Strings::MyGetString(337) + UserPath(prefix));
             return;
         }
         platform::yield();
