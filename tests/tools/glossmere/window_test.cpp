@@ -46,12 +46,12 @@ TEST_P(DefaultTranslationPath, FillsAnEmptyFieldOnce)
     window().TranslationFileEdit.setText(GetParam().translationBefore);
     for (const QString &text : GetParam().typed)
         window().HelpFileEdit.setText(text);
-    EXPECT_EQ(window().TranslationFileEdit.text(), GetParam().translationAfter);
+    EXPECT_EQ(window().TranslationFileEdit.text(), m_volume.rooted(GetParam().translationAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultTranslationPath,
-    ::testing::Values(PathRuleCase{"Picked", "", {"Disk:Docs:Manual.vtrn"}, "Disk:Docs:Translation.lang"},
+    ::testing::Values(PathRuleCase{"Picked", "", {"Disk:Docs:Manual.vtrn"}, "@Disk/Docs/Translation.lang"},
                       PathRuleCase{"Typed", "", {"D", "Di", "Disk:", "Disk:Help.vtrn"}, "Translation.lang"},
                       PathRuleCase{"Emptied", "", {""}, ""},
                       PathRuleCase{"BlankKept", " ", {"Disk:Help.vtrn"}, " "},
@@ -77,14 +77,14 @@ TEST_F(WindowTest, PickersFillTheFieldsAndCancelChangesNothing)
 
     chosen = QStringLiteral("Disk/Docs/Manual.vtrn");
     window().SelectHelpBtn.push();
-    EXPECT_EQ(window().HelpFileEdit.text(), "Disk:Docs:Manual.vtrn");
-    EXPECT_EQ(window().TranslationFileEdit.text(), "Disk:Docs:Translation.lang");
+    EXPECT_EQ(window().HelpFileEdit.text(), m_volume.posix("Disk/Docs/Manual.vtrn"));
+    EXPECT_EQ(window().TranslationFileEdit.text(), m_volume.posix("Disk/Docs/Translation.lang"));
     EXPECT_EQ(window().fHelpFileName, "Disk:Docs:Manual.vtrn");
     EXPECT_EQ(window().document().fTopicCount, 2);
 
     chosen = QStringLiteral("Disk/Docs/French.lang");
     window().SelectTranslationBtn.push();
-    EXPECT_EQ(window().TranslationFileEdit.text(), "Disk:Docs:French.lang");
+    EXPECT_EQ(window().TranslationFileEdit.text(), m_volume.posix("Disk/Docs/French.lang"));
     EXPECT_EQ(titles, QStringList(3, QStringLiteral("Select a file")));
     EXPECT_TRUE(windowOpen());
 }

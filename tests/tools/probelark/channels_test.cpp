@@ -104,8 +104,8 @@ TEST_F(ChannelsTest, AnApplicationThatCannotBeStartedIsReported)
     window().LaunchBtn.push();
     window().AppPathEdit.setText(QStringLiteral("NoSuchDisk:Apps:Viewer"));
     window().LaunchBtn.push();
-    EXPECT_EQ(m_boxes, (QStringList{"Application Not Launched\r\rDisk:Apps:Missing",
-                                    "Application Not Launched\r\rNoSuchDisk:Apps:Viewer"}));
+    EXPECT_EQ(m_boxes, (QStringList{m_volume.rooted("Application Not Launched\r\r@Disk/Apps/Missing"),
+                                    m_volume.rooted("Application Not Launched\r\r@NoSuchDisk/Apps/Viewer")}));
 }
 
 TEST_F(ChannelsTest, CommandWithoutAViewerShowsTimeout)
