@@ -4,6 +4,7 @@
 #include "platform/app_folders.h"
 #include "platform/modal.h"
 #include "tests/support/answered_boxes.h"
+#include "tests/support/home_scope.h"
 #include "tests/support/temp_volume.h"
 
 #include <QCoreApplication>
@@ -206,12 +207,10 @@ class UserPathsTest : public testing::TestWithParam<UserPathRow>
 
 TEST_P(UserPathsTest, TypedTextGivesThePathTextAndIsShownInThisPlatformsForm)
 {
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", "/home/ann");
+    const HomeScope home(QStringLiteral("/home/ann"));
     const UserPathRow &row = GetParam();
     EXPECT_EQ(ViewConst::PathFromUser(row.typed), row.pathText);
     EXPECT_EQ(ViewConst::UserPath(row.pathText), row.shown);
-    qputenv("HOME", oldHome);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -43,9 +43,10 @@ class DefaultTranslationPath : public GlossmereTest, public ::testing::WithParam
 
 TEST_P(DefaultTranslationPath, FillsAnEmptyFieldOnce)
 {
+    const HomeScope home(m_volume.posix(QStringLiteral("Disk")));
     window().TranslationFileEdit.setText(GetParam().translationBefore);
     for (const QString &text : GetParam().typed)
-        window().HelpFileEdit.setText(text);
+        window().HelpFileEdit.setText(m_volume.rooted(text));
     EXPECT_EQ(window().TranslationFileEdit.text(), m_volume.rooted(GetParam().translationAfter));
 }
 
@@ -55,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PathRuleCase{"Typed", "", {"D", "Di", "Disk:", "Disk:Help.vtrn"}, "Translation.lang"},
                       PathRuleCase{"Emptied", "", {""}, ""},
                       PathRuleCase{"BlankKept", " ", {"Disk:Help.vtrn"}, " "},
-                      PathRuleCase{"PathKept", "Disk:Mine.lang", {"Disk:Docs:Help.vtrn"}, "Disk:Mine.lang"}),
+                      PathRuleCase{"PathKept", "Disk:Mine.lang", {"Disk:Docs:Help.vtrn"}, "Disk:Mine.lang"},
+                      PathRuleCase{"PastedInThisPlatformsForm", "", {"@Disk/Docs/Manual.vtrn"}, "@Disk/Docs/Translation.lang"},
+                      PathRuleCase{"PastedFromHome", "", {"~/Docs/Manual.vtrn"}, "@Disk/Docs/Translation.lang"},
+                      PathRuleCase{"PastedFolder", "", {"@Disk/Docs/"}, "@Disk/Docs/Translation.lang"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, PickersFillTheFieldsAndCancelChangesNothing)
