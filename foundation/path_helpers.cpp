@@ -12,9 +12,6 @@
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 
-#include <QDir>
-#include <QStringList>
-
 #include <functional>
 
 namespace {
@@ -100,47 +97,15 @@ bool ViewConst::FileExists(const QString &path)
 
 QString ViewConst::UserPath(const QString &path)
 {
-    const QString separator = GetPathSeparator();
-    if (!path.contains(separator))
-        return path;
-    const bool folder = path.endsWith(separator);
-    QStringList names = path.split(separator);
-    if (folder)
-        names.removeLast();
-    for (QString &name : names)
-        name = platform::FolderItem::posixNameFromProgram(name);
-    QString shown = platform::volumeRoot();
-    if (!shown.endsWith(u'/'))
-        shown += u'/';
-    shown += names.join(u'/');
-    if (folder)
-        shown += u'/';
-    return shown;
+    return path.contains(GetPathSeparator()) ? platform::posixPathOfPathText(path) : path;
 }
 
 QString ViewConst::PathFromUser(const QString &typed)
 {
-    QString posix;
-    if (typed.startsWith(u"~/"))
-        posix = QDir::homePath() + typed.mid(1);
-    else if (typed.startsWith(u'/'))
-        posix = typed;
-    else
+    if (!typed.startsWith(u'/') && !typed.startsWith(u"~/"))
         return typed;
-
-    QString root = platform::volumeRoot();
-    if (!root.endsWith(u'/'))
-        root += u'/';
-    const QString clean = QDir::cleanPath(posix);
-    if (!clean.startsWith(root) || clean.size() == root.size())
-        return typed;
-    QStringList names = clean.mid(root.size()).split(u'/');
-    for (QString &name : names)
-        name = platform::FolderItem::programNameFromPosix(name);
-    QString text = names.join(GetPathSeparator());
-    if (posix.endsWith(u'/'))
-        text += GetPathSeparator();
-    return text;
+    const QString text = platform::pathTextOfPosixPath(platform::expandHome(typed));
+    return text.isEmpty() ? typed : text;
 }
 
 QString ViewConst::UserFileName(const QString &path)
