@@ -40,7 +40,7 @@ void VeltorineController::Launch(const QString &path)
     // A viewer that already runs for this user takes the second start as a request to come
     // to the front.
     if (!platform::launchApplication(application.posixPath())) {
-        platform::messageBox(QStringLiteral("Veltorine could not be started: ") + path);
+        platform::messageBox(QStringLiteral("Veltorine could not be started: ") + ViewConst::UserPath(path));
         return;
     }
     platform::waitTicks(kLaunchWaitTicks);
@@ -51,13 +51,13 @@ void VeltorineController::ShowTopic()
     const QString separator = ViewConst::GetPathSeparator();
     if (!CheckFile(fVeltorinePath)) {
         platform::messageBox(fVeltorinePath.contains(separator)
-                                 ? QStringLiteral("Veltorine was not found at: ") + fVeltorinePath
+                                 ? QStringLiteral("Veltorine was not found at: ") + ViewConst::UserPath(fVeltorinePath)
                                  : QStringLiteral("Veltorine was not found in the folder containing this application."));
         return;
     }
     if (!CheckFile(fHelpFilePath)) {
         platform::messageBox(fHelpFilePath.contains(separator)
-                                 ? QStringLiteral("Help file not found at: ") + fHelpFilePath
+                                 ? QStringLiteral("Help file not found at: ") + ViewConst::UserPath(fHelpFilePath)
                                  : QStringLiteral("Help file was not found in the folder containing this application."));
         return;
     }

@@ -84,7 +84,7 @@ void VeltorineForm::LaunchCompiledScript(const QString &path)
     // wait for it. A file that cannot run is as good as missing.
     const platform::FolderItem script = GeneralLib::MyGetFolderItem(path);
     if (script.isNull() || !script.exists() || !platform::launchApplication(script.posixPath()))
-        reportText(Strings::MyGetString(kScriptNotFound) + path);
+        reportText(Strings::MyGetString(kScriptNotFound) + ViewConst::UserPath(path));
 }
 
 void VeltorineForm::sendActionEvent(QString eventClass, QString eventID, QString creator, QString text)

@@ -48,7 +48,7 @@ void VeltorineForm::playActionMovie(QString path, std::int32_t x, std::int32_t y
     ParameterReplacement(*m_doc, path);
     const platform::FolderItem file = GeneralLib::MyGetFolderItem(path);
     if (file.isNull() || !file.exists() || file.isFolder() || !movie.playMovie(file.posixPath(), x, y)) {
-        GeneralConst::gErrorString = QStringLiteral("This movie cannot be played: ") + path;
+        GeneralConst::gErrorString = QStringLiteral("This movie cannot be played: ") + ViewConst::UserPath(path);
         GeneralConst::gConflictType = -1;
         GeneralLib::PoseConflictDialog();
     }

@@ -90,7 +90,7 @@ bool VeltorineForm::writeBeforeReplacing()
 
 void VeltorineForm::showNotFound(const QString &path)
 {
-    GeneralConst::gErrorString = Strings::MyGetString(kFileNotFound) + path;
+    GeneralConst::gErrorString = Strings::MyGetString(kFileNotFound) + ViewConst::UserPath(path);
     GeneralConst::gConflictType = -1;
     GeneralLib::PoseConflictDialog();
 }
@@ -129,7 +129,7 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
         setTitle(ViewConst::ExtractFileName(path) + QStringLiteral(" Help"));
         setCursor(Cursor::Wait);
         m_doc->fHelpFileName = path + kExtension;
-        FileLabel.setText(QStringLiteral("File: ") + m_doc->fHelpFileName);
+        FileLabel.setText(QStringLiteral("File: ") + ViewConst::UserPath(m_doc->fHelpFileName));
         fContentsTreeView->fSelected = 0;
         fTopicTreeView->fSelected = 0;
         readOpenDocument();

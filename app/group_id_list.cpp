@@ -39,7 +39,8 @@ void GroupOperations::listIDs()
     }
 
     if (!ViewConst::WriteToTextFile(text, path, QStringLiteral("text"), AppString::gAppOptions.ReportLineEndings, true)) {
-        GeneralConst::gErrorString = Strings::MyGetString(kCannotCreateFile) + ViewConst::gCR + ViewConst::gCR + path;
+        GeneralConst::gErrorString = Strings::MyGetString(kCannotCreateFile) + ViewConst::gCR + ViewConst::gCR +
+                                         ViewConst::UserPath(path);
         GeneralConst::gConflictType = -1;
         GeneralLib::PoseConflictDialog();
     }

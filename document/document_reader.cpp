@@ -128,7 +128,7 @@ public:
             d.m_failedReadIdentity = platform::fileIdentity(GeneralLib::MyGetFolderItem(d.fHelpFileName));
             if (!m_viewer)
                 return;
-            GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + d.fHelpFileName;
+            GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + ViewConst::UserPath(d.fHelpFileName);
             GeneralConst::gConflictType = -1;
             GeneralLib::PoseConflictDialog();
         }

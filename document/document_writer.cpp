@@ -43,7 +43,8 @@ qsizetype expectedFileSize(const HelpDocument &d)
 
 void reportUnwritable(const QString &path)
 {
-    GeneralConst::gErrorString = Strings::MyGetString(kCannotCreateFile) + ViewConst::gCR + ViewConst::gCR + path;
+    GeneralConst::gErrorString = Strings::MyGetString(kCannotCreateFile) + ViewConst::gCR + ViewConst::gCR +
+                                   ViewConst::UserPath(path);
     GeneralConst::gConflictType = -1;
     GeneralLib::PoseConflictDialog();
 }
@@ -309,7 +310,7 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
     if (isUnreadFile(fHelpFileName)) {
         if (!reported)
             return false;
-        GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + fHelpFileName +
+        GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + ViewConst::UserPath(fHelpFileName) +
                                      QStringLiteral("\r\rUse Save As to keep your changes in another file.");
         GeneralConst::gConflictType = -1;
         GeneralLib::PoseConflictDialog();

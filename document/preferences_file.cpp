@@ -31,7 +31,8 @@ struct SharedRoot
 
 void showInvalidPreferences(const QString &path)
 {
-    GeneralConst::gErrorString = Strings::MyGetString(kInvalidPreferences) + ViewConst::gCR + ViewConst::gCR + path;
+    GeneralConst::gErrorString = Strings::MyGetString(kInvalidPreferences) + ViewConst::gCR + ViewConst::gCR +
+                                 ViewConst::UserPath(path);
     GeneralConst::gConflictType = -1;
     GeneralLib::PoseConflictDialog();
 }

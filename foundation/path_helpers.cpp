@@ -95,6 +95,24 @@ bool ViewConst::FileExists(const QString &path)
     return !item.isNull() && item.exists();
 }
 
+QString ViewConst::UserPath(const QString &path)
+{
+    return path.contains(GetPathSeparator()) ? platform::posixPathOfPathText(path) : path;
+}
+
+QString ViewConst::PathFromUser(const QString &typed)
+{
+    if (!typed.startsWith(u'/') && !typed.startsWith(u"~/"))
+        return typed;
+    const QString text = platform::pathTextOfPosixPath(platform::expandHome(typed));
+    return text.isEmpty() ? typed : text;
+}
+
+QString ViewConst::UserFileName(const QString &path)
+{
+    return platform::FolderItem::posixNameFromProgram(ExtractFileName(path));
+}
+
 QString ViewConst::GetApplicationPath()
 {
     const platform::FolderItem item = platform::FolderItem::fromSingleName(QString());
@@ -193,12 +211,13 @@ void ViewConst::ForceDirectories(const QString &path, bool report)
                 platform::createFolder(item);
             if (item.isNull() || !item.exists()) {
                 if (report)
-                    reportFolderFailure(Strings::MyGetString(336) + ViewConst::gCR + ViewConst::gCR + prefix);
+                    reportFolderFailure(Strings::MyGetString(336) + ViewConst::gCR + ViewConst::gCR +
+                                        UserPath(prefix));
                 return;
             }
         } else if (!item.isFolder()) {
             if (report)
-                reportFolderFailure(Strings::MyGetString(337) + prefix);
+                reportFolderFailure(Strings::MyGetString(337) + UserPath(prefix));
             return;
         }
         platform::yield();

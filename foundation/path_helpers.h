@@ -19,6 +19,17 @@ QString MyAbsolutePath(const platform::FolderItem &item);
 // True when the path resolves to an item that exists (a folder counts).
 bool FileExists(const QString &path);
 
+// What the user sees and types is this platform's form of a path; the program keeps path
+// texts. The path as the user sees it: "home:ann:a/b.vtrn" is "/home/ann/a:b.vtrn", a
+// folder's ends with "/". A text without a separator (a relative name) is shown as it is.
+QString UserPath(const QString &path);
+// The path text of what the user typed: a text that begins with "/" or "~/" is this
+// platform's form (a "/" at its end names a folder); any other text is a path text already
+// and is kept, as is a path outside the volumes.
+QString PathFromUser(const QString &typed);
+// The file name of a path text as the user sees it.
+QString UserFileName(const QString &path);
+
 // The folder that holds the application, ending with the separator; empty when there is none.
 QString GetApplicationPath();
 // Everything up to and including the last separator; empty when there is none.

@@ -12,7 +12,7 @@ namespace {
 
 bool report(std::int32_t messageId, const QString &path)
 {
-    GeneralConst::gErrorString = Strings::MyGetString(messageId) + path;
+    GeneralConst::gErrorString = Strings::MyGetString(messageId) + ViewConst::UserPath(path);
     GeneralConst::gConflictType = -1;
     GeneralLib::PoseConflictDialog();
     return false;

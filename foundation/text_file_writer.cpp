@@ -27,7 +27,7 @@ bool ViewConst::WriteToTextFile(const Text &text, const QString &path, const QSt
     if (item.isNull())
         return false;
     if (FileExists(path) && !replace) {
-        GeneralConst::gErrorString = QStringLiteral("Replace existing file, ") + ExtractFileName(path) + u'?';
+        GeneralConst::gErrorString = QStringLiteral("Replace existing file, ") + UserFileName(path) + u'?';
         if (!YesNoDialog(-1))
             return false;
     }
@@ -48,7 +48,7 @@ bool ViewConst::WriteToTextFile(const Text &text, const QString &path, const QSt
         AppConst::gProgressForm->close();
         AppConst::gProgressForm.reset();
     }
-    GeneralConst::gErrorString = Strings::MyGetString(kCannotCreateFile) + gCR + gCR + path;
+    GeneralConst::gErrorString = Strings::MyGetString(kCannotCreateFile) + gCR + gCR + UserPath(path);
     GeneralConst::gConflictType = -1;
     return false;
 }

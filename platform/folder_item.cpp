@@ -42,6 +42,36 @@ VolumeRootScope::VolumeRootScope(const QString &posixFolder) : m_previous(rootOv
 
 VolumeRootScope::~VolumeRootScope() { rootOverride() = m_previous; }
 
+QString posixPathOfPathText(const QString &pathText)
+{
+    const bool folder = pathText.endsWith(u':');
+    QStringList names = pathText.split(u':');
+    if (folder)
+        names.removeLast();
+    for (QString &name : names)
+        name = FolderItem::posixNameFromProgram(name);
+    return rootPrefix() + names.join(u'/') + (folder ? QStringLiteral("/") : QString());
+}
+
+QString pathTextOfPosixPath(const QString &posixPath)
+{
+    if (!QDir::isAbsolutePath(posixPath))
+        return {};
+    const QString clean = QDir::cleanPath(posixPath);
+    const QString prefix = rootPrefix();
+    if (!clean.startsWith(prefix) || clean.size() == prefix.size())
+        return {};
+    QStringList names = clean.mid(prefix.size()).split(u'/');
+    for (QString &name : names)
+        name = FolderItem::programNameFromPosix(name);
+    return names.join(u':') + (posixPath.endsWith(u'/') ? QStringLiteral(":") : QString());
+}
+
+QString expandHome(const QString &path)
+{
+    return path.startsWith(u"~/") ? QDir::homePath() + path.mid(1) : path;
+}
+
 FolderItem FolderItem::fromArgument(const QString &posixPath)
 {
     return fromPosixPath(QDir::current().absoluteFilePath(posixPath));

@@ -25,6 +25,15 @@ private:
     QString m_previous;
 };
 
+// The POSIX path of a path text, existing or not: "home:ann:a/b.vtrn" is "/home/ann/a:b.vtrn",
+// and a folder's path text ending with ':' gives a path ending with '/'.
+QString posixPathOfPathText(const QString &pathText);
+// The path text of an absolute POSIX path below the volume root, tidied ("//", ".", ".."),
+// with a trailing ':' when the path ends with '/'; empty outside the volume root.
+QString pathTextOfPosixPath(const QString &posixPath);
+// A path beginning with "~/" with the user's home folder in its place; others as they are.
+QString expandHome(const QString &path);
+
 class FolderItem
 {
 public:

@@ -72,14 +72,14 @@ void showWritePermissionDenied(const QString &path)
 {
     platform::messageBox(QStringLiteral("Write Permission Denied") + twoCRs()
                          + QStringLiteral("Your user account does not have write access to this location:")
-                         + twoCRs() + path);
+                         + twoCRs() + ViewConst::UserPath(path));
 }
 
 void showCannotWriteFile(const QString &path)
 {
     platform::messageBox(QStringLiteral("Cannot Write File") + twoCRs()
                          + QStringLiteral("Unable to write file to this location from your user account:")
-                         + twoCRs() + path);
+                         + twoCRs() + ViewConst::UserPath(path));
 }
 
 // The old content as a file of its own; false when it could not be read or written whole.

@@ -204,7 +204,7 @@ TEST_P(ControllerMissingFile, IsReportedAndNothingStarts)
     m_controller.fTopicID = "Intro";
     AnsweredBoxes boxes;
     m_controller.ShowTopic();
-    EXPECT_EQ(boxes.texts, QStringList{c.message});
+    EXPECT_EQ(boxes.texts, QStringList{m_disk.rooted(c.message)});
     EXPECT_TRUE(m_launched.isEmpty());
     EXPECT_TRUE(m_sent.isEmpty());
     EXPECT_EQ(platform::tickCount(), m_start);
@@ -214,13 +214,13 @@ const MissingCase kMissingCases[] = {
     {"ViewerBesideTheHost", "Veltorine.app", "Disk:Docs:Manual.vtrn",
      "Veltorine was not found in the folder containing this application."},
     {"ViewerAtAPath", "Disk:Tools:Other.app", "Disk:Docs:Manual.vtrn",
-     "Veltorine was not found at: Disk:Tools:Other.app"},
+     "Veltorine was not found at: @Disk/Tools/Other.app"},
     {"ViewerOnAnUnknownVolume", "Nowhere:Veltorine.app", "Disk:Docs:Manual.vtrn",
-     "Veltorine was not found at: Nowhere:Veltorine.app"},
+     "Veltorine was not found at: @Nowhere/Veltorine.app"},
     {"ViewerNotSet", "", "Disk:Docs:Manual.vtrn", "Veltorine was not found in the folder containing this application."},
     {"HelpFileBesideTheHost", "Disk:Tools:Veltorine.app", "Manual.vtrn",
      "Help file was not found in the folder containing this application."},
-    {"HelpFileAtAPath", "Disk:Tools:Veltorine.app", "Disk:Docs:Other.vtrn", "Help file not found at: Disk:Docs:Other.vtrn"},
+    {"HelpFileAtAPath", "Disk:Tools:Veltorine.app", "Disk:Docs:Other.vtrn", "Help file not found at: @Disk/Docs/Other.vtrn"},
     {"BothMissingReportsTheViewer", "Veltorine.app", "Manual.vtrn",
      "Veltorine was not found in the folder containing this application."},
 };
@@ -293,7 +293,7 @@ TEST_F(ControllerTest, AViewerThatCannotStartIsReportedWithoutTheWait)
     m_controller.Init("Disk:Tools:Veltorine.app", "Disk:Docs:Manual.vtrn", "Intro");
     AnsweredBoxes boxes;
     m_controller.ShowTopic();
-    EXPECT_EQ(boxes.texts, QStringList{"Veltorine could not be started: Disk:Tools:Veltorine.app"});
+    EXPECT_EQ(boxes.texts, QStringList{"Veltorine could not be started: " + m_disk.posix("Disk/Tools/Veltorine.app")});
     EXPECT_EQ(platform::tickCount(), m_start);
     // A viewer already running still gets the request.
     EXPECT_EQ(topicRequestText(), "Disk:Docs:Manual.vtrn/Intro");

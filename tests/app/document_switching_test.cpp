@@ -139,7 +139,7 @@ TEST_P(SwitchingRule, WritesCreatesAndReportsAsTheRoadSays)
         EXPECT_TRUE(texts.isEmpty());
     } else {
         ASSERT_EQ(texts.size(), 1);
-        EXPECT_EQ(texts[0], kNotFound + pathText(QStringLiteral("Missing.vtrn")));
+        EXPECT_EQ(texts[0], kNotFound + posix(QStringLiteral("Missing.vtrn")));
         EXPECT_EQ(doc().fModified, r.modified);
     }
 }
@@ -315,7 +315,7 @@ TEST_P(ShownAfterASwitch, OnlyTheNewDocumentIsOnView)
     EXPECT_EQ(form.IndexTitleLabel.text(), QString());
     EXPECT_FALSE(form.fIndexTopicView->fTopicStr.contains(QLatin1String("A: ")));
     EXPECT_EQ(form.title(), QStringLiteral("B Help"));
-    EXPECT_EQ(form.FileLabel.text(), QStringLiteral("File: ") + pathText(QStringLiteral("B.vtrn")));
+    EXPECT_EQ(form.FileLabel.text(), QStringLiteral("File: ") + posix(QStringLiteral("B.vtrn")));
     EXPECT_EQ(form.TopicCountLabel.text(), QStringLiteral("Topic Count: %1").arg(c.topics.size()));
     EXPECT_EQ(form.fContentsTreeView->fCount, std::int32_t(c.topics.size()));
     EXPECT_EQ(form.fTopicTreeView->fCount, std::int32_t(c.topics.size()));
@@ -392,7 +392,7 @@ TEST_P(UnwritableDocument, IsReplacedUnlessChanged)
         EXPECT_EQ(doc().fHelpFileName, a);
         EXPECT_TRUE(doc().fModified);
         ASSERT_EQ(texts.size(), 1);
-        EXPECT_TRUE(texts[0].endsWith(a)) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].endsWith(posix(QStringLiteral("Shut/A.vtrn")))) << texts[0].toStdString();
     } else {
         EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("B.vtrn")));
         EXPECT_TRUE(texts.isEmpty()) << texts.join(u'|').toStdString();

@@ -64,7 +64,7 @@ TEST_P(ExternalLinkClicks, OpenTheDocumentOrChangeNothing)
     EXPECT_EQ(form.PageControl.value(), c.page);
     EXPECT_EQ(label.text(), QString::fromUtf8(c.shown));
     if (c.missing) {
-        EXPECT_EQ(texts, QStringList{Strings::MyGetString(142) + pathText(QStringLiteral("Missing.vtrn"))});
+        EXPECT_EQ(texts, QStringList{Strings::MyGetString(142) + posix(QStringLiteral("Missing.vtrn"))});
         EXPECT_EQ(view.fTopicStr, body);
         EXPECT_EQ(form.fContentsTreeView->fSelected, selected);
     } else {

@@ -141,7 +141,7 @@ TEST_F(GroupTopicOperationsTest, ListIDsThatCannotBeWrittenAreReportedWithThePat
     runGroup(0, 0, [](TGroupDlg &d) { d.ListIDToDiskCheckBox.setValue(true); });
     ASSERT_EQ(boxTitles.size(), 2); // the save dialog, then the report
     EXPECT_TRUE(boxTexts[1].contains("CANNOT CREATE FILE.")) << boxTexts[1].toStdString();
-    EXPECT_TRUE(boxTexts[1].contains(pathText("blocker:ID List.txt"))) << boxTexts[1].toStdString();
+    EXPECT_TRUE(boxTexts[1].contains(posix("blocker/ID List.txt"))) << boxTexts[1].toStdString();
 }
 
 TEST_F(GroupTopicOperationsTest, ListIDsCancelledWritesNothing)

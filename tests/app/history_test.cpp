@@ -175,7 +175,7 @@ TEST_P(HistoryAcrossDocuments, StepsOpenTheEntrysDocument)
     EXPECT_EQ(form.fContentsHistory.fCount, 100);
     if (c.reported) {
         ASSERT_FALSE(texts.isEmpty());
-        EXPECT_EQ(texts[0], kHistoryNotFound + pathText(QStringLiteral("A.vtrn")));
+        EXPECT_EQ(texts[0], kHistoryNotFound + posix(QStringLiteral("A.vtrn")));
     } else {
         EXPECT_TRUE(texts.isEmpty()) << texts.join(u'|').toStdString();
     }

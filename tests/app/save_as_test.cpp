@@ -32,7 +32,7 @@ TEST_F(SaveAs, ChosenNameGetsTheDocumentExtensionAndNamesTheWindow)
     ASSERT_EQ(titles.size(), 1); // the save dialog only: nothing to replace
     EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Copy.vtrn")));
     EXPECT_EQ(form.title(), QStringLiteral("Copy Help"));
-    EXPECT_EQ(form.FileLabel.text(), QStringLiteral("File: ") + pathText(QStringLiteral("Copy.vtrn")));
+    EXPECT_EQ(form.FileLabel.text(), QStringLiteral("File: ") + posix(QStringLiteral("Copy.vtrn")));
     EXPECT_FALSE(QFileInfo::exists(posix(QStringLiteral("Copy.txt"))));
     EXPECT_EQ(sizeOf(QStringLiteral("Copy.vtrn")), sizeOf(QStringLiteral("Veltorine.vtrn")));
     EXPECT_EQ(form.PageControl.value(), 3);
@@ -136,7 +136,7 @@ TEST_F(AfterAFailedRead, SaveOnTheUnreadFileSaysToUseSaveAs)
     VeltorineForm &form = openTyped();
     form.SaveFileBtn.push();
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts[0], Strings::MyGetString(10029) + doc().fHelpFileName + kUseSaveAs);
+    EXPECT_EQ(texts[0], Strings::MyGetString(10029) + posix(QStringLiteral("Veltorine.vtrn")) + kUseSaveAs);
     EXPECT_EQ(bytesOf(QStringLiteral("Veltorine.vtrn")), QByteArray("garbage"));
 }
 
@@ -152,7 +152,7 @@ TEST_F(AfterAFailedRead, SaveAsOntoTheUnreadFileIsRefused)
         answers << QStringLiteral("path:") + posix(name);
         form.SaveAsBtn.push();
         ASSERT_EQ(texts.size(), 2); // the save dialog, then the refusal
-        EXPECT_EQ(texts[1], Strings::MyGetString(10029) + pathText(name) + kUseSaveAs);
+        EXPECT_EQ(texts[1], Strings::MyGetString(10029) + posix(name) + kUseSaveAs);
         EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Veltorine.vtrn")));
         EXPECT_EQ(bytesOf(name), QByteArray("garbage"));
         QFile::remove(posix(name));

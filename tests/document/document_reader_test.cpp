@@ -178,7 +178,7 @@ TEST_F(DocumentTest, UnreadableFilesAreReportedAndNeverOverwritten)
         auto doc = readDocument("Disk:Help.vtrn");
         EXPECT_TRUE(doc->readFailed());
         EXPECT_EQ(boxes.texts, QStringList{"UNREADABLE FILE.   This file(s) could not be openned.   It may be in use "
-                                           "by another application.\r\rDisk:Help.vtrn"});
+                                           "by another application.\r\r" + m_volume.posix("Disk/Help.vtrn")});
         doc->WriteHelpFile(m_host);
         EXPECT_EQ(fileOf(), c.bytes);
     }
@@ -192,7 +192,7 @@ TEST_F(DocumentTest, ADocumentTooLargeToHoldHasFailedToRead)
     const auto doc = readDocument("Disk:Help.vtrn");
     EXPECT_TRUE(doc->readFailed());
     EXPECT_EQ(boxes.texts, QStringList{"UNREADABLE FILE.   This file(s) could not be openned.   It may be in use "
-                                       "by another application.\r\rDisk:Help.vtrn"});
+                                       "by another application.\r\r" + m_volume.posix("Disk/Help.vtrn")});
 }
 
 TEST_F(DocumentTest, RunningOutOfMemoryWhileReadingIsAFailedRead)

@@ -205,8 +205,8 @@ TEST_F(DocumentTest, AFailedWriteKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(fileOf(), old);
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_EQ(boxes.titles[0], "Error Message");
-    EXPECT_EQ(boxes.texts[0], "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r"
-                              "Disk:Help.vtrn");
+    EXPECT_EQ(boxes.texts[0], "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r" +
+                                  m_volume.posix("Disk/Help.vtrn"));
     EXPECT_EQ(m_volume.entries("Disk"), QStringList{"Help.vtrn"});
 
     // A document in a folder that does not exist cannot be written either.
@@ -263,7 +263,7 @@ TEST_F(DocumentTest, AnUnreadableDocumentIsSavedOnlyElsewhere)
         boxes.texts.clear();
         doc->fHelpFileName = path;
         doc->WriteHelpFile(m_host);
-        EXPECT_EQ(boxes.texts, QStringList{refusal.arg(path)});
+        EXPECT_EQ(boxes.texts, QStringList{refusal.arg(m_volume.posix(QString(path).replace(u':', u'/')))});
         EXPECT_EQ(GeneralConst::gConflictType, -1);
         EXPECT_EQ(fileOf(), garbage);
     }
@@ -276,7 +276,7 @@ TEST_F(DocumentTest, AnUnreadableDocumentIsSavedOnlyElsewhere)
     EXPECT_FALSE(readDocument("Disk:Copy.vtrn")->readFailed());
     doc->fHelpFileName = "Disk:Help.vtrn";
     doc->WriteHelpFile(m_host);
-    EXPECT_EQ(boxes.texts, QStringList{refusal.arg("Disk:Help.vtrn")});
+    EXPECT_EQ(boxes.texts, QStringList{refusal.arg(m_volume.posix("Disk/Help.vtrn"))});
     EXPECT_EQ(fileOf(), garbage);
 }
 

@@ -156,7 +156,7 @@ TEST_F(PreferencesTest, AFileThatIsNotPreferencesStopsTheProgramWithExitCodeOne)
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].contains(
         "INVALID PREFERENCES.\r\rThe specified file does not contain valid preferences for this application.  "
-        "Click OK to abort the application.\r\r" + kPath))
+        "Click OK to abort the application.\r\r" + m_volume.posix(kPosix)))
         << boxes.texts[0].toStdString();
     EXPECT_EQ(GeneralConst::gConflictType, -1);
     EXPECT_FALSE(AppString::gAppOptions.FindWholeWords);

@@ -4,6 +4,7 @@
 #include "platform/app_folders.h"
 #include "platform/modal.h"
 #include "tests/support/answered_boxes.h"
+#include "tests/support/home_scope.h"
 #include "tests/support/temp_volume.h"
 
 #include <QCoreApplication>
@@ -194,6 +195,53 @@ TEST_F(FileHelpersTest, RenameFileThatCannotMoveKeepsBothFiles)
     }
 }
 
+// Typed and shown paths against the real root, where they are the paths of this platform.
+struct UserPathRow
+{
+    const char *name;
+    QString typed, pathText, shown;
+};
+
+class UserPathsTest : public testing::TestWithParam<UserPathRow>
+{};
+
+TEST_P(UserPathsTest, TypedTextGivesThePathTextAndIsShownInThisPlatformsForm)
+{
+    const HomeScope home(QStringLiteral("/home/ann"));
+    const UserPathRow &row = GetParam();
+    EXPECT_EQ(ViewConst::PathFromUser(row.typed), row.pathText);
+    EXPECT_EQ(ViewConst::UserPath(row.pathText), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PathTexts, UserPathsTest,
+    testing::Values(UserPathRow{"Posix", "/home/ann/Help.vtrn", "home:ann:Help.vtrn", "/home/ann/Help.vtrn"},
+                    UserPathRow{"ColonForm", "home:ann:Help.vtrn", "home:ann:Help.vtrn", "/home/ann/Help.vtrn"},
+                    UserPathRow{"Home", "~/Help.vtrn", "home:ann:Help.vtrn", "/home/ann/Help.vtrn"},
+                    UserPathRow{"Folder", "/home/ann/Docs/", "home:ann:Docs:", "/home/ann/Docs/"},
+                    UserPathRow{"Blanks", "/home/ann/My Help.vtrn", "home:ann:My Help.vtrn", "/home/ann/My Help.vtrn"},
+                    UserPathRow{"ColonInName", "/home/ann/a:b.vtrn", "home:ann:a/b.vtrn", "/home/ann/a:b.vtrn"},
+                    UserPathRow{"Untidy", "/home//ann/./x/../Help.vtrn", "home:ann:Help.vtrn", "/home/ann/Help.vtrn"},
+                    UserPathRow{"BareName", "Help.vtrn", "Help.vtrn", "Help.vtrn"},
+                    UserPathRow{"Empty", "", "", ""},
+                    UserPathRow{"TildeWithoutSlash", "~ann", "~ann", "~ann"},
+                    UserPathRow{"RootAlone", "/", "/", "/"}),
+    [](const testing::TestParamInfo<UserPathRow> &info) { return std::string(info.param.name); });
+
+TEST_F(FileHelpersTest, UserPathsFollowTheVolumeRoot)
+{
+    m_disk.put("Disk/a:b.vtrn", "x");
+    const QString typed = m_disk.posix("Disk/a:b.vtrn");
+    const QString text = ViewConst::PathFromUser(typed);
+    EXPECT_EQ(text, "Disk:a/b.vtrn");
+    EXPECT_TRUE(ViewConst::FileExists(text));
+    EXPECT_EQ(ViewConst::UserPath(text), typed);
+    EXPECT_EQ(ViewConst::UserFileName(text), "a:b.vtrn");
+    // Outside the volumes a typed path resolves to nothing and is shown as typed.
+    EXPECT_EQ(ViewConst::PathFromUser("/elsewhere/x"), "/elsewhere/x");
+    EXPECT_FALSE(ViewConst::FileExists(ViewConst::PathFromUser("/elsewhere/x")));
+}
+
 class ForceDirectoriesTest : public FileHelpersTest
 {
 protected:
@@ -225,9 +273,9 @@ TEST_F(ForceDirectoriesTest, FailuresAreShownOnlyWhenAskedFor)
     };
     const Case cases[] = {
         {"Nowhere:A:B", "VOLUME NOT FOUND.\r\rThis volume does not exist: Nowhere"},
-        {"Disk:Data.txt:A", "FILE ALREADY EXISTS.\r\rA file already exists at this path: Disk:Data.txt"},
+        {"Disk:Data.txt:A", "FILE ALREADY EXISTS.\r\rA file already exists at this path: " + m_disk.posix("Disk/Data.txt")},
         // The empty name of the second level can be no folder at all.
-        {"Disk::A", "FOLDER NOT FOUND.\r\rThis folder does not exist: \r\rDisk::A"},
+        {"Disk::A", "FOLDER NOT FOUND.\r\rThis folder does not exist: \r\r" + m_disk.posix("Disk//A")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -243,7 +291,8 @@ TEST_F(ForceDirectoriesTest, StopsAtAFileInTheWay)
 {
     m_disk.put("Disk/Folder/Block", "b");
     const QStringList boxes = force("Disk:Folder:Block:Deeper", true);
-    EXPECT_EQ(boxes, QStringList{"FILE ALREADY EXISTS.\r\rA file already exists at this path: Disk:Folder:Block"});
+    EXPECT_EQ(boxes, QStringList{"FILE ALREADY EXISTS.\r\rA file already exists at this path: " +
+                                 m_disk.posix("Disk/Folder/Block")});
     EXPECT_EQ(m_disk.contentOf("Disk/Folder/Block"), "b");
 }
 

@@ -87,10 +87,10 @@ TEST_F(ReadFromDiskTest, FailuresShowOneBoxAndKeepTheText)
     const QString unreadable =
         "UNREADABLE FILE.   This file(s) could not be openned.   It may be in use by another application.\r\r";
     const Case cases[] = {
-        {"Disk:Missing.txt", "FILE NOT FOUND.  Unable to locate file: Disk:Missing.txt"},
+        {"Disk:Missing.txt", "FILE NOT FOUND.  Unable to locate file: @Disk/Missing.txt"},
         {"", "FILE NOT FOUND.  Unable to locate file: "},
-        {"NoSuchVolume:Notes.txt", "FILE NOT FOUND.  Unable to locate file: NoSuchVolume:Notes.txt"},
-        {"Disk:Folder", unreadable + "Disk:Folder"}, // a folder gives no stream
+        {"NoSuchVolume:Notes.txt", "FILE NOT FOUND.  Unable to locate file: @NoSuchVolume/Notes.txt"},
+        {"Disk:Folder", unreadable + "@Disk/Folder"}, // a folder gives no stream
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -98,7 +98,7 @@ TEST_F(ReadFromDiskTest, FailuresShowOneBoxAndKeepTheText)
         QByteArray text = "kept";
         EXPECT_FALSE(read(c.path, text));
         EXPECT_EQ(text, "kept");
-        EXPECT_EQ(m_boxes, QStringList{c.box});
+        EXPECT_EQ(m_boxes, QStringList{m_disk.rooted(c.box)});
         EXPECT_EQ(GeneralConst::gConflictType, -1);
     }
 
@@ -107,7 +107,7 @@ TEST_F(ReadFromDiskTest, FailuresShowOneBoxAndKeepTheText)
     QByteArray text = "kept";
     EXPECT_FALSE(read("disk:notes.TXT", text));
     EXPECT_EQ(text, "kept");
-    EXPECT_EQ(m_boxes, QStringList{unreadable + "disk:notes.TXT"});
+    EXPECT_EQ(m_boxes, QStringList{unreadable + m_disk.posix("disk/notes.TXT")});
 }
 
 TEST_F(ReadFromDiskTest, PathTextsResolveFieldByField)

@@ -133,7 +133,8 @@ TEST_F(WriteToTextFileTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
         EXPECT_EQ(m_disk.entries("Disk"), (QStringList{"Folder", "Report.txt"}));
         EXPECT_EQ(GeneralConst::gConflictType, -1);
         EXPECT_EQ(GeneralConst::gErrorString,
-                  "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r" + c.path);
+                  "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r" +
+                      m_disk.posix(QString(c.path).replace(u':', u'/')));
         EXPECT_EQ(AppConst::gProgressForm, nullptr);
         GeneralConst::gConflictType = 0;
     }

@@ -27,6 +27,9 @@ public:
     }
 
     QString posix(const QString &relative) const { return m_dir.filePath(relative); }
+    // The text with each "@" standing for this folder's path and a "/": "@Disk/Help.vtrn" is
+    // the path the user sees of the file Disk/Help.vtrn.
+    QString rooted(QString text) const { return text.replace(u'@', m_dir.path() + u'/'); }
     platform::FolderItem item(const QString &relative) const
     {
         return platform::FolderItem::fromPosixPath(posix(relative));

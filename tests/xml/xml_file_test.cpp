@@ -287,7 +287,7 @@ TEST_F(XmlFileTest, AnOpenStreamKeepsItsConventionAndItsNewLength)
 
 TEST_F(XmlFileTest, AFailedWriteKeepsTheOldFileAndSaysSo)
 {
-    const QString fullPath = "Disk:doc.xml";
+    const QString fullPath = "@Disk/doc.xml";
     const QString cannotWrite =
         "Cannot Write File\r\rUnable to write file to this location from your user account:\r\r";
     struct Case {
@@ -301,20 +301,20 @@ TEST_F(XmlFileTest, AFailedWriteKeepsTheOldFileAndSaysSo)
         {"WriteXML, write fails", true, StreamFault::Write,
          [](TXMLNode &n) { n.WriteXML("Disk:doc.xml", "text"); }, cannotWrite + fullPath},
         {"WriteXML, unknown volume", false, StreamFault::None,
-         [](TXMLNode &n) { n.WriteXML("Nowhere:doc.xml", "text"); }, cannotWrite + "Nowhere:doc.xml"},
+         [](TXMLNode &n) { n.WriteXML("Nowhere:doc.xml", "text"); }, cannotWrite + "@Nowhere/doc.xml"},
         {"WriteToFile, create fails", true, StreamFault::Open,
          [this](TXMLNode &n) { n.WriteToFile(m_disk.item("Disk/doc.xml"), "text", "Unix"); }, cannotWrite + fullPath},
         {"safe, path through a file", false, StreamFault::None,
          [this](TXMLNode &n) { n.WriteToFileSafe(m_disk.item("Disk/plain.txt/doc.xml"), "text", "Unix", false); },
          "Write Permission Denied\r\rYour user account does not have write access to this location:\r\r"
-         "Disk:plain.txt:doc.xml"},
+         "@Disk/plain.txt/doc.xml"},
         {"safe, unknown volume", false, StreamFault::None,
          [this](TXMLNode &n) {
              n.WriteToFileSafe(platform::FolderItem::fromPosixPath(m_disk.posix("Nowhere/doc.xml")), "text",
                                "Unix", false);
          },
          "Write Permission Denied\r\rYour user account does not have write access to this location:\r\r"
-         "Nowhere:doc.xml"},
+         "@Nowhere/doc.xml"},
         {"safe, create fails", true, StreamFault::Open,
          [this](TXMLNode &n) { n.WriteToFileSafe(m_disk.item("Disk/doc.xml"), "text", "Unix", false); },
          cannotWrite + fullPath},
@@ -341,7 +341,7 @@ TEST_F(XmlFileTest, AFailedWriteKeepsTheOldFileAndSaysSo)
             platform::StreamFaultScope fault(c.fault);
             c.write(*source);
         }
-        EXPECT_EQ(boxes.texts, QStringList{c.message}) << c.name;
+        EXPECT_EQ(boxes.texts, QStringList{m_disk.rooted(c.message)}) << c.name;
         EXPECT_EQ(m_disk.entries("Disk"), before) << c.name << ": nothing added, nothing lost";
         if (c.oldFile) {
             EXPECT_EQ(m_disk.contentOf("Disk/doc.xml"), "<Old/>") << c.name;

@@ -67,7 +67,7 @@ void Fusewick::Event_Close() { platform::endProgram(0); }
 // folder; a path the user typed or picked stays.
 void Fusewick::MainHelpFileEdit_TextChange()
 {
-    const QString main = MainHelpFileEdit.text();
+    const QString main = ToolCommon::fieldPath(MainHelpFileEdit);
     ToolCommon::proposePath(OutputHelpFileEdit, ViewConst::ExtractFilePath(main) + QStringLiteral("New ") +
                                                     ViewConst::ExtractFileName(main));
 }

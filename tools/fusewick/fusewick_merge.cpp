@@ -5,6 +5,7 @@
 #include "platform/popup_menu.h"
 #include "tools/fusewick/fusewick.h"
 #include "tools/fusewick/include_reader.h"
+#include "tools/tool_common/tool_fields.h"
 #include "tools/tool_common/tool_messages.h"
 
 namespace {
@@ -19,30 +20,30 @@ bool sameFile(const QString &a, const QString &b)
 
 Fusewick::MergeEnd Fusewick::MergeFiles()
 {
-    const QString mainPath = MainHelpFileEdit.text();
+    const QString mainPath = ToolCommon::fieldPath(MainHelpFileEdit);
     if (!ToolCommon::fileFound(QStringLiteral("Main Help File"), mainPath))
         return MergeEnd::Stopped;
-    const QString includePath = IncludeHelpFileEdit.text();
+    const QString includePath = ToolCommon::fieldPath(IncludeHelpFileEdit);
     if (!ToolCommon::fileFound(QStringLiteral("Included Help File"), includePath))
         return MergeEnd::Stopped;
     // The writer keeps only what the tools' model holds of a document: written over one of
     // the two, the rest of it would be gone.
-    const QString outputPath = OutputHelpFileEdit.text();
+    const QString outputPath = ToolCommon::fieldPath(OutputHelpFileEdit);
     if (sameFile(outputPath, mainPath) || sameFile(outputPath, includePath)) {
-        ToolCommon::showMessage(QStringLiteral("Output Help File Not Allowed"), outputPath);
+        ToolCommon::showPathMessage(QStringLiteral("Output Help File Not Allowed"), outputPath);
         return MergeEnd::OutputRefused;
     }
 
     // Read again even when picked: the model holds the main document as it is stored now.
     fHelpFileName = mainPath;
     if (!ReadHelpFile()) {
-        ToolCommon::showMessage(QStringLiteral("Main Help File Not Read"), mainPath);
+        ToolCommon::showPathMessage(QStringLiteral("Main Help File Not Read"), mainPath);
         return MergeEnd::Stopped;
     }
     fHelpFileName = includePath;
     const IncludeResult included = ReadIncludeFile(*m_doc, fHelpFileName, TopicPopup.listIndex());
     if (included.unreadable) {
-        ToolCommon::showMessage(QStringLiteral("Included Help File Not Read"), includePath);
+        ToolCommon::showPathMessage(QStringLiteral("Included Help File Not Read"), includePath);
         return MergeEnd::Stopped;
     }
     if (!included.merged()) {
@@ -54,7 +55,7 @@ Fusewick::MergeEnd Fusewick::MergeFiles()
     fHelpFileName = outputPath;
     m_doc->fHelpFileName = outputPath;
     if (!m_doc->WriteHelpFile(m_host, HelpDocument::FileForm::Tool)) {
-        ToolCommon::showMessage(QStringLiteral("Help File Not Written"), outputPath);
+        ToolCommon::showPathMessage(QStringLiteral("Help File Not Written"), outputPath);
         return MergeEnd::OutputRefused;
     }
     if (included.repaired())

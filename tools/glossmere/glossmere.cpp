@@ -65,8 +65,8 @@ void Glossmere::Event_Close() { platform::endProgram(0); }
 // folder; any text there, a blank included, is left alone.
 void Glossmere::HelpFileEdit_TextChange()
 {
-    ToolCommon::proposePath(TranslationFileEdit,
-                            ViewConst::ExtractFilePath(HelpFileEdit.text()) + QStringLiteral("Translation.lang"));
+    ToolCommon::proposePath(TranslationFileEdit, ViewConst::ExtractFilePath(ToolCommon::fieldPath(HelpFileEdit)) +
+                                                     QStringLiteral("Translation.lang"));
 }
 
 void Glossmere::SelectHelpBtn_Action()
@@ -94,12 +94,12 @@ bool Glossmere::ReadHelpFile()
 
 bool Glossmere::readDocumentForOperation()
 {
-    const QString path = HelpFileEdit.text();
+    const QString path = ToolCommon::fieldPath(HelpFileEdit);
     if (!ToolCommon::fileFound(QStringLiteral("Help File"), path))
         return false;
     fHelpFileName = path;
     if (!ReadHelpFile()) {
-        ToolCommon::showMessage(QStringLiteral("Help File Not Read"), path);
+        ToolCommon::showPathMessage(QStringLiteral("Help File Not Read"), path);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "platform/safe_file_write.h"
 #include "tools/glossmere/glossmere.h"
 #include "tools/glossmere/translation_export.h"
+#include "tools/tool_common/tool_fields.h"
 #include "tools/tool_common/tool_messages.h"
 
 void Glossmere::ExportTranslationFile()
@@ -14,10 +15,10 @@ void Glossmere::ExportTranslationFile()
     if (!readDocumentForOperation())
         return;
 
-    const QString path = TranslationFileEdit.text();
+    const QString path = ToolCommon::fieldPath(TranslationFileEdit);
     if (ViewConst::FileExists(path)) {
         GeneralConst::gErrorString =
-            QStringLiteral("Replace existing file, ") + ViewConst::ExtractFileName(path) + QStringLiteral("?");
+            QStringLiteral("Replace existing file, ") + ViewConst::UserFileName(path) + QStringLiteral("?");
         if (!ViewConst::YesNoDialog(-1))
             return;
     }
@@ -26,7 +27,7 @@ void Glossmere::ExportTranslationFile()
     // The old file stays whole until the new one has taken its place.
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(path);
     if (item.isNull() || platform::writeFileReplacing(item, report.toUtf8()) != platform::SafeWriteResult::Written) {
-        ToolCommon::showMessage(QStringLiteral("Translation File Not Written"), path);
+        ToolCommon::showPathMessage(QStringLiteral("Translation File Not Written"), path);
         return;
     }
     close();

@@ -9,6 +9,7 @@
 #include "tools/glossmere/translation_file.h"
 #include "tools/glossmere/translation_import.h"
 #include "tools/glossmere/translation_reader.h"
+#include "tools/tool_common/tool_fields.h"
 #include "tools/tool_common/tool_messages.h"
 
 #include <optional>
@@ -69,12 +70,12 @@ void Glossmere::ImportTranslationFile()
     if (!readDocumentForOperation())
         return;
 
-    const QString path = TranslationFileEdit.text();
+    const QString path = ToolCommon::fieldPath(TranslationFileEdit);
     if (!ToolCommon::fileFound(QStringLiteral("Translation File"), path))
         return;
     const std::optional<QString> text = ReadUnicodeText(path);
     if (!text) {
-        ToolCommon::showMessage(QStringLiteral("Translation File Not Read"), path);
+        ToolCommon::showPathMessage(QStringLiteral("Translation File Not Read"), path);
         return;
     }
     TranslationReader reader(*text);
@@ -107,7 +108,7 @@ void Glossmere::ImportTranslationFile()
         return;
     m_doc->fHelpFileName = output;
     if (!m_doc->WriteHelpFile(m_host, HelpDocument::FileForm::Tool)) {
-        ToolCommon::showMessage(QStringLiteral("Help File Not Written"), output);
+        ToolCommon::showPathMessage(QStringLiteral("Help File Not Written"), output);
         return;
     }
     ToolCommon::showMessage(QStringLiteral("Help File Updated"),
@@ -117,7 +118,7 @@ void Glossmere::ImportTranslationFile()
 
 QString Glossmere::GetOutputHelpFile()
 {
-    const QString path = HelpFileEdit.text();
+    const QString path = ToolCommon::fieldPath(HelpFileEdit);
     if (path.isEmpty()) {
         ToolCommon::showMessage(QStringLiteral("Help File Undefined"),
                     QStringLiteral("First select a help and translation file, then click this button."));

@@ -1,5 +1,6 @@
 #include "tools/probelark/probelark.h"
 
+#include "foundation/path_helpers.h"
 #include "platform/app_exit.h"
 #include "platform/application.h"
 #include "platform/menu_bar_view.h"
@@ -173,14 +174,14 @@ void Probelark::TabPanel1_Change()
 // Launch, Open and Send are meant to be used in that order: Return moves along with them.
 void Probelark::LaunchBtn_Action()
 {
-    Launch(AppPathEdit.text());
+    Launch(fieldPath(AppPathEdit));
     LaunchBtn.setDefault(false);
     OpenBtn.setDefault(true);
 }
 
 void Probelark::OpenBtn_Action()
 {
-    OpenDocument(AppPathEdit.text(), HelpFileEdit.text());
+    OpenDocument(fieldPath(AppPathEdit), fieldPath(HelpFileEdit));
     OpenBtn.setDefault(false);
     SendBtn.setDefault(true);
 }
@@ -191,7 +192,7 @@ void Probelark::SendCommandBtn_Action() { SendCommandBtnClick(); }
 
 // The Control File tab's launch leaves the default buttons alone: those of the first tab
 // follow that tab's own steps.
-void Probelark::LaunchBtn1_Action() { Launch(CFAppPathEdit.text()); }
+void Probelark::LaunchBtn1_Action() { Launch(fieldPath(CFAppPathEdit)); }
 
 void Probelark::PickAppBtn_Action() { takeApplicationPath(AppPathEdit); }
 
@@ -201,7 +202,7 @@ void Probelark::PickHelpBtn_Action()
 {
     const QString path = SelectAppOrFile(false);
     if (!path.isEmpty())
-        HelpFileEdit.setText(path);
+        HelpFileEdit.setText(ViewConst::UserPath(path));
 }
 
 void Probelark::takeApplicationPath(platform::EditField &field)
@@ -211,5 +212,5 @@ void Probelark::takeApplicationPath(platform::EditField &field)
         return;
     if (path.endsWith(GetPathSeparator()))
         path.chop(1);
-    field.setText(path);
+    field.setText(ViewConst::UserPath(path));
 }

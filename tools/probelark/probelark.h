@@ -57,6 +57,8 @@ public:
     static bool FileExists(const QString &path);
     static void DeleteFile(const QString &path);
     static QString SelectAppOrFile(bool pickApplication);
+    // The path text of a path field, which holds the path as the user writes it.
+    static QString fieldPath(const platform::EditField &field);
 
     // How long a command request waits for the viewer's answer; tests shorten it.
     void setCommandTimeout(int milliseconds) { m_commandTimeoutMs = milliseconds; }

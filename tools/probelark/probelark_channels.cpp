@@ -44,7 +44,7 @@ void Probelark::Launch(const QString &path)
     const platform::FolderItem application = ViewerChannel::ViewerApplication(path);
     // A program started anew comes to the front by itself.
     if (application.isNull() || !platform::launchApplication(application.posixPath()))
-        platform::messageBox(QStringLiteral("Application Not Launched") + kCR + kCR + path);
+        platform::messageBox(QStringLiteral("Application Not Launched") + kCR + kCR + ViewConst::UserPath(path));
 }
 
 // The event goes to the viewer's signature whatever application path the window names.
@@ -60,9 +60,9 @@ void Probelark::OpenDocument(const QString &, const QString &helpPath)
 
 void Probelark::LaunchOpenBtn_Action()
 {
-    Launch(AppPathEdit.text());
+    Launch(fieldPath(AppPathEdit));
     platform::waitTicks(kOpenDelayTicks, platform::WaitInput::Allowed);
-    OpenDocument(AppPathEdit.text(), HelpFileEdit.text());
+    OpenDocument(fieldPath(AppPathEdit), fieldPath(HelpFileEdit));
 }
 
 void Probelark::ShowTopic() { sendToViewer(textEvent("Help", "TPID", TopicIDEdit.text())); }

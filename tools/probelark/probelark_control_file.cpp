@@ -2,6 +2,7 @@
 // a new command each time the file's date changes, and quits when the file is gone.
 #include "tools/probelark/probelark.h"
 
+#include "foundation/path_helpers.h"
 #include "platform/edit_field.h"
 #include "platform/mac_roman.h"
 #include "platform/message_box.h"
@@ -9,7 +10,7 @@
 
 QString Probelark::controlFilePath() const
 {
-    return ExtractFilePath(CFAppPathEdit.text()) + QStringLiteral("VeltorineControlFile");
+    return ExtractFilePath(fieldPath(CFAppPathEdit)) + QStringLiteral("VeltorineControlFile");
 }
 
 // The new file takes the old one's place in one step, so a viewer watching the file never
@@ -22,7 +23,7 @@ void Probelark::WriteBtn_Action()
         return;
     if (platform::writeFileReplacing(item, platform::toMacRoman(ControlFileDataEdit.text())) !=
         platform::SafeWriteResult::Written)
-        platform::messageBox(QStringLiteral("Control File Not Written") + QStringLiteral("\r\r") + path);
+        platform::messageBox(QStringLiteral("Control File Not Written") + QStringLiteral("\r\r") + ViewConst::UserPath(path));
 }
 
 void Probelark::DeleteBtn_Action()

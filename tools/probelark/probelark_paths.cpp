@@ -3,6 +3,7 @@
 
 #include "foundation/file_types.h"
 #include "foundation/path_helpers.h"
+#include "platform/edit_field.h"
 #include "platform/file_dialogs.h"
 
 QString Probelark::GetPathSeparator() { return ViewConst::GetPathSeparator(); }
@@ -14,6 +15,8 @@ QString Probelark::ExtractFileName(const QString &path) { return ViewConst::Extr
 // A path that ends with the separator names the folder itself (the tester's callers never
 // pass one).
 platform::FolderItem Probelark::MyGetFolderItem(const QString &path) { return GeneralLib::MyGetFolderItem(path); }
+
+QString Probelark::fieldPath(const platform::EditField &field) { return ViewConst::PathFromUser(field.text()); }
 
 bool Probelark::FileExists(const QString &path) { return ViewConst::FileExists(path); }
 

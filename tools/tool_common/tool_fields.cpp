@@ -6,18 +6,20 @@
 #include "platform/static_text.h"
 #include "platform/window.h"
 
+QString ToolCommon::fieldPath(const platform::EditField &field) { return ViewConst::PathFromUser(field.text()); }
+
 QString ToolCommon::pickFile(platform::EditField &field, const QString &fileType)
 {
-    const QString path = ViewConst::MySelectFile(field.text(), fileType);
+    const QString path = ViewConst::MySelectFile(fieldPath(field), fileType);
     if (!path.isEmpty())
-        field.setText(path);
+        field.setText(ViewConst::UserPath(path));
     return path;
 }
 
 void ToolCommon::proposePath(platform::EditField &field, const QString &proposal)
 {
     if (field.text().isEmpty())
-        field.setText(proposal);
+        field.setText(ViewConst::UserPath(proposal));
 }
 
 platform::PushButton &ToolCommon::button(platform::Window &window, const char *name, int left, int top, int width,

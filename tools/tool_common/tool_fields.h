@@ -12,12 +12,16 @@ class Window;
 // The path fields of the tools' windows.
 namespace ToolCommon {
 
+// A path field holds the path as the user writes it; the program works with its path text.
+QString fieldPath(const platform::EditField &field);
+
 // The file-open dialog for files of the named type, starting at the field's path. The path
-// chosen goes into the field and is returned; a cancel returns the empty text and leaves the
-// field as it was.
+// chosen goes into the field in the user's form and its path text is returned; a cancel
+// returns the empty text and leaves the field as it was.
 QString pickFile(platform::EditField &field, const QString &fileType);
 
-// An empty field takes the proposal; any text there, a single blank included, stays.
+// An empty field takes the proposal (a path text, shown in the user's form); any text there,
+// a single blank included, stays.
 void proposePath(platform::EditField &field, const QString &proposal);
 
 // The frame both tools' windows have: no grow or zoom box, a collapse box, the menu bar.

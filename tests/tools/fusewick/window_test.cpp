@@ -59,13 +59,13 @@ TEST_P(OutputProposal, FillsAnEmptyOutputFieldOnce)
     window().OutputHelpFileEdit.setText(GetParam().outputBefore);
     for (const QString &text : GetParam().typed)
         window().MainHelpFileEdit.setText(text);
-    EXPECT_EQ(window().OutputHelpFileEdit.text(), GetParam().outputAfter);
+    EXPECT_EQ(window().OutputHelpFileEdit.text(), m_volume.rooted(GetParam().outputAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OutputProposal,
-    ::testing::Values(ProposalCase{"Picked", "", {"Disk:Docs:Guide.vtrn"}, "Disk:Docs:New Guide.vtrn"},
-                      ProposalCase{"PickedAgain", "", {"Disk:Docs:Guide.vtrn", "Disk:Other.vtrn"}, "Disk:Docs:New Guide.vtrn"},
+    ::testing::Values(ProposalCase{"Picked", "", {"Disk:Docs:Guide.vtrn"}, "@Disk/Docs/New Guide.vtrn"},
+                      ProposalCase{"PickedAgain", "", {"Disk:Docs:Guide.vtrn", "Disk:Other.vtrn"}, "@Disk/Docs/New Guide.vtrn"},
                       ProposalCase{"Typed", "", {"D", "Di", "Disk:Guide.vtrn"}, "New D"},
                       ProposalCase{"NoColon", "", {"Guide.vtrn"}, "New Guide.vtrn"},
                       ProposalCase{"PathKept", "Disk:Mine.vtrn", {"Disk:Docs:Guide.vtrn"}, "Disk:Mine.vtrn"}),
@@ -90,8 +90,8 @@ TEST_F(WindowTest, PickingTheMainDocumentListsItsTopics)
 
     chosen = QStringLiteral("Disk/Docs/Guide.vtrn");
     window().SelectMainBtn.push();
-    EXPECT_EQ(window().MainHelpFileEdit.text(), "Disk:Docs:Guide.vtrn");
-    EXPECT_EQ(window().OutputHelpFileEdit.text(), "Disk:Docs:New Guide.vtrn");
+    EXPECT_EQ(window().MainHelpFileEdit.text(), m_volume.posix("Disk/Docs/Guide.vtrn"));
+    EXPECT_EQ(window().OutputHelpFileEdit.text(), m_volume.posix("Disk/Docs/New Guide.vtrn"));
     EXPECT_EQ(window().fHelpFileName, "Disk:Docs:Guide.vtrn");
     ASSERT_EQ(window().TopicPopup.listCount(), 4);
     EXPECT_EQ(window().TopicPopup.list(0), "Welcome");
@@ -102,12 +102,12 @@ TEST_F(WindowTest, PickingTheMainDocumentListsItsTopics)
     window().SelectMainBtn.push();
     EXPECT_EQ(window().TopicPopup.listCount(), 0);
     EXPECT_EQ(window().TopicPopup.listIndex(), -1);
-    EXPECT_EQ(window().OutputHelpFileEdit.text(), "Disk:Docs:New Guide.vtrn");
+    EXPECT_EQ(window().OutputHelpFileEdit.text(), m_volume.posix("Disk/Docs/New Guide.vtrn"));
 
     window().SelectIncludeBtn.push();
     window().SelectOutputBtn.push();
-    EXPECT_EQ(window().IncludeHelpFileEdit.text(), "Disk:Empty.vtrn");
-    EXPECT_EQ(window().OutputHelpFileEdit.text(), "Disk:Empty.vtrn");
+    EXPECT_EQ(window().IncludeHelpFileEdit.text(), m_volume.posix("Disk/Empty.vtrn"));
+    EXPECT_EQ(window().OutputHelpFileEdit.text(), m_volume.posix("Disk/Empty.vtrn"));
     EXPECT_EQ(titles, QStringList(5, QStringLiteral("Select a file")));
     EXPECT_TRUE(windowOpen());
     EXPECT_TRUE(m_messages.isEmpty());
@@ -167,7 +167,7 @@ TEST_P(StoppedMerge, SaysWhyAndWritesNothing)
 
     merge(c.main, c.included, c.output);
 
-    EXPECT_EQ(m_messages, QStringList{c.message});
+    EXPECT_EQ(m_messages, QStringList{m_volume.rooted(c.message)});
     EXPECT_EQ(windowOpen(), c.staysOpen);
     EXPECT_EQ(window().isClosed(), !c.staysOpen);
     EXPECT_EQ(m_ends, c.staysOpen ? QList<int>() : QList<int>{0});
@@ -184,17 +184,17 @@ const QString kOutPath = QStringLiteral("Disk:Out.vtrn");
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoppedMerge,
     ::testing::Values(
-        StopCase{"MainNotFound", "Disk:Missing.vtrn", kIncludedPath, kOutPath, "Main Help File Not Found\r\rDisk:Missing.vtrn", false},
+        StopCase{"MainNotFound", "Disk:Missing.vtrn", kIncludedPath, kOutPath, "Main Help File Not Found\r\r@Disk/Missing.vtrn", false},
         StopCase{"MainFieldEmpty", "", kIncludedPath, kOutPath, "Main Help File Not Found\r\r", false},
-        StopCase{"IncludedNotFound", kMainPath, "Disk:Gone.vtrn", kOutPath, "Included Help File Not Found\r\rDisk:Gone.vtrn", false},
-        StopCase{"OutputNamesTheMain", kMainPath, kIncludedPath, kMainPath, "Output Help File Not Allowed\r\rDisk:Main.vtrn", true},
+        StopCase{"IncludedNotFound", kMainPath, "Disk:Gone.vtrn", kOutPath, "Included Help File Not Found\r\r@Disk/Gone.vtrn", false},
+        StopCase{"OutputNamesTheMain", kMainPath, kIncludedPath, kMainPath, "Output Help File Not Allowed\r\r@Disk/Main.vtrn", true},
         StopCase{"OutputNamesTheIncludedInOtherLetters", kMainPath, kIncludedPath, "disk:INCLUDED.VTRN",
-                 "Output Help File Not Allowed\r\rdisk:INCLUDED.VTRN", true},
+                 "Output Help File Not Allowed\r\r@disk/INCLUDED.VTRN", true},
         StopCase{"OutputThroughAFile", kMainPath, kIncludedPath, "Disk:Plain.txt:Out.vtrn",
-                 "Help File Not Written\r\rDisk:Plain.txt:Out.vtrn", true},
+                 "Help File Not Written\r\r@Disk/Plain.txt/Out.vtrn", true},
         StopCase{"OutputFieldEmpty", kMainPath, kIncludedPath, "", "Help File Not Written\r\r", true},
-        StopCase{"MainNoHelpDocument", "Disk:Plain.txt", kIncludedPath, kOutPath, "Main Help File Not Read\r\rDisk:Plain.txt", false},
-        StopCase{"IncludedNoHelpDocument", kMainPath, "Disk:Plain.txt", kOutPath, "Included Help File Not Read\r\rDisk:Plain.txt", false},
+        StopCase{"MainNoHelpDocument", "Disk:Plain.txt", kIncludedPath, kOutPath, "Main Help File Not Read\r\r@Disk/Plain.txt", false},
+        StopCase{"IncludedNoHelpDocument", kMainPath, "Disk:Plain.txt", kOutPath, "Included Help File Not Read\r\r@Disk/Plain.txt", false},
         StopCase{"TooManyTopics", "Disk:Big.vtrn", "Disk:Bigger.vtrn", kOutPath,
                  "Too Many Topics\r\rThe merged document would hold more than 2500 topics.", false}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -207,7 +207,7 @@ TEST_F(WindowTest, AStoppedMergeCanBeTriedAgain)
     ASSERT_TRUE(windowOpen());
     window().OutputHelpFileEdit.setText(kOutPath);
     window().MergeBtn.push();
-    EXPECT_EQ(m_messages, QStringList{"Output Help File Not Allowed\r\rDisk:Main.vtrn"});
+    EXPECT_EQ(m_messages, QStringList{m_volume.rooted("Output Help File Not Allowed\r\r@Disk/Main.vtrn")});
     EXPECT_EQ(m_ends, QList<int>{0});
     EXPECT_EQ(readAsViewer(kOutPath)->fTopicCount, 7);
 }

@@ -63,7 +63,7 @@ TEST_F(ExportTest, FailedWriteKeepsTheOldFileAndTheWindow)
         exportFile(false);
     }
     ASSERT_EQ(m_messages.size(), 2);
-    EXPECT_EQ(m_messages[1], QStringLiteral("Translation File Not Written\r\rDisk:Translation.lang"));
+    EXPECT_EQ(m_messages[1], m_volume.rooted("Translation File Not Written\r\r@Disk/Translation.lang"));
     EXPECT_EQ(m_volume.contentOf(QStringLiteral("Disk/Translation.lang")), "old");
     EXPECT_EQ(m_volume.entries(QStringLiteral("Disk")), (QStringList{"Help.vtrn", "Translation.lang"}));
     EXPECT_TRUE(windowOpen());
@@ -73,7 +73,7 @@ TEST_F(ExportTest, PathThatNamesNoPlaceIsReported)
 {
     putDocument(QStringLiteral("glossmere/version4.vtrn"));
     run(window().ExportBtn, QStringLiteral("Disk:Help.vtrn"), QStringLiteral("Nowhere:Folder:Translation.lang"));
-    EXPECT_EQ(m_messages, QStringList{QStringLiteral("Translation File Not Written\r\rNowhere:Folder:Translation.lang")});
+    EXPECT_EQ(m_messages, QStringList{m_volume.rooted("Translation File Not Written\r\r@Nowhere/Folder/Translation.lang")});
     EXPECT_TRUE(windowOpen());
 }
 
@@ -82,8 +82,8 @@ TEST_F(ExportTest, MissingOrUnreadableDocumentStopsWithItsPath)
     run(window().ExportBtn, QStringLiteral("Disk:Missing.vtrn"));
     m_volume.put(QStringLiteral("Disk/Notes.vtrn"), "not a help document");
     run(window().ExportBtn, QStringLiteral("Disk:Notes.vtrn"));
-    EXPECT_EQ(m_messages, (QStringList{QStringLiteral("Help File Not Found\r\rDisk:Missing.vtrn"),
-                                       QStringLiteral("Help File Not Read\r\rDisk:Notes.vtrn")}));
+    EXPECT_EQ(m_messages, (QStringList{m_volume.rooted("Help File Not Found\r\r@Disk/Missing.vtrn"),
+                                       m_volume.rooted("Help File Not Read\r\r@Disk/Notes.vtrn")}));
     EXPECT_FALSE(m_volume.exists(QStringLiteral("Disk/Translation.lang")));
     EXPECT_TRUE(windowOpen());
 }

@@ -113,7 +113,7 @@ TEST_P(BadTranslationFile, ShowsItsMessageAndWritesNothing)
     if (!GetParam().translation.isNull())
         m_volume.put(QStringLiteral("Disk/Translation.lang"), GetParam().translation);
     importFile();
-    EXPECT_EQ(m_messages, QStringList{GetParam().message});
+    EXPECT_EQ(m_messages, QStringList{m_volume.rooted(GetParam().message)});
     EXPECT_FALSE(m_volume.exists(QStringLiteral("Disk/Converted Help.vtrn")));
     EXPECT_TRUE(windowOpen());
 }
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Utf16", QByteArray::fromRawData("V\0e\0l\0", 6) + QByteArray("\0", 1),
                     QStringLiteral("Invalid File Format\r\rThe Translation file must be saved with Unicode-8 encoding "
                                    "and contain the text, Veltorine Language Translation, in the first line.")},
-        BadFileCase{"Missing", QByteArray(), QStringLiteral("Translation File Not Found\r\rDisk:Translation.lang")}),
+        BadFileCase{"Missing", QByteArray(), QStringLiteral("Translation File Not Found\r\r@Disk/Translation.lang")}),
     [](const auto &info) { return std::string(info.param.name); });
 
 using ImportTest = GlossmereTest;
@@ -149,7 +149,7 @@ TEST_F(ImportTest, FailedWriteKeepsTheOldOutputAndTheWindow)
         const platform::StreamFaultScope faults(platform::StreamFault::Write);
         importFile();
     }
-    EXPECT_EQ(m_messages, QStringList{QStringLiteral("Help File Not Written\r\rDisk:Converted Help.vtrn")});
+    EXPECT_EQ(m_messages, QStringList{m_volume.rooted("Help File Not Written\r\r@Disk/Converted Help.vtrn")});
     EXPECT_EQ(m_volume.contentOf(QStringLiteral("Disk/Converted Help.vtrn")), "old");
     EXPECT_EQ(m_volume.entries(QStringLiteral("Disk")),
               (QStringList{"Converted Help.vtrn", "Help.vtrn", "Translation.lang"}));

@@ -43,19 +43,23 @@ class DefaultTranslationPath : public GlossmereTest, public ::testing::WithParam
 
 TEST_P(DefaultTranslationPath, FillsAnEmptyFieldOnce)
 {
+    const HomeScope home(m_volume.posix(QStringLiteral("Disk")));
     window().TranslationFileEdit.setText(GetParam().translationBefore);
     for (const QString &text : GetParam().typed)
-        window().HelpFileEdit.setText(text);
-    EXPECT_EQ(window().TranslationFileEdit.text(), GetParam().translationAfter);
+        window().HelpFileEdit.setText(m_volume.rooted(text));
+    EXPECT_EQ(window().TranslationFileEdit.text(), m_volume.rooted(GetParam().translationAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultTranslationPath,
-    ::testing::Values(PathRuleCase{"Picked", "", {"Disk:Docs:Manual.vtrn"}, "Disk:Docs:Translation.lang"},
+    ::testing::Values(PathRuleCase{"Picked", "", {"Disk:Docs:Manual.vtrn"}, "@Disk/Docs/Translation.lang"},
                       PathRuleCase{"Typed", "", {"D", "Di", "Disk:", "Disk:Help.vtrn"}, "Translation.lang"},
                       PathRuleCase{"Emptied", "", {""}, ""},
                       PathRuleCase{"BlankKept", " ", {"Disk:Help.vtrn"}, " "},
-                      PathRuleCase{"PathKept", "Disk:Mine.lang", {"Disk:Docs:Help.vtrn"}, "Disk:Mine.lang"}),
+                      PathRuleCase{"PathKept", "Disk:Mine.lang", {"Disk:Docs:Help.vtrn"}, "Disk:Mine.lang"},
+                      PathRuleCase{"PastedInThisPlatformsForm", "", {"@Disk/Docs/Manual.vtrn"}, "@Disk/Docs/Translation.lang"},
+                      PathRuleCase{"PastedFromHome", "", {"~/Docs/Manual.vtrn"}, "@Disk/Docs/Translation.lang"},
+                      PathRuleCase{"PastedFolder", "", {"@Disk/Docs/"}, "@Disk/Docs/Translation.lang"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, PickersFillTheFieldsAndCancelChangesNothing)
@@ -77,14 +81,14 @@ TEST_F(WindowTest, PickersFillTheFieldsAndCancelChangesNothing)
 
     chosen = QStringLiteral("Disk/Docs/Manual.vtrn");
     window().SelectHelpBtn.push();
-    EXPECT_EQ(window().HelpFileEdit.text(), "Disk:Docs:Manual.vtrn");
-    EXPECT_EQ(window().TranslationFileEdit.text(), "Disk:Docs:Translation.lang");
+    EXPECT_EQ(window().HelpFileEdit.text(), m_volume.posix("Disk/Docs/Manual.vtrn"));
+    EXPECT_EQ(window().TranslationFileEdit.text(), m_volume.posix("Disk/Docs/Translation.lang"));
     EXPECT_EQ(window().fHelpFileName, "Disk:Docs:Manual.vtrn");
     EXPECT_EQ(window().document().fTopicCount, 2);
 
     chosen = QStringLiteral("Disk/Docs/French.lang");
     window().SelectTranslationBtn.push();
-    EXPECT_EQ(window().TranslationFileEdit.text(), "Disk:Docs:French.lang");
+    EXPECT_EQ(window().TranslationFileEdit.text(), m_volume.posix("Disk/Docs/French.lang"));
     EXPECT_EQ(titles, QStringList(3, QStringLiteral("Select a file")));
     EXPECT_TRUE(windowOpen());
 }

@@ -4,6 +4,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/timer.h"
+#include "tests/support/home_scope.h"
 #include "tools/probelark/probelark_app.h"
 
 #include <QLocalServer>
@@ -17,7 +18,7 @@ using ChannelsTest = ProbelarkTest;
 struct ButtonCase
 {
     const char *name;
-    QList<std::pair<const char *, const char *>> fields; // field name, text
+    QList<std::pair<const char *, const char *>> fields; // field name, text; "{root}" as in events
     const char *button;
     QStringList launched; // under the volume root
     QStringList events;   // "{root}" stands for the volume root
@@ -34,10 +35,13 @@ TEST_P(Buttons, SendOrLaunchWhatTheFieldsSay)
 {
     m_volume.put(QStringLiteral("Disk/Apps/Viewer"), "#!/bin/sh\n");
     m_volume.put(QStringLiteral("Disk/Docs/Manual.vtrn"), "x");
+    m_volume.put(QStringLiteral("Disk/Docs/My a:b.vtrn"), "x");
     FakeViewer viewer;
     const QString root = m_volume.posix(QStringLiteral("Disk")).chopped(4);
+    const HomeScope home(root + QStringLiteral("Disk/Docs"));
     for (const auto &[name, text] : GetParam().fields)
-        window().find<platform::EditField>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+        window().find<platform::EditField>(QString::fromLatin1(name))
+            ->setText(QString::fromUtf8(text).replace(QStringLiteral("{root}"), root));
     window().find<platform::PushButton>(QString::fromLatin1(GetParam().button))->push();
 
     QStringList launched;
@@ -71,6 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "OpenBtn",
                    {},
                    {"aevt/odoc ---- file {root}Disk/Docs/Manual.vtrn"}},
+        ButtonCase{"OpenThisPlatformsForm",
+                   {{"HelpFileEdit", "{root}Disk/Docs/Manual.vtrn"}},
+                   "OpenBtn",
+                   {},
+                   {"aevt/odoc ---- file {root}Disk/Docs/Manual.vtrn"}},
+        ButtonCase{"OpenFromHome", {{"HelpFileEdit", "~/Manual.vtrn"}}, "OpenBtn", {}, {"aevt/odoc ---- file {root}Disk/Docs/Manual.vtrn"}},
+        ButtonCase{"OpenColonInAName",
+                   {{"HelpFileEdit", "{root}Disk/Docs/My a:b.vtrn"}},
+                   "OpenBtn",
+                   {},
+                   {"aevt/odoc ---- file {root}Disk/Docs/My a:b.vtrn"}},
+        ButtonCase{"OpenColonInANameAsPathText",
+                   {{"HelpFileEdit", "Disk:Docs:My a/b.vtrn"}},
+                   "OpenBtn",
+                   {},
+                   {"aevt/odoc ---- file {root}Disk/Docs/My a:b.vtrn"}},
+        ButtonCase{"LaunchThisPlatformsForm", {{"AppPathEdit", "{root}Disk/Apps/Viewer"}}, "LaunchBtn", {"Disk/Apps/Viewer"}, {}},
         ButtonCase{"OpenNothing", {{"HelpFileEdit", ""}}, "OpenBtn", {}, {}},
         ButtonCase{"OpenNowhere", {{"HelpFileEdit", "NoSuchDisk:Manual.vtrn"}}, "OpenBtn", {}, {}},
         ButtonCase{"LaunchAndOpen", {}, "LaunchOpenBtn", {"Disk/Tester/veltorine"}, {kOpenDefault}},
@@ -104,8 +125,8 @@ TEST_F(ChannelsTest, AnApplicationThatCannotBeStartedIsReported)
     window().LaunchBtn.push();
     window().AppPathEdit.setText(QStringLiteral("NoSuchDisk:Apps:Viewer"));
     window().LaunchBtn.push();
-    EXPECT_EQ(m_boxes, (QStringList{"Application Not Launched\r\rDisk:Apps:Missing",
-                                    "Application Not Launched\r\rNoSuchDisk:Apps:Viewer"}));
+    EXPECT_EQ(m_boxes, (QStringList{m_volume.rooted("Application Not Launched\r\r@Disk/Apps/Missing"),
+                                    m_volume.rooted("Application Not Launched\r\r@NoSuchDisk/Apps/Viewer")}));
 }
 
 TEST_F(ChannelsTest, CommandWithoutAViewerShowsTimeout)

@@ -21,7 +21,7 @@ using ControlFileTest = ProbelarkTest;
 struct PlaceCase
 {
     const char *name;
-    const char *application;
+    const char *application; // "@" stands for the volume root and a "/"
     const char *file; // relative to the volume root
 };
 
@@ -35,7 +35,7 @@ class ControlFilePlace : public ProbelarkTest, public ::testing::WithParamInterf
 TEST_P(ControlFilePlace, GoesIntoTheApplicationsFolder)
 {
     ASSERT_TRUE(m_volume.mkpath(QStringLiteral("Disk/Apps")));
-    window().CFAppPathEdit.setText(QString::fromLatin1(GetParam().application));
+    window().CFAppPathEdit.setText(m_volume.rooted(QString::fromLatin1(GetParam().application)));
     window().ControlFileDataEdit.setText(QString::fromUtf8("VeltorineFile:Caf\u00e9 \u20ac.vtrn=Intro"));
     window().WriteBtn.push();
     EXPECT_EQ(m_volume.contentOf(QString::fromLatin1(GetParam().file)),
@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControlFilePlace,
                                            PlaceCase{"FullPath", "Disk:Apps:VeltorineRT.app",
                                                      "Disk/Apps/VeltorineControlFile"},
                                            PlaceCase{"VolumeIgnoringCase", "disk:Apps:Viewer",
+                                                     "Disk/Apps/VeltorineControlFile"},
+                                           PlaceCase{"ThisPlatformsForm", "@Disk/Apps/VeltorineRT.app",
                                                      "Disk/Apps/VeltorineControlFile"}),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -204,23 +204,23 @@ TEST_P(Pickers, PutThePathPickedIntoTheirField)
     auto *field = window().find<platform::EditField>(QString::fromLatin1(GetParam().field));
     const QString before = field->text();
     window().find<platform::PushButton>(QString::fromLatin1(GetParam().button))->push();
-    EXPECT_EQ(field->text(), *GetParam().expected ? QString::fromLatin1(GetParam().expected) : before);
+    EXPECT_EQ(field->text(), *GetParam().expected ? m_volume.rooted(QString::fromLatin1(GetParam().expected)) : before);
     EXPECT_EQ(titles, QStringList{QString::fromLatin1(GetParam().title)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Pickers,
     ::testing::Values(
-        PickCase{"AppFile", "PickAppBtn", "AppPathEdit", "Disk/Apps/Viewer", "Disk:Apps:Viewer",
+        PickCase{"AppFile", "PickAppBtn", "AppPathEdit", "Disk/Apps/Viewer", "@Disk/Apps/Viewer",
                  "Select Veltorine Application"},
         // A folder's path ends with the separator, which goes.
-        PickCase{"AppFolder", "PickAppBtn", "AppPathEdit", "Disk/Apps/VeltorineRT.app", "Disk:Apps:VeltorineRT.app",
+        PickCase{"AppFolder", "PickAppBtn", "AppPathEdit", "Disk/Apps/VeltorineRT.app", "@Disk/Apps/VeltorineRT.app",
                  "Select Veltorine Application"},
         PickCase{"AppCancelled", "PickAppBtn", "AppPathEdit", "", "", "Select Veltorine Application"},
         PickCase{"ControlFileApp", "PickAppBtn1", "CFAppPathEdit", "Disk/Apps/VeltorineRT.app",
-                 "Disk:Apps:VeltorineRT.app", "Select Veltorine Application"},
+                 "@Disk/Apps/VeltorineRT.app", "Select Veltorine Application"},
         PickCase{"ControlFileAppCancelled", "PickAppBtn1", "CFAppPathEdit", "", "", "Select Veltorine Application"},
-        PickCase{"HelpFile", "PickHelpBtn", "HelpFileEdit", "Disk/Docs/Manual.vtrn", "Disk:Docs:Manual.vtrn",
+        PickCase{"HelpFile", "PickHelpBtn", "HelpFileEdit", "Disk/Docs/Manual.vtrn", "@Disk/Docs/Manual.vtrn",
                  "Select a Help file"},
         PickCase{"HelpFileCancelled", "PickHelpBtn", "HelpFileEdit", "", "", "Select a Help file"}),
     [](const auto &info) { return std::string(info.param.name); });
