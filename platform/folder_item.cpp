@@ -23,6 +23,18 @@ QString rootPrefix()
     const QString root = volumeRoot();
     return root.endsWith(u'/') ? root : root + u'/';
 }
+
+// The absolute path made clean when it lies inside a volume; empty when it does not.
+QString cleanInsideVolumes(const QString &posixPath)
+{
+    if (!QDir::isAbsolutePath(posixPath))
+        return {};
+    const QString clean = QDir::cleanPath(posixPath);
+    const QString prefix = rootPrefix();
+    if (!clean.startsWith(prefix) || clean.size() == prefix.size())
+        return {};
+    return clean;
+}
 } // namespace
 
 QString volumeRoot()
@@ -55,13 +67,10 @@ QString posixPathOfPathText(const QString &pathText)
 
 QString pathTextOfPosixPath(const QString &posixPath)
 {
-    if (!QDir::isAbsolutePath(posixPath))
+    const QString clean = cleanInsideVolumes(posixPath);
+    if (clean.isEmpty())
         return {};
-    const QString clean = QDir::cleanPath(posixPath);
-    const QString prefix = rootPrefix();
-    if (!clean.startsWith(prefix) || clean.size() == prefix.size())
-        return {};
-    QStringList names = clean.mid(prefix.size()).split(u'/');
+    QStringList names = clean.mid(rootPrefix().size()).split(u'/');
     for (QString &name : names)
         name = FolderItem::programNameFromPosix(name);
     return names.join(u':') + (posixPath.endsWith(u'/') ? QStringLiteral(":") : QString());
@@ -79,13 +88,8 @@ FolderItem FolderItem::fromArgument(const QString &posixPath)
 
 FolderItem FolderItem::fromPosixPath(const QString &posixPath)
 {
-    if (!QDir::isAbsolutePath(posixPath))
-        return {};
-    const QString clean = QDir::cleanPath(posixPath);
-    const QString prefix = rootPrefix();
-    if (!clean.startsWith(prefix) || clean.size() == prefix.size())
-        return {};
-    return FolderItem(clean);
+    const QString clean = cleanInsideVolumes(posixPath);
+    return clean.isEmpty() ? FolderItem() : FolderItem(clean);
 }
 
 FolderItem FolderItem::fromSingleName(const QString &name)
