@@ -23,9 +23,7 @@ class ClipboardImport : public FormFixture, public ::testing::WithParamInterface
 
 TEST_P(ClipboardImport, TwoTopicsImportAsTwo)
 {
-    copySample(QStringLiteral("Veltorine.vtrn"));
-    VeltorineForm &form = open();
-    form.SetPageControl(3);
+    VeltorineForm &form = openSampleOn(3);
     const std::int32_t before = doc().fTopicCount;
     QGuiApplication::clipboard()->setText(QString::fromLatin1(GetParam().desktopText));
     answers << QStringLiteral("No") << QStringLiteral("OK");

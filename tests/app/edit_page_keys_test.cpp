@@ -27,9 +27,7 @@ protected:
     // The Edit page with the outline's first row clicked.
     VeltorineForm &openOnFirstTopic()
     {
-        copySample(QStringLiteral("Veltorine.vtrn"));
-        VeltorineForm &form = open();
-        form.SetPageControl(2);
+        VeltorineForm &form = openSampleOn(2);
         clickFirstRow(form);
         return form;
     }

@@ -53,6 +53,15 @@ protected:
 
     HelpDocument &doc() { return m_form->doc(); }
 
+    // The window on a copy of the sample, showing the page.
+    VeltorineForm &openSampleOn(std::int32_t page)
+    {
+        copySample(QStringLiteral("Veltorine.vtrn"));
+        VeltorineForm &form = open();
+        form.SetPageControl(page);
+        return form;
+    }
+
     // The window on a default document that is no document: its read failed, and its box
     // was answered and forgotten.
     VeltorineForm &openUnreadable()

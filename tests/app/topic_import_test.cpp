@@ -111,10 +111,7 @@ class ImportButton : public FormFixture
 protected:
     VeltorineForm &openSample()
     {
-        copySample(QStringLiteral("Veltorine.vtrn"));
-        VeltorineForm &form = open();
-        form.SetPageControl(3);
-        return form;
+        return openSampleOn(3);
     }
 
     void writeFile(const QString &name, const QByteArray &bytes)
