@@ -64,6 +64,18 @@ inline bool giveToAnotherUser(const QString &posixPath, bool ourGroup = false)
 
 inline bool setMode(const QString &posixPath, mode_t mode) { return ::chmod(native(posixPath).constData(), mode) == 0; }
 
+// Empties the folder of every entry, special files too (Qt lists those only as "system").
+inline void clear(const QString &folder)
+{
+    const QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (::unlink(native(path).constData()) != 0)
+            QDir(path).removeRecursively();
+    }
+}
+
 // One line per entry of the folder and its sub-folders, in name order: its name, kind, mode,
 // owner and group, and its link text or, for a regular file, its content.
 inline QStringList snapshot(const QString &folder)
