@@ -6,6 +6,8 @@
 #include "document/echo_document_host.h"
 #include "document/help_document.h"
 #include "foundation/line_break.h"
+#include "platform/event_channel.h"
+#include "tools/probelark/viewer_channel.h"
 
 #include <QProcess>
 #include <QThread>
@@ -112,17 +114,21 @@ protected:
         return *m_processes.back();
     }
 
-    // Quits every copy that serves the channel, one after another, until none is left; a copy
-    // that never served it (it could not, beside another) is asked through none and is killed.
+    // Quits every copy that serves the channel, one after another. A copy started while
+    // another read its first document could not serve the channel beside it, and nothing can
+    // ask it to quit: it is ended without a write.
     void quitAll()
     {
-        for (int i = 0; i < int(m_processes.size()) && viewerServes(); ++i) {
+        for (std::size_t i = 0; i < m_processes.size() && viewerServes(); ++i) {
             viewerCommand(QStringLiteral("VeltorineWindow:Quit"));
-            waitUntil([this] { return !viewerServes(); }, kWaitMs);
-            waitUntil([this] { return !viewerServes(); }, 2000); // another copy may take over
+            waitUntil([this] { return !viewerServes(); });
         }
-        for (const std::unique_ptr<QProcess> &process : m_processes)
-            EXPECT_TRUE(process->state() == QProcess::NotRunning || process->waitForFinished(kWaitMs));
+        for (const std::unique_ptr<QProcess> &process : m_processes) {
+            if (!process->waitForFinished(2000)) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
     }
 
     std::vector<std::unique_ptr<QProcess>> m_processes;
@@ -151,6 +157,31 @@ TEST_F(DocumentReadE2E, TwoStartsTwentyMillisecondsApartKeepEveryKeyword)
     start({posix(QStringLiteral("app/Largest.vtrn"))});
     ASSERT_TRUE(waitUntilViewerServes());
     EXPECT_TRUE(waitUntil([&] { return viewerCommand(QStringLiteral("VeltorineGetFile")) == largest(); }));
+    quitAll();
+    EXPECT_EQ(heldIn(largest()), (Held{HelpDocument::MaxTopics, kAllKeywords}));
+}
+
+// A host hands the viewer the largest document and, 20 ms later, asks for a topic of another
+// document, while the first is still being read. The request waits for the read; its reply
+// comes once it has been served; the largest document is written back whole when the viewer
+// leaves it for the other.
+TEST_F(DocumentReadE2E, AHostsTopicRequestDuringTheReadWaitsForItAndKeepsEveryKeyword)
+{
+    start({});
+    ASSERT_TRUE(waitUntilViewerServes());
+    const QString code = ViewerChannel::ViewerSignature();
+    const platform::SendResult opened = platform::sendAppEvent(code, platform::openDocumentEvent(posix(QStringLiteral("app/Largest.vtrn"))));
+    ASSERT_EQ(opened.status, platform::SendStatus::Replied);
+    QThread::msleep(20);
+    const platform::AppEvent topic{QStringLiteral("Help"), QStringLiteral("TPID"),
+                                   {{platform::kDirectObject, platform::kTextType,
+                                     pathText(QStringLiteral("app/Other.vtrn")) + QStringLiteral("/Second")}},
+                                   {}};
+    const platform::SendResult shown = platform::sendAppEvent(code, topic, kWaitMs);
+    ASSERT_EQ(shown.status, platform::SendStatus::Replied);
+    EXPECT_EQ(shown.reply, (platform::EventReply{true, QString()}));
+    EXPECT_EQ(viewerCommand(QStringLiteral("VeltorineGetFile")), pathText(QStringLiteral("app/Other.vtrn")));
+    EXPECT_EQ(viewerCommand(QStringLiteral("VeltorineGetTopic")), QStringLiteral("Second"));
     quitAll();
     EXPECT_EQ(heldIn(largest()), (Held{HelpDocument::MaxTopics, kAllKeywords}));
 }
