@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/binary_stream.h"
 #include "platform/clipboard.h"
+#include "platform/deferred_requests.h"
 #include "platform/file_operations.h"
 
 #include <utility>
@@ -33,6 +34,10 @@ void VeltorineForm::ScanVeltorineControlFile()
     // A command that shows a box runs the event loop, and ticks go on meanwhile: a version
     // written then waits for the next tick after this one is done.
     if (!m_controlFileArmed || m_processingControlFile)
+        return;
+    // A tick inside a document's read or write leaves the file and its date alone: the first
+    // tick after it serves the line.
+    if (platform::documentBusy())
         return;
     const platform::FolderItem file = GeneralLib::MyGetFolderItem(controlFilePath());
     const std::optional<std::int64_t> modified = platform::modificationTime(file);

@@ -11,6 +11,7 @@
 #include "foundation/report_boxes.h"
 #include "foundation/saturating.h"
 #include "foundation/strings.h"
+#include "platform/deferred_requests.h"
 #include "platform/memory.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
@@ -20,6 +21,7 @@
 #include "xml/tree_file.h"
 
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -340,5 +342,14 @@ private:
 
 void HelpDocument::ReadHelpFile(DocumentHost &host, FileForm form)
 {
+    // The reader yields, and until it ends the model is part of one document, part of another.
+    const platform::DocumentBusyScope busy;
+    struct Reading
+    {
+        explicit Reading(bool &flag) : flag(flag), before(std::exchange(flag, true)) {}
+        ~Reading() { flag = before; }
+        bool &flag;
+        bool before;
+    } const reading(m_beingRead);
     DocumentReader(*this, host, form).read();
 }

@@ -15,6 +15,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/write_refusal.h"
 #include "platform/binary_stream.h"
+#include "platform/deferred_requests.h"
 #include "platform/file_kind.h"
 #include "platform/mac_roman.h"
 #include "platform/message_box.h"
@@ -301,6 +302,11 @@ bool HelpDocument::isUnreadFile(const QString &path) const
 
 bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure failure)
 {
+    // Part of the file, written over the whole of it, would lose the rest for good.
+    if (m_beingRead)
+        return false;
+    // The writer yields: nothing may change or replace the model it writes meanwhile.
+    const platform::DocumentBusyScope busy;
     const bool viewer = form == FileForm::Viewer;
     if (viewer) {
         host.SaveTopic(*this);

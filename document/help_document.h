@@ -94,6 +94,8 @@ public:
     // Whether the path reaches the file this document failed to read: its path, or any path
     // to that same file on disk.
     bool isUnreadFile(const QString &path) const;
+    // While the file is being read into the model: the model is not yet the document.
+    bool isBeingRead() const { return m_beingRead; }
     // Each reset starts a new generation: work started for one document never stores into
     // the next one.
     std::uint64_t generation() const { return m_generation; }
@@ -187,6 +189,7 @@ public:
 
 private:
     friend class DocumentReader;
+    bool m_beingRead = false;
     bool m_readFailed = false;
     QString m_failedReadPath;
     // Where the unread file lay on disk when the read failed; none when it could not be found.

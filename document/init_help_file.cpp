@@ -1,10 +1,13 @@
 #include "document/document_host.h"
 #include "document/help_document.h"
+#include "platform/deferred_requests.h"
 #include "platform/yield.h"
 #include "tables/table_rec.h"
 
 void HelpDocument::InitHelpFile(DocumentHost &host)
 {
+    // The emptying yields: until it ends the model is part the old document, part the new.
+    const platform::DocumentBusyScope busy;
     ++m_generation;
     m_readFailed = false;
     m_failedReadPath.clear();

@@ -144,7 +144,7 @@ bool Application::runItem(MenuItem &item)
 bool Application::serveEvents(const QString &creatorCode)
 {
     m_server = std::make_unique<EventChannelServer>(creatorCode);
-    m_server->onEvent = [this](AppEvent &event) { dispatch(event); };
+    m_server->onEventWithReply = [this](AppEvent &event, EventReplyHandle &reply) { dispatch(event, reply); };
     if (m_server->listen()) {
         m_channelError.clear();
         return true;
@@ -154,7 +154,7 @@ bool Application::serveEvents(const QString &creatorCode)
     return false;
 }
 
-void Application::dispatch(AppEvent &event)
+void Application::dispatch(AppEvent &event, EventReplyHandle reply)
 {
     if (event.is(QStringLiteral("aevt"), QStringLiteral("odoc"))) {
         // The application object that is there when the open runs.
@@ -176,8 +176,26 @@ void Application::dispatch(AppEvent &event)
             open(FolderItem());
         return;
     }
+    // Served here it would meet a document half read or half written, and its road may write
+    // that model over the file: it waits its turn in the queue, and its sender for the reply.
+    if (documentBusy()) {
+        reply.postpone();
+        deferRequest([event, reply]() mutable {
+            Application *app = Application::instance();
+            if (!app)
+                return; // the dropped reply tells the sender
+            app->serve(event);
+            reply.give(event);
+        });
+        return;
+    }
     // Served in turn: after the opens that came before it, unless they wait for a box.
     runDeferredRequests();
+    serve(event);
+}
+
+void Application::serve(AppEvent &event)
+{
     if (event.is(QStringLiteral("aevt"), QStringLiteral("rapp"))) {
         bringProgramToFront();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/event_message.h"
+#include "platform/event_reply.h"
 #include "platform/folder_item.h"
 #include "platform/menu_bar.h"
 
@@ -46,8 +47,9 @@ public:
     // and its opens are deferred (platform/deferred_requests.h): onOpenDocument runs once per
     // file it names (nothing named: once, with no item) from the event loop, when no modal
     // run is open. "aevt"/"rapp" brings the program to the front; every other event goes to
-    // onAppEvent, which may set its reply.
-    void dispatch(AppEvent &event);
+    // onAppEvent, which may set its reply. While a document is read or written these wait in
+    // the same queue, behind the opens that came before them, and so does their reply.
+    void dispatch(AppEvent &event, EventReplyHandle reply = {});
     // Documents named on the command line beside the first, as open-document events.
     void openDocumentsLater(const QStringList &posixPaths);
 
@@ -62,6 +64,7 @@ public:
 private:
     struct KeyFilter;
     bool runItem(MenuItem &item);
+    void serve(AppEvent &event);
 
     std::unique_ptr<MenuBar> m_menuBar;
     std::unique_ptr<EventChannelServer> m_server;

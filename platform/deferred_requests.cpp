@@ -12,6 +12,7 @@ struct DeferredQueue
 {
     std::deque<std::function<void()>> requests;
     int holds = 0;
+    int documentWork = 0;
     bool scheduled = false;
 };
 
@@ -73,5 +74,12 @@ DeferredRequestHold::~DeferredRequestHold()
 }
 
 bool deferredRequestsHeld() { return deferredQueue().holds > 0; }
+
+DocumentBusyScope::DocumentBusyScope() { ++deferredQueue().documentWork; }
+
+// Before the hold ends: the requests it lets run see no document busy.
+DocumentBusyScope::~DocumentBusyScope() { --deferredQueue().documentWork; }
+
+bool documentBusy() { return deferredQueue().documentWork > 0; }
 
 } // namespace platform

@@ -31,4 +31,24 @@ public:
 
 bool deferredRequestsHeld();
 
+// Held by a document's read or write for its whole length. The model is whole neither while
+// it is read nor while it is written, and the work yields to the event loop: nothing that
+// could switch or write the document may run in those turns. So while one exists the queue
+// waits, yields run no user input (clicks and keys stay queued, in order, for the main loop
+// after the work; paints and timers go on), and documentBusy() tells the roads that do not
+// go through the queue to wait.
+class DocumentBusyScope
+{
+public:
+    DocumentBusyScope();
+    ~DocumentBusyScope();
+    DocumentBusyScope(const DocumentBusyScope &) = delete;
+    DocumentBusyScope &operator=(const DocumentBusyScope &) = delete;
+
+private:
+    DeferredRequestHold m_hold;
+};
+
+bool documentBusy();
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/event_message.h"
+#include "platform/event_reply.h"
 
 #include <QString>
 #include <functional>
@@ -19,7 +20,8 @@ void setEventChannelFolder(const QString &posixPath);
 QString eventChannelPath(const QString &creatorCode);
 
 // The receiving end of a running program. Each connection may send events one after
-// another; each gets one reply in turn: the reply string the handler set, or an error
+// another; each gets one reply in turn, when the handler returns or when it gives a reply it
+// postponed: the reply string the handler set, or an error
 // reply for a message that is malformed or too large (the handler does not see it). A peer
 // of another user is disconnected before anything it sent is read.
 class EventChannelServer
@@ -39,6 +41,9 @@ public:
 
     // Runs for each event; it sets the event's reply string.
     std::function<void(AppEvent &event)> onEvent;
+    // In its place, for a handler that may postpone the reply: it keeps the handle and gives
+    // the reply later. The connection's later messages wait until then.
+    std::function<void(AppEvent &event, EventReplyHandle &reply)> onEventWithReply;
 
 private:
     struct Private;

@@ -1,6 +1,6 @@
 // The receiving end of the event channel. Events are served one at a time per connection:
-// a handler may run a modal loop, during which the connection's later messages wait and its
-// peer may go.
+// a handler may run a modal loop, or postpone its reply; meanwhile the connection's later
+// messages wait and its peer may go.
 #include "platform/event_channel.h"
 #include "platform/event_channel_frames.h"
 #include "platform/event_channel_peer.h"
@@ -21,7 +21,8 @@ struct Connection
 {
     QPointer<QLocalSocket> socket;
     QByteArray buffer;
-    bool busy = false;    // a handler serves one of its events
+    bool busy = false;    // a handler serves one of its events, or its reply is owed
+    bool owed = false;    // a handler postponed the reply to its last event
     bool closing = false; // nothing more is read
     bool gone = false;    // the peer disconnected
     bool released = false;
@@ -62,6 +63,34 @@ void releaseWhenIdle(Connection &c)
 
 struct EventChannelServer::Private
 {
+    // The reply to an event of the connection, whenever it is given. A connection lives only
+    // as long as its socket, and the sockets only as long as the server: a reply given after
+    // either has gone is dropped.
+    EventReplyHandle replyHandle(const std::shared_ptr<Connection> &connection)
+    {
+        return EventReplyHandle([this, weak = std::weak_ptr<Connection>(connection)](const EventReply &reply) {
+            const std::shared_ptr<Connection> connection = weak.lock();
+            if (!connection)
+                return;
+            Connection &c = *connection;
+            send(c, reply);
+            if (!c.owed)
+                return;
+            c.owed = false;
+            c.busy = false;
+            releaseWhenIdle(c);
+            // What the peer sent meanwhile is served from the event loop, not inside the
+            // code that gave the reply.
+            if (c.socket)
+                QMetaObject::invokeMethod(
+                    c.socket, [this, weak] {
+                        if (const std::shared_ptr<Connection> waiting = weak.lock())
+                            receive(waiting);
+                    },
+                    Qt::QueuedConnection);
+        });
+    }
+
     EventChannelServer *owner = nullptr;
     QString creatorCode;
     QLocalServer server;
@@ -104,6 +133,8 @@ struct EventChannelServer::Private
             return;
         c.busy = true;
         serveWaiting(connection);
+        if (c.owed)
+            return;
         c.busy = false;
         releaseWhenIdle(c);
     }
@@ -130,9 +161,16 @@ struct EventChannelServer::Private
                 send(c, EventReply{false, QStringLiteral("malformed message: ") + why});
                 continue;
             }
-            if (owner->onEvent)
+            EventReplyHandle reply = replyHandle(connection);
+            if (owner->onEventWithReply)
+                owner->onEventWithReply(*event, reply);
+            else if (owner->onEvent)
                 owner->onEvent(*event);
-            send(c, event->refusal.isEmpty() ? EventReply{true, event->replyString} : EventReply{false, event->refusal});
+            if (reply.isPostponed() && !reply.isGiven()) {
+                c.owed = true;
+                return;
+            }
+            reply.give(*event);
         }
     }
 };

@@ -1,6 +1,7 @@
 #include "platform/yield.h"
 
 #include "platform/background_task.h"
+#include "platform/deferred_requests.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,12 +30,16 @@ void detail::yieldSlow()
     auto *app = QCoreApplication::instance();
     if (!app || g_noYieldDepth > 0 || g_inTurn || QThread::currentThread() != app->thread())
         return;
+    if (g_clock)
+        g_clock->m_now += g_clock->m_msPerRound;
     const qint64 elapsed = g_clock ? g_clock->m_now - g_clock->m_lastTurn : sinceLastTurn().elapsed();
     if (elapsed < kTurnIntervalMs)
         return;
     g_inTurn = true;
     ++g_turns;
-    QCoreApplication::processEvents();
+    // A click or key in the middle of a document's read or write could take a road that
+    // writes the half-done model: it waits, in order, for the main loop.
+    QCoreApplication::processEvents(documentBusy() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     if (g_clock)
         g_clock->m_lastTurn = g_clock->m_now;
     else
@@ -51,7 +56,7 @@ NoYieldScope::~NoYieldScope() { --g_noYieldDepth; }
 
 std::uint64_t yieldTurns() { return g_turns; }
 
-YieldClockScope::YieldClockScope() : m_previous(g_clock) { g_clock = this; }
+YieldClockScope::YieldClockScope(std::int64_t msPerRound) : m_previous(g_clock), m_msPerRound(msPerRound) { g_clock = this; }
 YieldClockScope::~YieldClockScope() { g_clock = m_previous; }
 
 } // namespace platform

@@ -48,7 +48,10 @@ std::uint64_t yieldTurns();
 class YieldClockScope
 {
 public:
-    YieldClockScope();
+    // `msPerRound`: the clock moves by itself by that much every round of 256 yields, as if
+    // each took that long (15: every round runs events), so the turns of a long loop come at
+    // the same calls on any machine.
+    explicit YieldClockScope(std::int64_t msPerRound = 0);
     ~YieldClockScope();
     YieldClockScope(const YieldClockScope &) = delete;
     YieldClockScope &operator=(const YieldClockScope &) = delete;
@@ -57,6 +60,7 @@ public:
 
 private:
     YieldClockScope *m_previous;
+    std::int64_t m_msPerRound;
     std::int64_t m_now = 0;
     std::int64_t m_lastTurn = 0;
     friend void detail::yieldSlow();

@@ -1,5 +1,6 @@
 #include "platform/deferred_requests.h"
 #include "platform/modal.h"
+#include "platform/yield.h"
 #include "platform/window.h"
 #include "tests/support/wait_for.h"
 
@@ -58,6 +59,31 @@ TEST(DeferredRequests, ABoxThatARequestOpensHoldsTheNextOne)
     deferRequest([&] { log << QStringLiteral("next"); });
     ASSERT_TRUE(waitFor(allRan));
     EXPECT_EQ(log, (QStringList{"box shown", "box answered", "next"}));
+}
+
+// A document's read yields to the event loop: the requests that come meanwhile, and those that
+// waited already, run after it, in order; timers go on in its turns.
+TEST(DeferredRequests, WaitWhileADocumentIsBusyAndTimersGoOn)
+{
+    QStringList log;
+    platform::YieldClockScope clock;
+    {
+        const platform::DocumentBusyScope reading;
+        EXPECT_TRUE(platform::documentBusy());
+        deferRequest([&] { log << QStringLiteral("first"); });
+        QTimer::singleShot(0, [&] {
+            log << QStringLiteral("timer");
+            deferRequest([&] { log << QStringLiteral("second"); });
+        });
+        for (int i = 0; i < 4 * 256; ++i) {
+            clock.advance(1);
+            platform::yield();
+        }
+        log << QStringLiteral("read ended");
+    }
+    EXPECT_FALSE(platform::documentBusy());
+    ASSERT_TRUE(waitFor(allRan));
+    EXPECT_EQ(log, (QStringList{"timer", "read ended", "first", "second"}));
 }
 
 } // namespace

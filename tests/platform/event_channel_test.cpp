@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -221,6 +223,142 @@ TEST_F(EventChannelTest, APeerThatGoesWhileItsEventIsServedLeavesTheServerServin
     const platform::SendResult next = platform::sendAppEvent(kCode, kTopic);
     ASSERT_EQ(next.status, SendStatus::Replied);
     EXPECT_EQ(next.reply, (platform::EventReply{true, "served"}));
+}
+
+// A handler that cannot serve an event where it arrives keeps its reply and gives it later.
+class PostponedReplyTest : public EventChannelTest
+{
+protected:
+    void SetUp() override
+    {
+        EventChannelTest::SetUp();
+        // The first event of each connection is served later; the others at once.
+        m_server.onEventWithReply = [this](AppEvent &event, platform::EventReplyHandle &reply) {
+            m_served << event;
+            if (event.parameter(platform::kDirectObject) == QStringLiteral("later")) {
+                reply.postpone();
+                m_owed << reply;
+                return;
+            }
+            event.replyString = QStringLiteral("at once");
+        };
+        ASSERT_TRUE(m_server.listen());
+    }
+
+    // A peer that sends raw frames and collects the replies as they come.
+    struct Peer
+    {
+        Peer()
+        {
+            socket.connectToServer(platform::eventChannelPath(kCode));
+            EXPECT_TRUE(socket.waitForConnected(2000));
+        }
+        void send(const QString &topic)
+        {
+            socket.write(framed(AppEvent{"Help", "TPID", {{"----", "TEXT", topic}}, {}}));
+            socket.flush();
+        }
+        // Runs the event loop for `ms`, or until `count` replies came.
+        void wait(int ms, int count = 1000)
+        {
+            QDeadlineTimer deadline(ms);
+            while (!deadline.hasExpired() && replies.size() < count) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                buffer += socket.readAll();
+                while (true) {
+                    const auto length = platform::channel_frames::announcedLength(buffer);
+                    if (!length || buffer.size() < 4 + qsizetype(*length))
+                        break;
+                    if (auto reply = platform::decodeReply(buffer.mid(4, *length)))
+                        replies << *reply;
+                    buffer.remove(0, 4 + *length);
+                }
+            }
+        }
+        QLocalSocket socket;
+        QByteArray buffer;
+        QList<platform::EventReply> replies;
+    };
+
+    QList<platform::EventReplyHandle> m_owed;
+};
+
+TEST_F(PostponedReplyTest, TheReplyGoesWhenGivenAndTheConnectionsLaterMessagesWaitForIt)
+{
+    Peer peer;
+    peer.send("later");
+    peer.send("next");
+    peer.wait(300);
+    ASSERT_EQ(m_served.size(), 1);
+    EXPECT_TRUE(peer.replies.isEmpty());
+
+    // Another connection is not held up.
+    EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).reply, (platform::EventReply{true, "at once"}));
+
+    AppEvent served = m_served.first();
+    served.replyString = QStringLiteral("served later");
+    ASSERT_EQ(m_owed.size(), 1);
+    m_owed.first().give(served);
+    m_owed.first().give(platform::EventReply{true, "twice"}); // a reply goes once
+    peer.wait(5000, 2);
+    ASSERT_EQ(peer.replies.size(), 2);
+    EXPECT_EQ(peer.replies[0], (platform::EventReply{true, "served later"}));
+    EXPECT_EQ(peer.replies[1], (platform::EventReply{true, "at once"}));
+    ASSERT_EQ(m_served.size(), 3);
+    EXPECT_EQ(m_served.last().parameter("----"), "next");
+}
+
+// Nobody gives it: the sender hears so, and the connection goes on.
+TEST_F(PostponedReplyTest, AReplyDroppedUnansweredSaysSoAndTheNextMessageIsServed)
+{
+    Peer peer;
+    peer.send("later");
+    peer.send("next");
+    peer.wait(200);
+    ASSERT_EQ(m_owed.size(), 1);
+    m_owed.clear();
+    peer.wait(5000, 2);
+    ASSERT_EQ(peer.replies.size(), 2);
+    EXPECT_EQ(peer.replies[0], (platform::EventReply{false, "the event was not served"}));
+    EXPECT_EQ(peer.replies[1], (platform::EventReply{true, "at once"}));
+}
+
+TEST_F(PostponedReplyTest, APeerGoneBeforeTheReplyGetsNothingAndTheServerGoesOn)
+{
+    {
+        Peer peer;
+        peer.send("later");
+        peer.wait(200);
+        ASSERT_EQ(m_owed.size(), 1);
+        peer.socket.abort();
+    }
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    m_owed.first().give(platform::EventReply{true, "too late"});
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).reply, (platform::EventReply{true, "at once"}));
+}
+
+// The program ends, or stops serving, with a reply still owed.
+TEST_F(EventChannelTest, AServerDestroyedWithAReplyOwedLeavesTheReplyHarmless)
+{
+    auto server = std::make_unique<platform::EventChannelServer>(kCode);
+    std::optional<platform::EventReplyHandle> owed;
+    server->onEventWithReply = [&](AppEvent &, platform::EventReplyHandle &reply) {
+        reply.postpone();
+        owed = reply;
+        QTimer::singleShot(50, [&] { server.reset(); });
+    };
+    ASSERT_TRUE(server->listen());
+    const platform::SendResult result = platform::sendAppEvent(kCode, kTopic, 2000);
+    EXPECT_EQ(result.status, SendStatus::NoReply);
+    ASSERT_FALSE(server);
+    ASSERT_TRUE(owed);
+    owed->give(platform::EventReply{true, "nobody listens"});
+    owed.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).status, SendStatus::NotRunning);
 }
 
 TEST(EventChannelPath, ACodeNeverLeavesTheChannelFolder)

@@ -97,4 +97,14 @@ TEST_F(Yield, AnEventHandlerThatYieldsDoesNotReenter)
     EXPECT_EQ(maxDepth, 1);
 }
 
+// A clock that moves by itself a turn's interval every round: every round of a loop is a turn.
+TEST(YieldClock, MovingByItselfGivesATurnEveryRound)
+{
+    const platform::YieldClockScope clock(15);
+    const auto before = platform::yieldTurns();
+    for (int i = 0; i < 4 * 256; ++i)
+        platform::yield();
+    EXPECT_EQ(platform::yieldTurns(), before + 4);
+}
+
 } // namespace

@@ -1,0 +1,212 @@
+// Requests that reach the real window over the real channel while a document is read: they
+// wait for the read, are served after it in the order they came, and no road writes the
+// half-read model over a file.
+#include "app/application_start.h"
+#include "app/form_main_window.h"
+#include "foundation/option_name.h"
+#include "foundation/path_helpers.h"
+#include "platform/app_folders.h"
+#include "platform/event_channel.h"
+#include "platform/event_channel_frames.h"
+#include "platform/yield.h"
+#include "tests/app/topic_documents.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::AppEvent;
+using platform::EventReply;
+
+constexpr int kLargeTopics = 1000;
+
+QByteArray fileBytes(const QString &posixPath)
+{
+    QFile file(posixPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A host's connection to the viewer: it sends frames and collects the replies as they come.
+class HostConnection
+{
+public:
+    HostConnection()
+    {
+        m_socket.connectToServer(platform::eventChannelPath(VeltorineCreatorCode()));
+        EXPECT_TRUE(m_socket.waitForConnected(2000));
+    }
+    void send(const AppEvent &event)
+    {
+        m_socket.write(platform::channel_frames::frame(platform::encodeEvent(event)));
+        m_socket.flush();
+    }
+    const QList<EventReply> &replies()
+    {
+        m_buffer += m_socket.readAll();
+        while (true) {
+            const auto length = platform::channel_frames::announcedLength(m_buffer);
+            if (!length || m_buffer.size() < 4 + qsizetype(*length))
+                break;
+            if (const auto reply = platform::decodeReply(m_buffer.mid(4, *length)))
+                m_replies << *reply;
+            m_buffer.remove(0, 4 + *length);
+        }
+        return m_replies;
+    }
+
+private:
+    QLocalSocket m_socket;
+    QByteArray m_buffer;
+    QList<EventReply> m_replies;
+};
+
+// The started program in this process, with its real main window, on an application folder
+// holding the default document (three topics), Large.vtrn (a thousand topics of five keywords
+// each, so its read yields many times) and Other.vtrn ("Welcome", "Second Topic").
+class RequestsDuringARead : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_channels.isValid());
+        ASSERT_TRUE(m_folder.isValid());
+        platform::setEventChannelFolder(m_channels.path());
+        m_ownFolder = platform::applicationFolder();
+        platform::setApplicationFolder(m_folder.path());
+        QFile::remove(preferencesFile());
+
+        ASSERT_TRUE(writeDocument(pathText("Veltorine.vtrn"), numberedTopics("Start ", 3)));
+        std::vector<TestTopic> large = numberedTopics("Large ", kLargeTopics);
+        for (std::size_t i = 0; i < large.size(); ++i)
+            for (int k = 1; k <= 5; ++k)
+                large[i].keywords << QStringLiteral("keyword %1 of %2").arg(k).arg(i + 1);
+        ASSERT_TRUE(writeDocument(pathText("Large.vtrn"), large));
+        ASSERT_TRUE(writeDocument(pathText("Other.vtrn"), {{"Welcome", {}, {}, "Contents"},
+                                                           {"Second Topic", {}, {}, "Second"}}));
+
+        m_started = StartVeltorine({}, [this] {
+            auto made = std::make_unique<FormMainWindow>();
+            m_window = made.get();
+            return made;
+        });
+        ASSERT_FALSE(m_started.exitCode);
+        ASSERT_TRUE(m_window);
+    }
+    void TearDown() override
+    {
+        m_started = {};
+        QFile::remove(preferencesFile());
+        platform::setApplicationFolder(m_ownFolder);
+        platform::setEventChannelFolder(QString());
+    }
+
+    static QString preferencesFile() { return GeneralLib::MyGetFolderItem(ViewConst::GetOptionName()).posixPath(); }
+    QString posix(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
+    static QString pathText(const QString &name) { return ViewConst::GetApplicationPath() + name; }
+
+    VeltorineForm &form() { return m_window->form(); }
+
+    static void runEventsUntil(const std::function<bool()> &done, int ms = 30000)
+    {
+        for (QDeadlineTimer deadline(ms); !done() && !deadline.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    // What the open document is when a request is served, and whether Large.vtrn is whole then.
+    QString openDocumentNow()
+    {
+        const HelpDocument &d = form().doc();
+        QString state = ViewConst::ExtractFileName(d.fHelpFileName);
+        if (d.fHelpFileName == pathText("Large.vtrn"))
+            state += d.fTopicCount == kLargeTopics && d.fTopicTitle[kLargeTopics] == QStringLiteral("Large %1").arg(kLargeTopics) &&
+                             d.fTopicKeywords[kLargeTopics][5] == QStringLiteral("keyword 5 of %1").arg(kLargeTopics)
+                         ? QStringLiteral(" whole")
+                         : QStringLiteral(" half read");
+        return state;
+    }
+
+    QTemporaryDir m_channels;
+    QTemporaryDir m_folder;
+    QString m_ownFolder;
+    platform::BringToFrontScope m_front{[] {}};
+    FormMainWindow *m_window = nullptr;
+    StartedVeltorine m_started;
+};
+
+TEST_F(RequestsDuringARead, AnOpenAndATopicRequestSentDuringTheReadWaitForItAndLeaveTheFileAsItWas)
+{
+    ASSERT_EQ(form().doc().fHelpFileName, pathText("Veltorine.vtrn"));
+    const QByteArray large = fileBytes(posix("Large.vtrn"));
+
+    // What is open when each request is served, and whether Large.vtrn holds its bytes then.
+    QStringList served;
+    const auto note = [&](const QString &what) {
+        served << what + QStringLiteral(" in ") + openDocumentNow() +
+                      (fileBytes(posix("Large.vtrn")) == large ? QString() : QStringLiteral(", Large.vtrn written"));
+    };
+    App &app = *m_started.app;
+    const auto openDocument = app.onOpenDocument;
+    app.onOpenDocument = [&](const platform::FolderItem *item) {
+        note(QStringLiteral("open ") + (item ? item->name() : QString()));
+        openDocument(item);
+    };
+    const auto appEvent = app.onAppEvent;
+    app.onAppEvent = [&](AppEvent &event, const QString &eventClass, const QString &eventID) {
+        note(eventID);
+        return appEvent(event, eventClass, eventID);
+    };
+
+    HostConnection host;
+    runEventsUntil([] { return false; }, 50); // the viewer takes the connection
+
+    // A yield turn every 256 calls of the read, however fast the machine. The requests go out
+    // from the first turn that finds the read under way, and reach the viewer in a later one.
+    const platform::YieldClockScope clock(15);
+    bool sent = false;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const HelpDocument &d = form().doc();
+        if (sent || d.fHelpFileName != pathText("Large.vtrn") || d.fTopicTitle[1] != QStringLiteral("Large 1"))
+            return;
+        sent = true;
+        note(QStringLiteral("sent"));
+        host.send(platform::openDocumentEvent(posix("Other.vtrn")));
+        host.send(AppEvent{"Help", "TPID", {{"----", "TEXT", pathText("Other.vtrn") + "/Second"}}, {}});
+        host.send(AppEvent{"Help", "CMDS", {{"----", "TEXT", "VeltorineGetFile"}}, {}});
+    });
+    turns.start();
+    AppEvent open = platform::openDocumentEvent(posix("Large.vtrn"));
+    app.dispatch(open);
+    runEventsUntil([&] { return host.replies().size() == 3; });
+    turns.stop();
+
+    // Large.vtrn is written only when the switch to Other.vtrn leaves it, after its read.
+    EXPECT_EQ(served, (QStringList{"open Large.vtrn in Veltorine.vtrn", "sent in Large.vtrn half read",
+                                   "open Other.vtrn in Large.vtrn whole", "TPID in Other.vtrn, Large.vtrn written",
+                                   "CMDS in Other.vtrn, Large.vtrn written"}));
+    ASSERT_EQ(host.replies().size(), 3);
+    EXPECT_EQ(host.replies()[0], (EventReply{true, QString()}));
+    EXPECT_EQ(host.replies()[1], (EventReply{true, QString()}));
+    EXPECT_EQ(host.replies()[2], (EventReply{true, pathText("Other.vtrn")}));
+    EXPECT_EQ(form().doc().fHelpFileName, pathText("Other.vtrn"));
+    EXPECT_EQ(form().ContentsTitleLabel.text(), QStringLiteral("Second Topic"));
+
+    // Switching to Other.vtrn wrote Large.vtrn back, whole.
+    auto reread = std::make_unique<HelpDocument>();
+    EchoDocumentHost tool;
+    reread->SetOpeningDefaults(tool);
+    reread->fHelpFileName = pathText("Large.vtrn");
+    reread->InitHelpFile(tool);
+    reread->ReadHelpFile(tool, HelpDocument::FileForm::Tool);
+    EXPECT_EQ(reread->fTopicCount, kLargeTopics);
+    EXPECT_EQ(reread->fTopicKeywords[kLargeTopics][5], QStringLiteral("keyword 5 of %1").arg(kLargeTopics));
+}
+
+} // namespace
