@@ -25,6 +25,7 @@ struct Connection
     bool closing = false; // nothing more is read
     bool gone = false;    // the peer disconnected
     bool released = false;
+    bool ownProcess = false; // the peer is this program itself
 };
 
 // The reply leaves at once: an event that ends the program (a quit command) is answered
@@ -80,6 +81,9 @@ struct EventChannelServer::Private
             }
             auto connection = std::make_shared<Connection>();
             connection->socket = socket;
+            // Told by the kernel as the user is, so a document's action cannot pass itself off
+            // as a host.
+            connection->ownProcess = peerProcessId(socket->socketDescriptor()) == currentProcessId();
             QObject::connect(socket, &QLocalSocket::disconnected, socket, [connection] {
                 connection->gone = true;
                 releaseWhenIdle(*connection);
@@ -130,6 +134,7 @@ struct EventChannelServer::Private
                 send(c, EventReply{false, QStringLiteral("malformed message: ") + why});
                 continue;
             }
+            event->fromOwnProcess = c.ownProcess;
             if (owner->onEvent)
                 owner->onEvent(*event);
             send(c, event->refusal.isEmpty() ? EventReply{true, event->replyString} : EventReply{false, event->refusal});
