@@ -4,7 +4,9 @@
 #include "app/application_menu.h"
 #include "app/application_start.h"
 #include "foundation/option_name.h"
+#include "foundation/line_break.h"
 #include "foundation/path_helpers.h"
+#include "foundation/strings.h"
 #include "platform/beep.h"
 #include "platform/deferred_requests.h"
 #include "platform/event_channel.h"
@@ -149,7 +151,7 @@ TEST_P(OpenDocumentEvent, IsJudgedByWhatThePathNames)
     ASSERT_TRUE(volume.mkpath("Disk/Folder"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(volume.posix("Disk/Pipe")).constData(), 0600), 0);
     const platform::ResponderScope boxes([this](platform::ModalRun &run) {
-        calls << QStringLiteral("box ") + run.text().section(QChar(13), 0, 0);
+        calls << QStringLiteral("box ") + run.text();
         run.press(QStringLiteral("OK"));
     });
     AppEvent odoc = platform::openDocumentEvent(volume.posix(QString::fromLatin1(c.path).replace(u'~', QChar(u'\0'))));
@@ -159,16 +161,15 @@ TEST_P(OpenDocumentEvent, IsJudgedByWhatThePathNames)
     ASSERT_TRUE(deferredOpensRan());
     QStringList expected;
     for (const QString &call : c.calls)
-        expected << QString(call).replace(u'@', volume.posix(QString()));
+        expected << volume.rooted(QString(call)
+                                      .replace(QLatin1String("{346}"), Strings::MyGetString(346) + ViewConst::gCR + ViewConst::gCR)
+                                      .replace(QLatin1String("{10029}"), Strings::MyGetString(10029)));
     EXPECT_EQ(calls, expected);
     // Nothing made: the listing leaves the FIFO out.
     EXPECT_EQ(volume.entries("Disk"), (QStringList{"Folder", "Here.vtrn"}));
     EXPECT_TRUE(volume.entries("Disk/Folder").isEmpty());
 }
 
-const QString kCannotCreate = QStringLiteral("box CANNOT CREATE FILE.");
-const QString kUnreadableFile = QStringLiteral("box UNREADABLE FILE.   This file(s) could not be openned.   "
-                                               "It may be in use by another application.");
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, OpenDocumentEvent,
@@ -178,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
         OpenDocumentCase{"ADocumentOfItsOwnAction", "Disk/Here.vtrn", true, "", {"openHelpAsLink Disk:Here.vtrn"}},
         OpenDocumentCase{"AMissingDocumentOfItsOwnAction", "Disk/New.vtrn", true, "", {"openHelpAsLink Disk:New.vtrn"}},
         OpenDocumentCase{"ANul", "Disk/Here.vtrn~.vtrn", false, "the path holds a character no file name can hold",
-                         {kCannotCreate}},
+                         {"box {346}@Disk/Here.vtrn\\0.vtrn"}},
         OpenDocumentCase{"ANulFromItsOwnAction", "Disk/Here.vtrn~.vtrn", true,
-                         "the path holds a character no file name can hold", {kCannotCreate}},
-        OpenDocumentCase{"AFolder", "Disk/Folder", false, "a folder is not a document", {kUnreadableFile}},
-        OpenDocumentCase{"AFIFO", "Disk/Pipe", false, "not a regular file", {kUnreadableFile}}),
+                         "the path holds a character no file name can hold", {"box {346}@Disk/Here.vtrn\\0.vtrn"}},
+        OpenDocumentCase{"AFolder", "Disk/Folder", false, "a folder is not a document", {"box {10029}@Disk/Folder"}},
+        OpenDocumentCase{"AFIFO", "Disk/Pipe", false, "not a regular file", {"box {10029}@Disk/Pipe"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The program's own request is served as a link is; a command that could make a document is
