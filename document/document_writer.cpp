@@ -13,7 +13,9 @@
 #include "foundation/saturating.h"
 #include "foundation/strings.h"
 #include "foundation/text_helpers.h"
+#include "foundation/write_refusal.h"
 #include "platform/binary_stream.h"
+#include "platform/file_kind.h"
 #include "platform/mac_roman.h"
 #include "platform/message_box.h"
 #include "platform/safe_file_write.h"
@@ -24,7 +26,6 @@
 
 namespace {
 
-constexpr std::int32_t kCannotCreateFile = 346;
 constexpr std::int32_t kUnreadableFile = 10029;
 constexpr std::int32_t kVersion = 4;
 
@@ -41,10 +42,12 @@ qsizetype expectedFileSize(const HelpDocument &d)
     return size;
 }
 
-void reportUnwritable(const QString &path)
+// Message 346 with the path, or the permission message for a file this user may not write.
+void reportUnwritable(const QString &path, platform::SafeWriteResult result = platform::SafeWriteResult::NotCreated)
 {
-    GeneralConst::gErrorString = Strings::MyGetString(kCannotCreateFile) + ViewConst::gCR + ViewConst::gCR +
-                                   ViewConst::UserPath(path);
+    GeneralConst::gErrorString = result == platform::SafeWriteResult::NotPermitted
+                                     ? GeneralLib::WritePermissionDeniedText(path)
+                                     : GeneralLib::CannotCreateFileText(path);
     GeneralConst::gConflictType = -1;
     GeneralLib::PoseConflictDialog();
 }
@@ -331,11 +334,17 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
             reportUnwritable(fHelpFileName);
         return false;
     }
+    // A file that may not be replaced is not copied as a revision either, nor even read.
+    if (const auto refusal = platform::refusedWrite(item)) {
+        if (reported)
+            reportUnwritable(fHelpFileName, *refusal);
+        return false;
+    }
     if (viewer)
         SaveRevisions();
-    if (platform::writeFileReplacing(item, bytes) != platform::SafeWriteResult::Written) {
+    if (const auto result = platform::writeFileReplacing(item, bytes); result != platform::SafeWriteResult::Written) {
         if (reported)
-            reportUnwritable(fHelpFileName);
+            reportUnwritable(fHelpFileName, result);
         return false;
     }
     if (lost > 0)
@@ -346,7 +355,10 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
 
 void HelpDocument::SaveRevisions()
 {
-    if (!fSaveRevisions)
+    // Only a document that may be written has its revisions copied, and only from a regular file:
+    // a FIFO or device would never give an end.
+    const platform::FolderItem current = GeneralLib::MyGetFolderItem(fHelpFileName);
+    if (!fSaveRevisions || platform::refusedWrite(current))
         return;
     QString folder = ViewConst::ExtractFilePath(fHelpFileName);
     if (folder.isEmpty())
@@ -356,8 +368,7 @@ void HelpDocument::SaveRevisions()
     const QString target = folder + ViewConst::GetPathSeparator() + ViewConst::ExtractFileName(fHelpFileName) +
                            QLatin1Char('#') + QString::number(fRevision);
     // A copy, not a move: the document file stays in place until its replacement is complete.
-    const platform::FolderItem current = GeneralLib::MyGetFolderItem(fHelpFileName);
-    if (current.exists() && !current.isFolder())
+    if (platform::fileKind(current.posixPath()) == platform::FileKind::Regular)
         platform::writeFileReplacing(GeneralLib::MyGetFolderItem(target), fileBytes(current));
     fRevision = GeneralLib::SaturatedAdd(fRevision, 1);
 }

@@ -1,12 +1,11 @@
 #include "foundation/text_file_writer.h"
 
 #include "foundation/error_report.h"
-#include "foundation/line_break.h"
 #include "foundation/line_endings.h"
 #include "foundation/path_helpers.h"
 #include "foundation/progress_form.h"
 #include "foundation/questions.h"
-#include "foundation/strings.h"
+#include "foundation/write_refusal.h"
 #include "platform/file_operations.h"
 #include "platform/safe_file_write.h"
 
@@ -15,17 +14,33 @@ namespace {
 QByteArray bytesOf(const QByteArray &text) { return text; }
 QByteArray bytesOf(const QString &text) { return text.toUtf8(); }
 
+// Leaves the failure in the error report, with any progress window closed.
+bool notWritten(platform::SafeWriteResult result, const QString &path)
+{
+    if (AppConst::gProgressForm) {
+        AppConst::gProgressForm->close();
+        AppConst::gProgressForm.reset();
+    }
+    GeneralConst::gErrorString = result == platform::SafeWriteResult::NotPermitted
+                                     ? GeneralLib::WritePermissionDeniedText(path)
+                                     : GeneralLib::CannotCreateFileText(path);
+    GeneralConst::gConflictType = -1;
+    return false;
+}
+
 } // namespace
 
 template <typename Text>
 bool ViewConst::WriteToTextFile(const Text &text, const QString &path, const QString & /*fileType*/,
                                 const QString &lineEnding, bool replace)
 {
-    constexpr std::int32_t kCannotCreateFile = 346;
-
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(path);
     if (item.isNull())
         return false;
+    // Refused before the file is even looked at: the locked flag of a FIFO or device is not
+    // ours to change, and a path with a NUL names another file to the system.
+    if (platform::refusedWrite(item) == platform::SafeWriteResult::Refused)
+        return notWritten(platform::SafeWriteResult::Refused, path);
     if (FileExists(path) && !replace) {
         GeneralConst::gErrorString = QStringLiteral("Replace existing file, ") + UserFileName(path) + u'?';
         if (!YesNoDialog(-1))
@@ -37,20 +52,11 @@ bool ViewConst::WriteToTextFile(const Text &text, const QString &path, const QSt
     const bool locked = platform::isLocked(item);
     if (locked)
         platform::setLocked(item, false);
-    const bool written = platform::writeFileReplacing(item, bytesOf(GeneralLib::ConvertFromCR(text, lineEnding)))
-        == platform::SafeWriteResult::Written;
+    const platform::SafeWriteResult result =
+        platform::writeFileReplacing(item, bytesOf(GeneralLib::ConvertFromCR(text, lineEnding)));
     if (locked)
         platform::setLocked(item, true);
-    if (written)
-        return true;
-
-    if (AppConst::gProgressForm) {
-        AppConst::gProgressForm->close();
-        AppConst::gProgressForm.reset();
-    }
-    GeneralConst::gErrorString = Strings::MyGetString(kCannotCreateFile) + gCR + gCR + UserPath(path);
-    GeneralConst::gConflictType = -1;
-    return false;
+    return result == platform::SafeWriteResult::Written || notWritten(result, path);
 }
 
 template bool ViewConst::WriteToTextFile(const QByteArray &, const QString &, const QString &, const QString &, bool);

@@ -12,7 +12,9 @@ namespace ViewConst {
 // until the new one is safely written, and stays locked when it was. True when the file
 // was written. False when the path names no place, the user declined, or the file could
 // not be written: then, and only then, any progress window is closed and the error report
-// holds message 346 with the path for the caller to show (nothing is shown here).
+// holds message 346 with the path for the caller to show (nothing is shown here), or the
+// permission message for a file this user may not write. A FIFO, socket or device is never
+// replaced, nor its locked flag touched.
 //
 // Defined for QByteArray and QString only.
 template <typename Text>

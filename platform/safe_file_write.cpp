@@ -1,6 +1,7 @@
 #include "platform/safe_file_write.h"
 
 #include "platform/binary_stream.h"
+#include "platform/file_kind.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,11 +9,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -30,18 +34,112 @@ QString newTemporaryName(const QString &folder, const QString &targetName)
 
 bool processIsGone(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
-// Removes the temporaries of saves of this target whose process no longer runs.
+// Removes the temporaries of saves of this target whose process no longer runs. The name is
+// matched literally: a document's name may hold the characters of a wildcard.
 void removeStaleTemporaries(const QString &folder, const QString &targetName)
 {
     const QString prefix = temporaryPrefix(targetName);
-    const QStringList names = QDir(folder).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
+        if (!name.startsWith(prefix))
+            continue;
         const QString rest = name.mid(prefix.size());
         bool ok = false;
         const qint64 pid = rest.section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
         if (ok && processIsGone(pid))
             QFile::remove(folder + QLatin1Char('/') + name);
     }
+}
+
+bool inProcessGroups(gid_t group)
+{
+    if (group == ::getegid())
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int listed = ::getgroups(count, groups.data());
+    return listed > 0 && std::find(groups.begin(), groups.begin() + listed, group) != groups.begin() + listed;
+}
+
+// The permission bits as the file system applies them to anyone but a superuser: the owner's,
+// else the group's, else the others'. A superuser may write anything, yet a write-protected
+// file is not for it to replace either.
+bool bitsPermitWriting(const struct stat &info)
+{
+    if (info.st_uid == ::geteuid())
+        return info.st_mode & S_IWUSR;
+    if (inProcessGroups(info.st_gid))
+        return info.st_mode & S_IWGRP;
+    return info.st_mode & S_IWOTH;
+}
+
+// Where the path's chain of symbolic links ends, or the path itself when it is no link; none
+// for a chain that does not end or a link whose text cannot be taken as a path.
+std::optional<QString> linkEnd(const QString &path)
+{
+    constexpr int kMostLinks = 40; // as the system's own resolution allows
+    QString current = path;
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        const QByteArray name = QFile::encodeName(current);
+        struct stat info;
+        if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        QByteArray text(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(name.constData(), text.data(), text.size());
+        if (length < 0 || length >= text.size())
+            return std::nullopt;
+        text.truncate(length);
+        const QString target = QFile::decodeName(text);
+        if (!isStorablePath(target) || QFile::encodeName(target) != text)
+            return std::nullopt;
+        current = QDir::cleanPath(QFileInfo(current).absoluteDir().absoluteFilePath(target));
+    }
+    return std::nullopt;
+}
+
+// What a save at the item replaces, or why it may not.
+struct Target
+{
+    std::optional<SafeWriteResult> refusal;
+    QString path;
+    bool exists = false;
+};
+
+Target refusal(SafeWriteResult result)
+{
+    Target target;
+    target.refusal = result;
+    return target;
+}
+
+Target judgeTarget(const FolderItem &item)
+{
+    if (item.isNull())
+        return refusal(SafeWriteResult::NotCreated);
+    // Judged before any call: the system would cut the path at a NUL and name another file.
+    if (!isStorablePath(item.posixPath()))
+        return refusal(SafeWriteResult::Refused);
+    const std::optional<QString> end = linkEnd(item.posixPath());
+    if (!end)
+        return refusal(SafeWriteResult::Refused);
+    Target target;
+    target.path = *end;
+    struct stat info;
+    if (::lstat(QFile::encodeName(target.path).constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return refusal(SafeWriteResult::NotCreated);
+        // Renaming over a FIFO, socket or device would destroy it.
+        if (!S_ISREG(info.st_mode))
+            return refusal(SafeWriteResult::Refused);
+        if (!bitsPermitWriting(info))
+            return refusal(SafeWriteResult::NotPermitted);
+        target.exists = true;
+    }
+    if (!QFileInfo(QFileInfo(target.path).absolutePath()).isDir())
+        return refusal(SafeWriteResult::NotCreated);
+    return target;
 }
 
 // The file's own mode bits, exactly; Qt's permissions also hold what this process may do,
@@ -88,15 +186,12 @@ Temporary createTemporary(const QString &folder, const QString &targetName)
 
 SafeWriteResult writeFileReplacing(const FolderItem &item, const QByteArray &bytes)
 {
-    if (item.isNull() || item.isFolder())
-        return SafeWriteResult::NotCreated;
-    QString target = item.posixPath();
-    if (const QFileInfo info(target); info.isSymLink())
-        target = info.symLinkTarget();
+    const Target judged = judgeTarget(item);
+    if (judged.refusal)
+        return *judged.refusal;
+    const QString &target = judged.path;
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
-    if (targetInfo.isDir() || !QFileInfo(folder).isDir())
-        return SafeWriteResult::NotCreated;
 
     removeStaleTemporaries(folder, targetInfo.fileName());
     Temporary temporary = createTemporary(folder, targetInfo.fileName());
@@ -106,7 +201,7 @@ SafeWriteResult writeFileReplacing(const FolderItem &item, const QByteArray &byt
     if (written && temporary.unnamed)
         written = temporary.stream->giveName(temporary.name);
     temporary.stream->close();
-    if (written && targetInfo.exists())
+    if (written && judged.exists)
         written = copyModeBits(target, temporary.name);
     written = written
         && std::rename(QFile::encodeName(temporary.name).constData(), QFile::encodeName(target).constData()) == 0;
@@ -117,14 +212,17 @@ SafeWriteResult writeFileReplacing(const FolderItem &item, const QByteArray &byt
     return SafeWriteResult::Written;
 }
 
+std::optional<SafeWriteResult> refusedWrite(const FolderItem &item) { return judgeTarget(item).refusal; }
+
 bool canWriteItem(const FolderItem &item)
 {
-    if (item.isNull())
+    if (item.isNull() || !isStorablePath(item.posixPath()))
         return false;
-    const QFileInfo info(item.posixPath());
-    if (info.exists())
-        return !info.isDir() && info.isWritable();
-    const QFileInfo folder(info.absolutePath());
+    const QString path = item.posixPath();
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+        return !S_ISDIR(info.st_mode) && bitsPermitWriting(info);
+    const QFileInfo folder(QFileInfo(path).absolutePath());
     return folder.isDir() && folder.isWritable();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/line_endings.h"
 #include "foundation/path_helpers.h"
 #include "foundation/text_helpers.h"
+#include "foundation/write_refusal.h"
 #include "platform/mac_roman.h"
 #include "platform/message_box.h"
 #include "platform/safe_file_write.h"
@@ -68,18 +69,21 @@ QByteArray fileBytes(const QString &text, const QString &lineEndings, const QStr
 
 QString twoCRs() { return QString(2, kCR); }
 
-void showWritePermissionDenied(const QString &path)
-{
-    platform::messageBox(QStringLiteral("Write Permission Denied") + twoCRs()
-                         + QStringLiteral("Your user account does not have write access to this location:")
-                         + twoCRs() + ViewConst::UserPath(path));
-}
-
 void showCannotWriteFile(const QString &path)
 {
     platform::messageBox(QStringLiteral("Cannot Write File") + twoCRs()
                          + QStringLiteral("Unable to write file to this location from your user account:")
                          + twoCRs() + ViewConst::UserPath(path));
+}
+
+// A write the safe write refused is told as such; any other failure as a file not written.
+void showWriteFailure(platform::SafeWriteResult result, const QString &path)
+{
+    const QString refusal = GeneralLib::WriteRefusalText(result, path);
+    if (refusal.isEmpty())
+        showCannotWriteFile(path);
+    else
+        platform::messageBox(refusal);
 }
 
 // The old content as a file of its own; false when it could not be read or written whole.
@@ -139,8 +143,9 @@ void TXMLNode::WriteXML(const QString &path, const QString & /*fileType: no code
         return;
     }
     const QByteArray bytes = fileBytes(text, AppString::gAppOptions.XMLLineEndings, fPassword);
-    if (platform::writeFileReplacing(GeneralLib::MyGetFolderItem(path), bytes) != platform::SafeWriteResult::Written)
-        showCannotWriteFile(path);
+    const auto result = platform::writeFileReplacing(GeneralLib::MyGetFolderItem(path), bytes);
+    if (result != platform::SafeWriteResult::Written)
+        showWriteFailure(result, path);
 }
 
 void TXMLNode::WriteXMLToOpenFile(platform::BinaryStream &stream, const QString &lineEndings)
@@ -160,8 +165,9 @@ void TXMLNode::WriteToFile(const platform::FolderItem &item, const QString & /*f
     const QString text = WriteToString();
     if (text.isEmpty())
         return;
-    if (platform::writeFileReplacing(item, fileBytes(text, lineEndings, fPassword)) != platform::SafeWriteResult::Written)
-        showCannotWriteFile(ViewConst::MyAbsolutePath(item));
+    const auto result = platform::writeFileReplacing(item, fileBytes(text, lineEndings, fPassword));
+    if (result != platform::SafeWriteResult::Written)
+        showWriteFailure(result, ViewConst::MyAbsolutePath(item));
 }
 
 void TXMLNode::WriteToFileSafe(const platform::FolderItem &item, const QString & /*fileType*/,
@@ -171,7 +177,7 @@ void TXMLNode::WriteToFileSafe(const platform::FolderItem &item, const QString &
         return;
     const QString path = ViewConst::MyAbsolutePath(item);
     if (!platform::canWriteItem(item)) {
-        showWritePermissionDenied(path);
+        platform::messageBox(GeneralLib::WritePermissionDeniedText(path));
         return;
     }
     const QString text = WriteToString();
@@ -183,10 +189,13 @@ void TXMLNode::WriteToFileSafe(const platform::FolderItem &item, const QString &
     const platform::FolderItem previous = GeneralLib::MyGetFolderItem(previousPath);
 
     // The previous copy is made from the file while it is still in place: the file itself
-    // is only ever replaced whole, by the new content.
+    // is only ever replaced whole, by the new content. A file that may not be replaced is
+    // not read for the copy either: a FIFO would never give an end.
     const bool existed = item.exists();
     platform::SafeWriteResult result = platform::SafeWriteResult::NotWritten;
-    if (!existed || !keepPrevious || copyFile(item, previous))
+    if (const auto refusal = platform::refusedWrite(item))
+        result = *refusal;
+    else if (!existed || !keepPrevious || copyFile(item, previous))
         result = platform::writeFileReplacing(item, bytes);
 
     switch (result) {
@@ -195,7 +204,9 @@ void TXMLNode::WriteToFileSafe(const platform::FolderItem &item, const QString &
             ViewConst::DeleteFile(previousPath);
         break;
     case platform::SafeWriteResult::NotCreated:
-        showCannotWriteFile(path);
+    case platform::SafeWriteResult::Refused:
+    case platform::SafeWriteResult::NotPermitted:
+        showWriteFailure(result, path);
         break;
     case platform::SafeWriteResult::NotWritten:
         platform::messageBox(item.exists() ? QStringLiteral("Unable to save to disk.  Original file restored.")

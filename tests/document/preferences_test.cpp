@@ -4,10 +4,12 @@
 #include "foundation/line_break.h"
 #include "foundation/option_name.h"
 #include "tests/support/answered_boxes.h"
+#include "tests/support/file_kinds.h"
 #include "tests/support/golden.h"
 #include "tests/support/temp_volume.h"
 #include "xml/kv_xml.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
@@ -145,6 +147,44 @@ TEST_F(PreferencesTest, WrittenThenReadGivesTheSameRecord)
         ASSERT_NE(file(), "<missing>");
         EXPECT_EQ(LoadOptionsAtStartUp(), std::nullopt);
         EXPECT_EQ(AppString::gAppOptions, written) << file().toStdString();
+    }
+}
+
+// A save replaces only a regular file this user may write; a link is left as it was.
+TEST_F(PreferencesTest, APreferencesFileThatMayNotBeReplacedIsKeptAndTheSaveSaysWhy)
+{
+    const QString special = m_volume.posix("Disk/special");
+    const struct
+    {
+        const char *name;
+        std::function<bool()> make;
+        QString message;
+    } cases[] = {
+        // A device of the test's own where this user may make one, else a FIFO.
+        {"linked to a special file",
+         [&] {
+             return (file_kinds::makeDevice(special) || file_kinds::makeFifo(special)) &&
+                    file_kinds::makeLink(special, m_volume.posix(kPosix));
+         },
+         "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r"},
+        {"write-protected",
+         [&] {
+             putFile("<Preferences/>");
+             return file_kinds::setMode(m_volume.posix(kPosix), 0444);
+         },
+         "Write Permission Denied\r\rYour user account does not have write access to this location:\r\r"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(special);
+        QFile::remove(m_volume.posix(kPosix));
+        ASSERT_TRUE(c.make());
+        const QStringList before = file_kinds::snapshot(m_volume.posix("Disk"));
+        AnsweredBoxes boxes;
+        AppString::gAppOptions = firstRun();
+        WriteOptions();
+        EXPECT_EQ(boxes.texts, QStringList{c.message + m_volume.posix(kPosix)});
+        EXPECT_EQ(file_kinds::snapshot(m_volume.posix("Disk")), before);
     }
 }
 

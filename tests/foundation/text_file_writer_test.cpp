@@ -1,16 +1,19 @@
 #include "foundation/error_report.h"
 #include "foundation/line_break.h"
+#include "foundation/path_helpers.h"
 #include "foundation/progress_form.h"
 #include "foundation/text_file_writer.h"
 #include "platform/binary_stream.h"
 #include "platform/folder_item.h"
 #include "tests/support/answered_boxes.h"
+#include "tests/support/file_kinds.h"
 #include "tests/support/temp_volume.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -158,6 +161,63 @@ TEST_F(WriteToTextFileTest, AFileReachedThroughALinkIsWrittenInItsPlace)
     EXPECT_TRUE(write("through the link", "Disk:Folder:Link.txt", true));
     EXPECT_EQ(report(), "through the link");
     EXPECT_TRUE(QFileInfo(m_disk.posix("Disk/Folder/Link.txt")).isSymLink());
+}
+
+TEST_F(WriteToTextFileTest, AFileItMayNotReplaceIsLeftAsItWasAndReported)
+{
+    const QString cannotCreate = "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r";
+    const QString denied = "Write Permission Denied\r\rYour user account does not have write access to this location:\r\r";
+    struct Case
+    {
+        const char *what;
+        QString path;
+        std::function<bool()> make;
+        QString message;
+        bool superuserOnly = false; // only a superuser can give a file away
+    };
+    const Case cases[] = {
+        {"a FIFO", "Disk:Folder:pipe.txt", [this] { return file_kinds::makeFifo(m_disk.posix("Disk/Folder/pipe.txt")); },
+         cannotCreate, false},
+        {"a locked FIFO", "Disk:Folder:pipe.txt",
+         [this] {
+             return file_kinds::makeFifo(m_disk.posix("Disk/Folder/pipe.txt")) &&
+                    file_kinds::setMode(m_disk.posix("Disk/Folder/pipe.txt"), 0444);
+         },
+         cannotCreate, false},
+        {"a link to a socket", "Disk:Folder:Link.txt",
+         [this] {
+             return file_kinds::makeSocket(m_disk.posix("Disk/Folder/socket")) &&
+                    file_kinds::makeLink("socket", m_disk.posix("Disk/Folder/Link.txt"));
+         },
+         cannotCreate, false},
+        {"a path with a NUL", "Disk:Report.txt" + QString(QChar(u'\0')) + ".txt", [] { return true; }, cannotCreate, false},
+        {"another user's file", "Disk:Folder:Theirs.txt",
+         [this] {
+             m_disk.put("Disk/Folder/Theirs.txt", "theirs");
+             return file_kinds::giveToAnotherUser(m_disk.posix("Disk/Folder/Theirs.txt"));
+         },
+         denied, true},
+        {"another user's locked file", "Disk:Folder:Theirs.txt",
+         [this] {
+             m_disk.put("Disk/Folder/Theirs.txt", "theirs");
+             return file_kinds::setMode(m_disk.posix("Disk/Folder/Theirs.txt"), 0444) &&
+                    file_kinds::giveToAnotherUser(m_disk.posix("Disk/Folder/Theirs.txt"));
+         },
+         denied, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        file_kinds::clear(m_disk.posix("Disk/Folder"));
+        if (c.superuserOnly && !file_kinds::isSuperuser())
+            continue;
+        ASSERT_TRUE(c.make());
+        const QStringList before = file_kinds::snapshot(m_disk.posix("Disk"));
+        EXPECT_FALSE(write("new", c.path, true));
+        EXPECT_EQ(GeneralConst::gConflictType, -1);
+        EXPECT_EQ(GeneralConst::gErrorString, c.message + ViewConst::UserPath(c.path));
+        EXPECT_EQ(file_kinds::snapshot(m_disk.posix("Disk")), before);
+        GeneralConst::gConflictType = 0;
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "foundation/app_string.h"
 #include "platform/binary_stream.h"
+#include "foundation/line_break.h"
 #include "tests/support/answered_boxes.h"
+#include "tests/support/file_kinds.h"
 #include "tests/support/temp_volume.h"
 #include "xml/kv_xml.h"
 #include "xml/password_envelope.h"
@@ -347,6 +349,59 @@ TEST_F(XmlFileTest, AFailedWriteKeepsTheOldFileAndSaysSo)
             EXPECT_EQ(m_disk.contentOf("Disk/doc.xml"), "<Old/>") << c.name;
         }
     }
+}
+
+// ---- Only a regular file this user may write is replaced ----
+
+TEST_F(XmlFileTest, EveryWriteFormLeavesAFileItMayNotReplaceAndSaysWhy)
+{
+    const QString savedCR = ViewConst::gCR;
+    ViewConst::gCR = "\r";
+    const QString cannotCreate = "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r";
+    const QString denied = "Write Permission Denied\r\rYour user account does not have write access to this location:\r\r";
+    const QString doc = m_disk.posix("Disk/doc.xml");
+    struct Target {
+        const char *name;
+        std::function<bool()> make;
+        QString message;
+    };
+    const Target targets[] = {
+        {"a FIFO", [&] { return file_kinds::makeFifo(doc); }, cannotCreate},
+        {"a link to a FIFO",
+         [&] { return file_kinds::makeFifo(m_disk.posix("Disk/pipe")) && file_kinds::makeLink("pipe", doc); },
+         cannotCreate},
+        {"a socket", [&] { return file_kinds::makeSocket(doc); }, cannotCreate},
+        {"write-protected",
+         [&] {
+             m_disk.put("Disk/doc.xml", "<Old/>");
+             return file_kinds::setMode(doc, 0444);
+         },
+         denied},
+    };
+    struct Form {
+        const char *name;
+        std::function<void(TXMLNode &)> write;
+    };
+    const Form forms[] = {
+        {"WriteXML", [](TXMLNode &n) { n.WriteXML("Disk:doc.xml", "text"); }},
+        {"WriteToFile", [this](TXMLNode &n) { n.WriteToFile(m_disk.item("Disk/doc.xml"), "text", "Unix"); }},
+        // Keeping the previous file would read it first: a FIFO would never give an end.
+        {"WriteToFileSafe", [this](TXMLNode &n) { n.WriteToFileSafe(m_disk.item("Disk/doc.xml"), "text", "Unix", true); }},
+    };
+    const KvXMLRef source = sampleRoot();
+    for (const Target &t : targets) {
+        for (const Form &f : forms) {
+            SCOPED_TRACE(std::string(t.name) + ", " + f.name);
+            file_kinds::clear(m_disk.posix("Disk"));
+            ASSERT_TRUE(t.make());
+            const QStringList before = file_kinds::snapshot(m_disk.posix("Disk"));
+            AnsweredBoxes boxes;
+            f.write(*source);
+            EXPECT_EQ(boxes.texts, QStringList{t.message + doc});
+            EXPECT_EQ(file_kinds::snapshot(m_disk.posix("Disk")), before);
+        }
+    }
+    ViewConst::gCR = savedCR;
 }
 
 // ---- The safe write's previous copy ----

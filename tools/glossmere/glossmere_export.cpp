@@ -2,8 +2,10 @@
 #include "foundation/error_report.h"
 #include "foundation/path_helpers.h"
 #include "foundation/questions.h"
+#include "foundation/write_refusal.h"
 #include "platform/check_box.h"
 #include "platform/edit_field.h"
+#include "platform/message_box.h"
 #include "platform/safe_file_write.h"
 #include "tools/glossmere/glossmere.h"
 #include "tools/glossmere/translation_export.h"
@@ -26,8 +28,13 @@ void Glossmere::ExportTranslationFile()
     const QString report = TranslationFileText(*m_doc, DefaultTranslationCheckBox.value());
     // The old file stays whole until the new one has taken its place.
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(path);
-    if (item.isNull() || platform::writeFileReplacing(item, report.toUtf8()) != platform::SafeWriteResult::Written) {
-        ToolCommon::showPathMessage(QStringLiteral("Translation File Not Written"), path);
+    const auto result =
+        item.isNull() ? platform::SafeWriteResult::NotCreated : platform::writeFileReplacing(item, report.toUtf8());
+    if (result != platform::SafeWriteResult::Written) {
+        if (const QString refusal = GeneralLib::WriteRefusalText(result, path); !refusal.isEmpty())
+            platform::messageBox(refusal);
+        else
+            ToolCommon::showPathMessage(QStringLiteral("Translation File Not Written"), path);
         return;
     }
     close();

@@ -1,5 +1,6 @@
 // Probelark: plays a host application that drives the viewer, to try every channel by
 // which a host reaches it.
+#include "foundation/line_break.h"
 #include "platform/program.h"
 #include "tools/probelark/probelark.h"
 #include "tools/probelark/probelark_app.h"
@@ -9,6 +10,7 @@
 int main(int argc, char **argv)
 {
     platform::Program program(argc, argv);
+    ViewConst::gCR = QStringLiteral("\r");
     ProbelarkApp app;
     Probelark window;
     app.setWindow(&window);

@@ -3,6 +3,7 @@
 #include "tools/probelark/probelark.h"
 
 #include "foundation/path_helpers.h"
+#include "foundation/write_refusal.h"
 #include "platform/edit_field.h"
 #include "platform/mac_roman.h"
 #include "platform/message_box.h"
@@ -21,9 +22,13 @@ void Probelark::WriteBtn_Action()
     const platform::FolderItem item = MyGetFolderItem(path);
     if (item.isNull())
         return;
-    if (platform::writeFileReplacing(item, platform::toMacRoman(ControlFileDataEdit.text())) !=
-        platform::SafeWriteResult::Written)
-        platform::messageBox(QStringLiteral("Control File Not Written") + QStringLiteral("\r\r") + ViewConst::UserPath(path));
+    const auto result = platform::writeFileReplacing(item, platform::toMacRoman(ControlFileDataEdit.text()));
+    if (result == platform::SafeWriteResult::Written)
+        return;
+    const QString refusal = GeneralLib::WriteRefusalText(result, path);
+    platform::messageBox(refusal.isEmpty() ? QStringLiteral("Control File Not Written") + QStringLiteral("\r\r") +
+                                                 ViewConst::UserPath(path)
+                                           : refusal);
 }
 
 void Probelark::DeleteBtn_Action()

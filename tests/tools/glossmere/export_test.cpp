@@ -1,5 +1,9 @@
 #include "glossmere_fixture.h"
 
+#include "tests/support/file_kinds.h"
+
+#include <functional>
+
 namespace {
 
 struct ExportCase
@@ -67,6 +71,39 @@ TEST_F(ExportTest, FailedWriteKeepsTheOldFileAndTheWindow)
     EXPECT_EQ(m_volume.contentOf(QStringLiteral("Disk/Translation.lang")), "old");
     EXPECT_EQ(m_volume.entries(QStringLiteral("Disk")), (QStringList{"Help.vtrn", "Translation.lang"}));
     EXPECT_TRUE(windowOpen());
+}
+
+// Only a regular file the user may write is replaced; the window stays for another try.
+TEST_F(ExportTest, ATranslationFileThatMayNotBeReplacedIsLeftAndTheBoxSaysWhy)
+{
+    const QString file = m_volume.posix(QStringLiteral("Disk/Translation.lang"));
+    const struct
+    {
+        const char *name;
+        std::function<bool()> make;
+        QString message;
+    } cases[] = {
+        {"a FIFO", [&] { return file_kinds::makeFifo(file); },
+         "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r"},
+        {"write-protected",
+         [&] {
+             m_volume.put(QStringLiteral("Disk/Translation.lang"), "old");
+             return file_kinds::setMode(file, 0444);
+         },
+         "Write Permission Denied\r\rYour user account does not have write access to this location:\r\r"},
+    };
+    putDocument(QStringLiteral("glossmere/version4.vtrn"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(file_kinds::native(file).constData());
+        ASSERT_TRUE(c.make());
+        const QStringList before = file_kinds::snapshot(m_volume.posix(QStringLiteral("Disk")));
+        m_messages.clear();
+        exportFile(false);
+        EXPECT_EQ(m_messages.value(m_messages.size() - 1), c.message + file);
+        EXPECT_EQ(file_kinds::snapshot(m_volume.posix(QStringLiteral("Disk"))), before);
+        EXPECT_TRUE(windowOpen());
+    }
 }
 
 TEST_F(ExportTest, PathThatNamesNoPlaceIsReported)

@@ -1,9 +1,12 @@
 // The control file: where it goes, what it holds, how it is replaced and deleted.
 #include "probelark_fixture.h"
 
+#include "foundation/line_break.h"
 #include "platform/binary_stream.h"
+#include "tests/support/file_kinds.h"
 
 #include <QFile>
+#include <functional>
 #include <ostream>
 #include <sys/stat.h>
 
@@ -81,6 +84,46 @@ TEST_F(ControlFileTest, AWriteThatFailsKeepsTheOldFileAndSaysSo)
     }
     EXPECT_EQ(m_volume.contentOf(file), QByteArray("VeltorineGetFile"));
     EXPECT_EQ(m_boxes, QStringList{"Control File Not Written\r\rVeltorineControlFile"});
+}
+
+// Only a regular file the user may write is replaced: a link to a FIFO stays a link, a
+// write-protected file keeps its content.
+TEST_F(ControlFileTest, AControlFileThatMayNotBeReplacedIsLeftAndTheBoxSaysWhy)
+{
+    const QString savedCR = ViewConst::gCR;
+    ViewConst::gCR = QStringLiteral("\r");
+    const QString file = m_volume.posix(QStringLiteral("Disk/Tester/VeltorineControlFile"));
+    const struct
+    {
+        const char *name;
+        std::function<bool()> make;
+        QString message;
+    } cases[] = {
+        {"linked to a FIFO",
+         [&] {
+             return file_kinds::makeFifo(m_volume.posix(QStringLiteral("Disk/Tester/pipe"))) &&
+                    file_kinds::makeLink(QStringLiteral("pipe"), file);
+         },
+         "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r"},
+        {"write-protected",
+         [&] {
+             m_volume.put(QStringLiteral("Disk/Tester/VeltorineControlFile"), "VeltorineGetFile");
+             return file_kinds::setMode(file, 0444);
+         },
+         "Write Permission Denied\r\rYour user account does not have write access to this location:\r\r"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        file_kinds::clear(m_volume.posix(QStringLiteral("Disk/Tester")));
+        ASSERT_TRUE(c.make());
+        const QStringList before = file_kinds::snapshot(m_volume.posix(QStringLiteral("Disk")));
+        m_boxes.clear();
+        window().ControlFileDataEdit.setText(QStringLiteral("VeltorineWindow:Quit"));
+        window().WriteBtn.push();
+        EXPECT_EQ(m_boxes, QStringList{c.message + QStringLiteral("VeltorineControlFile")});
+        EXPECT_EQ(file_kinds::snapshot(m_volume.posix(QStringLiteral("Disk"))), before);
+    }
+    ViewConst::gCR = savedCR;
 }
 
 TEST_F(ControlFileTest, APathThatLeadsNowhereWritesNothing)
