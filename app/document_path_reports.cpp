@@ -1,16 +1,15 @@
 #include "app/document_path_reports.h"
 
 #include "foundation/error_report.h"
-#include "foundation/line_break.h"
 #include "foundation/path_helpers.h"
 #include "foundation/report_boxes.h"
 #include "foundation/strings.h"
+#include "foundation/write_refusal.h"
 #include "platform/file_kind.h"
 
 namespace {
 
 constexpr std::int32_t kFileNotFound = 142;
-constexpr std::int32_t kCannotCreateFile = 346;
 constexpr std::int32_t kUnreadableFile = 10029;
 
 void report(const QString &text)
@@ -27,7 +26,7 @@ bool refuseUnstorablePath(const QString &path)
     // A path text and its POSIX path hold the same characters but for the separators.
     if (platform::isStorablePath(path))
         return false;
-    report(Strings::MyGetString(kCannotCreateFile) + ViewConst::gCR + ViewConst::gCR + ViewConst::UserPath(path));
+    report(GeneralLib::CannotCreateFileText(path));
     return true;
 }
 
