@@ -1,8 +1,11 @@
 #include "app/application.h"
 
 #include "app/application_main_window.h"
+#include "app/document_path_reports.h"
+#include "app/host_commands_parse.h"
 #include "foundation/path_helpers.h"
 #include "platform/beep.h"
+#include "platform/file_kind.h"
 
 #include <optional>
 
@@ -24,7 +27,9 @@ std::optional<QString> directObjectText(const platform::AppEvent &event)
 
 App::App()
 {
-    onOpenDocument = [this](const platform::FolderItem *item) { Event_OpenDocument(item); };
+    onOpenDocument = [this](const platform::FolderItem *item, bool fromOwnProcess) {
+        Event_OpenDocument(item, fromOwnProcess);
+    };
     onAppEvent = [this](platform::AppEvent &event, const QString &eventClass, const QString &eventID) {
         return Event_HandleAppleEvent(event, eventClass, eventID);
     };
@@ -35,14 +40,28 @@ App::App()
     };
 }
 
-void App::Event_OpenDocument(const platform::FolderItem *item)
+void App::Event_OpenDocument(const platform::FolderItem *item, bool fromOwnProcess)
 {
     if (!item) {
         platform::beep();
         return;
     }
-    if (m_mainWindow)
-        m_mainWindow->OpenHelpAndOrGotoTopic(ViewConst::MyAbsolutePath(*item));
+    if (!m_mainWindow)
+        return;
+    // Judged on the path alone, before anything is looked up on disk there.
+    const QString named = platform::pathTextOfPosixPath(item->posixPath());
+    if (refuseUnstorablePath(named))
+        return;
+    const platform::FileKind kind = platform::fileKind(item->posixPath());
+    if (kind == platform::FileKind::Folder || kind == platform::FileKind::Special) {
+        reportNotADocumentFile(named);
+        return;
+    }
+    const QString path = ViewConst::MyAbsolutePath(*item);
+    if (fromOwnProcess)
+        m_mainWindow->openHelpAsLink(path);
+    else
+        m_mainWindow->OpenHelpAndOrGotoTopic(path);
 }
 
 bool App::Event_HandleAppleEvent(platform::AppEvent &event, const QString &eventClass, const QString &eventID)
@@ -61,12 +80,20 @@ bool App::Event_HandleAppleEvent(platform::AppEvent &event, const QString &event
         event.refusal = QStringLiteral("the direct object is missing or not text");
         return false;
     }
+    // The program's own request may not create a document, as a link may not.
+    if (!topic && event.fromOwnProcess && ParseHostCommand(*direct).kind == HostCommand::Kind::OpenFile) {
+        event.refusal = QStringLiteral("a document cannot open documents by a command to its own viewer");
+        return false;
+    }
     MyProcessToTop();
     if (topic) {
         QString text = *direct;
         if (!text.contains(QLatin1Char('/')))
             text = m_mainWindow->helpFileName() + QLatin1Char('/') + text;
-        m_mainWindow->OpenHelpAndOrGotoTopic(text);
+        if (event.fromOwnProcess)
+            m_mainWindow->openHelpAsLink(text);
+        else
+            m_mainWindow->OpenHelpAndOrGotoTopic(text);
     } else {
         event.replyString = m_mainWindow->DoCommand(*direct);
     }

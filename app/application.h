@@ -20,7 +20,9 @@ public:
     void setMainWindow(ApplicationMainWindow *window) { m_mainWindow = window; }
     ApplicationMainWindow *mainWindow() const { return m_mainWindow; }
 
-    virtual void Event_OpenDocument(const platform::FolderItem *item);
+    // A request the program sent itself (a document's own Event action) is served as a link
+    // is: an existing document opened, a topic shown, nothing created.
+    virtual void Event_OpenDocument(const platform::FolderItem *item, bool fromOwnProcess = false);
     // Always false, also after serving an event.
     virtual bool Event_HandleAppleEvent(platform::AppEvent &event, const QString &eventClass, const QString &eventID);
     virtual void Event_EnableMenuItems();

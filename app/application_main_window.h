@@ -20,6 +20,8 @@ public:
     virtual void FormCreate(const QString &namedDocument) = 0;
     // "document/topic", "document" or, with the open document's name, "name/topic".
     virtual void OpenHelpAndOrGotoTopic(const QString &pathAndTopic) = 0;
+    // The same request as a link makes it: an existing document opened, nothing created.
+    virtual void openHelpAsLink(const QString &pathAndTopic) = 0;
     virtual void OpenHelpFile(const QString &fileName, const QString &topicID) = 0;
     virtual void GotoTopicID(const QString &topicID) = 0;
     // Runs one host command; the reply text (empty but for the query commands).

@@ -1,32 +1,123 @@
 #include "app/application_start.h"
 
 #include "app/application_menu.h"
+#include "app/document_path_reports.h"
 #include "foundation/file_types.h"
 #include "foundation/path_helpers.h"
+#include "foundation/strings.h"
 #include "platform/app_exit.h"
 #include "platform/beep.h"
+#include "platform/deferred_requests.h"
+#include "platform/event_channel.h"
+#include "platform/file_kind.h"
 #include "platform/first_paint.h"
 #include "platform/menu_bar_view.h"
+#include "platform/program.h"
 
 #include <cstdio>
 
 namespace {
 
+constexpr std::int32_t kFileNotFound = 142;
+
+// What a command-line argument names, judged before anything is opened: a null item is a
+// path outside the volumes.
+struct NamedOnCommandLine
+{
+    platform::FolderItem item;
+    platform::FileKind kind = platform::FileKind::Missing;
+    QString pathText() const { return platform::pathTextOfPosixPath(item.posixPath()); }
+};
+
+NamedOnCommandLine namedOnCommandLine(const QString &argument)
+{
+    NamedOnCommandLine named{platform::commandLineItem(argument)};
+    if (!named.item.isNull())
+        named.kind = platform::fileKind(named.item.posixPath());
+    return named;
+}
+
+// Says, once the event loop runs, why a document named on the command line is not opened.
+// True when it is not.
+bool reportedLater(const NamedOnCommandLine &named)
+{
+    const QString path = named.pathText();
+    switch (named.kind) {
+    case platform::FileKind::Regular:
+        return false;
+    case platform::FileKind::Missing:
+        platform::deferRequest([path] { reportMissingDocument(path); });
+        return true;
+    case platform::FileKind::Folder:
+    case platform::FileKind::Special:
+        platform::deferRequest([path] { reportNotADocumentFile(path); });
+        return true;
+    }
+    return true;
+}
+
 // The path text of the document named first on the command line; empty when none is named,
-// or it names no usable file (which sounds the beep an open-document event would).
+// or it names no document the window can open: a path outside the volumes sounds the beep an
+// open-document event would, and a missing document is never made from the command line.
 QString namedFirstDocument(const QStringList &arguments)
 {
     if (arguments.isEmpty())
         return {};
-    const platform::FolderItem item = platform::commandLineItem(arguments.first());
-    if (item.isNull()) {
+    const NamedOnCommandLine named = namedOnCommandLine(arguments.first());
+    if (named.item.isNull()) {
         platform::beep();
         return {};
     }
-    return ViewConst::MyAbsolutePath(item);
+    if (reportedLater(named))
+        return {};
+    return ViewConst::MyAbsolutePath(named.item);
+}
+
+// The documents after the first, once the event loop runs, in order.
+void openFurtherDocumentsLater(App &app, const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        const NamedOnCommandLine named = namedOnCommandLine(argument);
+        // A folder or special file goes on as an open-document event, which refuses it.
+        if (!named.item.isNull() && named.kind == platform::FileKind::Missing) {
+            reportedLater(named);
+            continue;
+        }
+        app.openDocumentsLater({argument});
+    }
+}
+
+// A copy already running would create a missing document it is handed: such a name is
+// checked here, said on stderr and not handed over. The names that may be handed over.
+QStringList documentsToHandOver(const QStringList &arguments, bool &refused)
+{
+    QStringList handed;
+    for (const QString &argument : arguments) {
+        const NamedOnCommandLine named = namedOnCommandLine(argument);
+        if (!named.item.isNull() && named.kind == platform::FileKind::Missing) {
+            std::fprintf(stderr, "veltorine: %s%s\n", qPrintable(Strings::MyGetString(kFileNotFound)),
+                         qPrintable(named.item.posixPath()));
+            refused = true;
+            continue;
+        }
+        handed << argument;
+    }
+    return handed;
 }
 
 } // namespace
+
+std::optional<QByteArray> CommandLineRefusal(const std::vector<QByteArray> &arguments)
+{
+    for (const QByteArray &argument : arguments) {
+        if (argument.startsWith('-'))
+            return QByteArray("veltorine: unknown option ") + argument;
+        // A name the encoding cannot read would be read as another name.
+        if (!platform::isSystemEncodedName(argument))
+            return QByteArray("veltorine: not a file name in this system's encoding: ") + argument;
+    }
+    return std::nullopt;
+}
 
 QString VeltorineCreatorCode()
 {
@@ -37,9 +128,24 @@ QString VeltorineCreatorCode()
 StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFactory &makeMainWindow)
 {
     StartedVeltorine started;
-    switch (platform::handToRunningProgram(VeltorineCreatorCode(), arguments)) {
+    QStringList handed = arguments;
+    bool refused = false;
+    if (platform::isProgramRunning(VeltorineCreatorCode())) {
+        handed = documentsToHandOver(arguments, refused);
+        if (refused && handed.isEmpty()) {
+            started.exitCode = 1;
+            return started;
+        }
+    }
+    QStringList refusals;
+    switch (platform::handToRunningProgram(VeltorineCreatorCode(), handed, &refusals)) {
     case platform::HandOff::HandedOff:
-        started.exitCode = 0;
+        started.exitCode = refused ? 1 : 0;
+        return started;
+    case platform::HandOff::Refused:
+        for (const QString &why : refusals)
+            std::fprintf(stderr, "veltorine: %s\n", qPrintable(why));
+        started.exitCode = 1;
         return started;
     case platform::HandOff::Failed:
         // A second copy beside it could not be reached by hosts and could write the same
@@ -82,6 +188,6 @@ StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFa
     if (!app.serveEvents(VeltorineCreatorCode()))
         std::fprintf(stderr, "veltorine: host applications cannot reach this copy: %s\n",
                      qPrintable(app.channelError()));
-    app.openDocumentsLater(arguments.mid(1));
+    openFurtherDocumentsLater(app, arguments.mid(1));
     return started;
 }

@@ -1,5 +1,6 @@
 #include "app/veltorine_form.h"
 
+#include "app/document_path_reports.h"
 #include "document/help_document.h"
 #include "foundation/error_report.h"
 #include "foundation/path_helpers.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr std::int32_t kFileNotFound = 142;
 const QString kExtension = QStringLiteral(".vtrn");
 
 // Whether a road writes the open document before it replaces it: always, only when it was
@@ -30,6 +30,7 @@ Writes writesOn(DocumentRoad road)
     case DocumentRoad::History:
     case DocumentRoad::ActionTopic:
     case DocumentRoad::OpenAndGoto:
+    case DocumentRoad::OwnEvent: // as a link writes it before asking
         return Writes::Always;
     case DocumentRoad::StartUp:
     case DocumentRoad::Reopen:
@@ -39,8 +40,8 @@ Writes writesOn(DocumentRoad road)
     return Writes::Never;
 }
 
-// A document's own text (a link, an action, a history entry) must not choose where files
-// are created: only the user and the host may.
+// A document's own text (a link, an action, a history entry, an event it has the program
+// send itself) must not choose where files are created: only the user and the host may.
 bool mayCreate(DocumentRoad road)
 {
     switch (road) {
@@ -88,15 +89,13 @@ bool VeltorineForm::writeBeforeReplacing()
     return true;
 }
 
-void VeltorineForm::showNotFound(const QString &path)
-{
-    GeneralConst::gErrorString = Strings::MyGetString(kFileNotFound) + ViewConst::UserPath(path);
-    GeneralConst::gConflictType = -1;
-    GeneralLib::PoseConflictDialog();
-}
+void VeltorineForm::showNotFound(const QString &path) { reportMissingDocument(path); }
 
 bool VeltorineForm::switchDocument(DocumentRoad road, const QString &basePath, const QString &topicID)
 {
+    // Every road passes here before it looks at, reads, creates or writes the file.
+    if (refuseUnstorablePath(basePath + kExtension))
+        return false;
     const bool replaces = !sameDocument(basePath, m_doc->fHelpFileName);
     if (replaces && !mayCreate(road) && !ViewConst::FileExists(basePath + kExtension)) {
         showNotFound(basePath + kExtension);
@@ -125,6 +124,8 @@ void VeltorineForm::readOpenDocument()
 void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
 {
     const bool reads = !sameDocument(path, m_doc->fHelpFileName);
+    if (reads && refuseUnstorablePath(path + kExtension))
+        return;
     if (reads) {
         setTitle(ViewConst::ExtractFileName(path) + QStringLiteral(" Help"));
         setCursor(Cursor::Wait);
@@ -173,7 +174,11 @@ void VeltorineForm::showFirstContentsTopic()
     fContentsTreeView->SelectByTitle(m_doc->fTopicTitle[t]);
 }
 
-void VeltorineForm::OpenHelpAndOrGotoTopic(const QString &request)
+void VeltorineForm::OpenHelpAndOrGotoTopic(const QString &request) { openRequested(request, DocumentRoad::OpenAndGoto); }
+
+void VeltorineForm::openHelpAsLink(const QString &request) { openRequested(request, DocumentRoad::OwnEvent); }
+
+void VeltorineForm::openRequested(const QString &request, DocumentRoad road)
 {
     const qsizetype slash = request.indexOf(u'/');
     QString file = slash < 0 ? request : request.left(slash);
@@ -187,7 +192,7 @@ void VeltorineForm::OpenHelpAndOrGotoTopic(const QString &request)
     }
     if (!file.contains(u':'))
         file = ViewConst::ExtractFilePath(m_doc->fHelpFileName) + file;
-    switchDocument(DocumentRoad::OpenAndGoto, basePathOf(file), topic);
+    switchDocument(road, basePathOf(file), topic);
 }
 
 void VeltorineForm::OpenFileBtnClick()

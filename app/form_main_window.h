@@ -14,6 +14,7 @@ public:
 
     void FormCreate(const QString &namedDocument) override { m_form.FormCreate(namedDocument); }
     void OpenHelpAndOrGotoTopic(const QString &pathAndTopic) override { m_form.OpenHelpAndOrGotoTopic(pathAndTopic); }
+    void openHelpAsLink(const QString &pathAndTopic) override { m_form.openHelpAsLink(pathAndTopic); }
     void OpenHelpFile(const QString &fileName, const QString &topicID) override
     {
         m_form.OpenHelpFile(fileName, topicID);

@@ -45,6 +45,7 @@ enum class DocumentRoad {
     HostFile,    // the host command naming a document and topic
     ControlFile, // the control file's document/topic line
     OpenAndGoto, // the open-document and topic-request events
+    OwnEvent,    // those events sent by the program itself (a document's Event action)
 };
 
 // The program's one document window: four pages (Contents, Index, Edit, General) under a
@@ -101,6 +102,8 @@ public:
     // Opening documents (document_opening.cpp)
     void OpenHelpFile(const QString &path, const QString &topicID);
     void OpenHelpAndOrGotoTopic(const QString &request);
+    // The same request as a link makes it (DocumentRoad::OwnEvent): nothing is created.
+    void openHelpAsLink(const QString &request);
     void OpenFileBtnClick();
     void NewFileBtnClick();
     void ReopenBtnClick();
@@ -444,6 +447,8 @@ private:
     void splitterDrag(platform::Control &listPane, std::int32_t &rememberedX);
     void splitterUp(platform::Control &listPane, std::int32_t x, void (VeltorineForm::*move)(std::int32_t));
     void showNotFound(const QString &path);
+    // "document/topic", "document" or "name/topic" on the road given.
+    void openRequested(const QString &request, DocumentRoad road);
     // The parts of a page switch (pages.cpp).
     QString outgoingTitle() const;
     void enterEditing(const QString &title);

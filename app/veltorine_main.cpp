@@ -6,8 +6,11 @@
 #include "platform/push_button.h"
 #include "platform/window.h"
 
+#include <QByteArray>
 #include <QtGlobal>
+#include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -25,6 +28,14 @@ void answerWithDefaultButton(platform::ModalRun &run)
 
 int main(int argc, char **argv)
 {
+    // Before any window, and before a running copy is handed anything.
+    std::vector<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    if (const std::optional<QByteArray> refusal = CommandLineRefusal(arguments)) {
+        std::fprintf(stderr, "%s\n", refusal->constData());
+        return 2;
+    }
     platform::Program program(argc, argv);
     std::optional<platform::ResponderScope> answering;
     if (!qEnvironmentVariableIsEmpty("VELTORINE_ANSWER_BOXES_WITH_DEFAULT"))

@@ -97,7 +97,9 @@ bool ViewConst::FileExists(const QString &path)
 
 QString ViewConst::UserPath(const QString &path)
 {
-    return path.contains(GetPathSeparator()) ? platform::posixPathOfPathText(path) : path;
+    QString shown = path.contains(GetPathSeparator()) ? platform::posixPathOfPathText(path) : path;
+    // A NUL shows as typed: unseen, it would hide where the path differs from a file's.
+    return shown.replace(QChar(u'\0'), QLatin1String("\\0"));
 }
 
 QString ViewConst::PathFromUser(const QString &typed)

@@ -6,6 +6,7 @@
 
 #include "platform/deferred_requests.h"
 #include "platform/event_channel.h"
+#include "platform/file_kind.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -58,6 +59,27 @@ bool standardEdit(const QString &name)
         return QMetaObject::invokeMethod(field, "selectAll");
     const QByteArray slot = name.mid(4).toLower().toLatin1(); // "undo", "cut", "copy", "paste"
     return QMetaObject::invokeMethod(field, slot.constData());
+}
+
+// Why no document can be opened at the path, judged before anything is opened there; empty
+// when one may be (a regular file, or none yet).
+QString whyNoDocumentAt(const QString &posixPath)
+{
+    if (!isStorablePath(posixPath)) {
+        QString shown = posixPath;
+        shown.replace(QChar(u'\0'), QLatin1String("\\0"));
+        return QStringLiteral("the path holds a character no file name can hold: ") + shown;
+    }
+    switch (fileKind(posixPath)) {
+    case FileKind::Folder:
+        return QStringLiteral("a folder is not a document: ") + posixPath;
+    case FileKind::Special:
+        return QStringLiteral("not a regular file: ") + posixPath;
+    case FileKind::Missing:
+    case FileKind::Regular:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -157,23 +179,30 @@ bool Application::serveEvents(const QString &creatorCode)
 void Application::dispatch(AppEvent &event, EventReplyHandle reply)
 {
     if (event.is(QStringLiteral("aevt"), QStringLiteral("odoc"))) {
+        const bool ownProcess = event.fromOwnProcess;
         // The application object that is there when the open runs.
-        const auto open = [](const FolderItem &item) {
-            deferRequest([item] {
+        const auto open = [ownProcess](const FolderItem &item) {
+            deferRequest([item, ownProcess] {
                 Application *app = Application::instance();
                 if (app && app->onOpenDocument)
-                    app->onOpenDocument(item.isNull() ? nullptr : &item);
+                    app->onOpenDocument(item.isNull() ? nullptr : &item, ownProcess);
             });
         };
         bool named = false;
+        QStringList refused;
         for (const AppEventParameter &parameter : event.parameters) {
             if (parameter.keyword != kDirectObject)
                 continue;
             named = true;
+            // The sender learns why at once; the open still runs, and says so in its box.
+            const QString why = whyNoDocumentAt(parameter.value);
+            if (!why.isEmpty())
+                refused << why;
             open(FolderItem::fromPosixPath(parameter.value));
         }
         if (!named)
             open(FolderItem());
+        event.refusal = refused.join(QLatin1Char('\n'));
         return;
     }
     // Served here it would meet a document half read or half written, and its road may write
@@ -247,7 +276,8 @@ FolderItem commandLineItem(const QString &argument)
 
 AppEvent reopenApplicationEvent() { return AppEvent{QStringLiteral("aevt"), QStringLiteral("rapp"), {}, {}}; }
 
-HandOff handToRunningProgram(const QString &creatorCode, const QStringList &posixPaths, int replyTimeoutMs)
+HandOff handToRunningProgram(const QString &creatorCode, const QStringList &posixPaths, QStringList *refusals,
+                             int replyTimeoutMs)
 {
     if (!isProgramRunning(creatorCode))
         return HandOff::NotRunning;
@@ -256,14 +286,21 @@ HandOff handToRunningProgram(const QString &creatorCode, const QStringList &posi
         events << openDocumentEvent(QFileInfo(path).absoluteFilePath());
     if (events.isEmpty())
         events << reopenApplicationEvent();
+    bool refused = false;
     for (const AppEvent &event : events) {
         const SendResult result = sendAppEvent(creatorCode, event, replyTimeoutMs);
         if (result.status == SendStatus::NotRunning)
             return HandOff::NotRunning;
-        if (result.status != SendStatus::Replied || !result.reply.ok)
+        if (result.status != SendStatus::Replied)
             return HandOff::Failed;
+        // A document the running program cannot open does not keep the others from it.
+        if (!result.reply.ok) {
+            refused = true;
+            if (refusals)
+                *refusals << result.reply.text;
+        }
     }
-    return HandOff::HandedOff;
+    return refused ? HandOff::Refused : HandOff::HandedOff;
 }
 
 } // namespace platform

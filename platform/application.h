@@ -46,15 +46,18 @@ public:
     // Hands an event to the handlers as if it had arrived. "aevt"/"odoc" is answered at once
     // and its opens are deferred (platform/deferred_requests.h): onOpenDocument runs once per
     // file it names (nothing named: once, with no item) from the event loop, when no modal
-    // run is open. "aevt"/"rapp" brings the program to the front; every other event goes to
-    // onAppEvent, which may set its reply. While a document is read or written these wait in
-    // the same queue, behind the opens that came before them, and so does their reply.
+    // run is open. A path that cannot name a document (one the file system cannot hold, a
+    // folder, a FIFO, a socket, a device) is answered with an error saying why. "aevt"/"rapp"
+    // brings the program to the front; every other event goes to onAppEvent, which may set its
+    // reply. While a document is read or written these wait in the same queue, behind the opens
+    // that came before them, and so does their reply.
     void dispatch(AppEvent &event, EventReplyHandle reply = {});
     // Documents named on the command line beside the first, as open-document events.
     void openDocumentsLater(const QStringList &posixPaths);
 
-    // The open-document event; the item is null when the event named no usable file.
-    std::function<void(const FolderItem *item)> onOpenDocument;
+    // The open-document event; the item is null when the event named no usable file. An
+    // event the program sent itself (a document's own action) is served as a link is.
+    std::function<void(const FolderItem *item, bool fromOwnProcess)> onOpenDocument;
     // Every other event: the handler may set the event's reply string.
     std::function<bool(AppEvent &event, const QString &eventClass, const QString &eventID)> onAppEvent;
     std::function<void()> onEnableMenuItems;
@@ -95,11 +98,12 @@ private:
 enum class HandOff {
     NotRunning, // no program serves the channel (no socket, or one nobody serves): this one goes on
     HandedOff,  // the running program took the request: this one ends
+    Refused,    // it took the request but cannot open a document (why: in the refusals)
     Failed,     // it runs but did not answer
 };
 constexpr int kHandOffReplyTimeoutMs = 10000;
 HandOff handToRunningProgram(const QString &creatorCode, const QStringList &posixPaths,
-                             int replyTimeoutMs = kHandOffReplyTimeoutMs);
+                             QStringList *refusals = nullptr, int replyTimeoutMs = kHandOffReplyTimeoutMs);
 
 // The file a command-line argument names, relative to the current folder; null when it
 // names no usable file.

@@ -14,9 +14,15 @@ PeerCredentialSource &currentSource()
     return source;
 }
 
+PeerProcessSource &currentProcessSource()
+{
+    static PeerProcessSource source;
+    return source;
+}
+
 // The kernel's record of who connected, taken when the connection was made: a peer cannot
 // change it afterwards.
-std::optional<uint> kernelPeerUserId(qintptr descriptor)
+std::optional<ucred> kernelPeerCredentials(qintptr descriptor)
 {
     if (descriptor < 0)
         return std::nullopt;
@@ -25,7 +31,7 @@ std::optional<uint> kernelPeerUserId(qintptr descriptor)
     if (getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
         length != sizeof credentials)
         return std::nullopt;
-    return uint(credentials.uid);
+    return credentials;
 }
 
 } // namespace
@@ -41,9 +47,27 @@ std::optional<uint> peerUserId(qintptr socketDescriptor)
 {
     if (currentSource())
         return currentSource()(socketDescriptor);
-    return kernelPeerUserId(socketDescriptor);
+    const std::optional<ucred> credentials = kernelPeerCredentials(socketDescriptor);
+    return credentials ? std::optional<uint>(uint(credentials->uid)) : std::nullopt;
 }
 
 uint currentUserId() { return uint(geteuid()); }
+
+PeerProcessScope::PeerProcessScope(PeerProcessSource source) : m_previous(std::move(currentProcessSource()))
+{
+    currentProcessSource() = std::move(source);
+}
+
+PeerProcessScope::~PeerProcessScope() { currentProcessSource() = std::move(m_previous); }
+
+std::optional<qint64> peerProcessId(qintptr socketDescriptor)
+{
+    if (currentProcessSource())
+        return currentProcessSource()(socketDescriptor);
+    const std::optional<ucred> credentials = kernelPeerCredentials(socketDescriptor);
+    return credentials ? std::optional<qint64>(credentials->pid) : std::nullopt;
+}
+
+qint64 currentProcessId() { return qint64(getpid()); }
 
 } // namespace platform

@@ -26,4 +26,23 @@ private:
 std::optional<uint> peerUserId(qintptr socketDescriptor);
 uint currentUserId();
 
+// The process at the other end of a connected local socket; none when the system cannot say.
+// Tests put their own source in place to play another process of the same user.
+using PeerProcessSource = std::function<std::optional<qint64>(qintptr socketDescriptor)>;
+
+class PeerProcessScope
+{
+public:
+    explicit PeerProcessScope(PeerProcessSource source);
+    ~PeerProcessScope();
+    PeerProcessScope(const PeerProcessScope &) = delete;
+    PeerProcessScope &operator=(const PeerProcessScope &) = delete;
+
+private:
+    PeerProcessSource m_previous;
+};
+
+std::optional<qint64> peerProcessId(qintptr socketDescriptor);
+qint64 currentProcessId();
+
 } // namespace platform

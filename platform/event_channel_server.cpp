@@ -26,6 +26,7 @@ struct Connection
     bool closing = false; // nothing more is read
     bool gone = false;    // the peer disconnected
     bool released = false;
+    bool ownProcess = false; // the peer is this program itself
 };
 
 // The reply leaves at once: an event that ends the program (a quit command) is answered
@@ -109,6 +110,9 @@ struct EventChannelServer::Private
             }
             auto connection = std::make_shared<Connection>();
             connection->socket = socket;
+            // Told by the kernel as the user is, so a document's action cannot pass itself off
+            // as a host.
+            connection->ownProcess = peerProcessId(socket->socketDescriptor()) == currentProcessId();
             QObject::connect(socket, &QLocalSocket::disconnected, socket, [connection] {
                 connection->gone = true;
                 releaseWhenIdle(*connection);
@@ -161,6 +165,7 @@ struct EventChannelServer::Private
                 send(c, EventReply{false, QStringLiteral("malformed message: ") + why});
                 continue;
             }
+            event->fromOwnProcess = c.ownProcess;
             EventReplyHandle reply = replyHandle(connection);
             if (owner->onEventWithReply)
                 owner->onEventWithReply(*event, reply);

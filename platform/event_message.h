@@ -30,6 +30,9 @@ struct AppEvent
     // Set by a receiver that refuses the event: the sender gets an error reply saying why,
     // not the reply string. Not part of the message.
     QString refusal = {};
+    // Set by the receiver when the sender is the receiving program itself (a document's own
+    // action addressed to it): such a request is served as a link is. Not part of the message.
+    bool fromOwnProcess = false;
 
     // Class and id compared ignoring letter case, as four-character codes are.
     bool is(const QString &cls, const QString &id) const;

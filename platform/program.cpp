@@ -1,6 +1,7 @@
 #include "platform/program.h"
 
 #include <QApplication>
+#include <QFile>
 
 namespace platform {
 
@@ -16,5 +17,7 @@ Program::~Program() = default;
 QStringList Program::arguments() const { return QCoreApplication::arguments().mid(1); }
 
 int Program::run() { return QApplication::exec(); }
+
+bool isSystemEncodedName(const QByteArray &bytes) { return QFile::encodeName(QFile::decodeName(bytes)) == bytes; }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 #include <memory>
 
@@ -27,5 +28,9 @@ public:
 private:
     std::unique_ptr<QApplication> m_application;
 };
+
+// Whether the bytes read as a file name in the system's encoding and back unchanged: a name
+// that does not would be taken for another.
+bool isSystemEncodedName(const QByteArray &bytes);
 
 } // namespace platform

@@ -22,6 +22,10 @@ public:
     {
         m_calls << QStringLiteral("OpenHelpAndOrGotoTopic ") + pathAndTopic;
     }
+    void openHelpAsLink(const QString &pathAndTopic) override
+    {
+        m_calls << QStringLiteral("openHelpAsLink ") + pathAndTopic;
+    }
     void OpenHelpFile(const QString &fileName, const QString &topicID) override
     {
         m_calls << QStringLiteral("OpenHelpFile ") + fileName + QLatin1Char(' ') + topicID;

@@ -4,7 +4,9 @@
 #include "app/application_menu.h"
 #include "app/application_start.h"
 #include "foundation/option_name.h"
+#include "foundation/line_break.h"
 #include "foundation/path_helpers.h"
+#include "foundation/strings.h"
 #include "platform/beep.h"
 #include "platform/deferred_requests.h"
 #include "platform/event_channel.h"
@@ -24,6 +26,7 @@
 #include <optional>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -122,6 +125,86 @@ TEST_F(ApplicationTest, OpenDocumentWithoutAFileOnlyBeeps)
     EXPECT_EQ(beeps, 2);
 }
 
+struct OpenDocumentCase
+{
+    const char *name;
+    const char *path;    // inside the volume: Disk/Here.vtrn is a document, Disk/Folder a folder,
+                         // Disk/Pipe a FIFO; "~" stands for a NUL
+    bool fromOwnProcess; // a document's own action sent it
+    const char *reply;   // the error reply's start; empty: answered without error
+    QStringList calls;   // once the open ran; "box <first line>" for a box
+};
+
+void PrintTo(const OpenDocumentCase &c, std::ostream *os) { *os << c.name; }
+
+class OpenDocumentEvent : public ApplicationTest, public ::testing::WithParamInterface<OpenDocumentCase>
+{
+};
+
+// What the event names is judged before anything is opened there: the sender is told at once
+// what cannot be a document, and the open says so in its box.
+TEST_P(OpenDocumentEvent, IsJudgedByWhatThePathNames)
+{
+    const OpenDocumentCase &c = GetParam();
+    TempVolume volume;
+    volume.put("Disk/Here.vtrn", "a document");
+    ASSERT_TRUE(volume.mkpath("Disk/Folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(volume.posix("Disk/Pipe")).constData(), 0600), 0);
+    const platform::ResponderScope boxes([this](platform::ModalRun &run) {
+        calls << QStringLiteral("box ") + run.text();
+        run.press(QStringLiteral("OK"));
+    });
+    AppEvent odoc = platform::openDocumentEvent(volume.posix(QString::fromLatin1(c.path).replace(u'~', QChar(u'\0'))));
+    odoc.fromOwnProcess = c.fromOwnProcess;
+    app.dispatch(odoc);
+    EXPECT_EQ(odoc.refusal.section(u':', 0, 0), QString::fromLatin1(c.reply));
+    ASSERT_TRUE(deferredOpensRan());
+    QStringList expected;
+    for (const QString &call : c.calls)
+        expected << volume.rooted(QString(call)
+                                      .replace(QLatin1String("{346}"), Strings::MyGetString(346) + ViewConst::gCR + ViewConst::gCR)
+                                      .replace(QLatin1String("{10029}"), Strings::MyGetString(10029)));
+    EXPECT_EQ(calls, expected);
+    // Nothing made: the listing leaves the FIFO out.
+    EXPECT_EQ(volume.entries("Disk"), (QStringList{"Folder", "Here.vtrn"}));
+    EXPECT_TRUE(volume.entries("Disk/Folder").isEmpty());
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, OpenDocumentEvent,
+    ::testing::Values(
+        OpenDocumentCase{"ADocument", "Disk/Here.vtrn", false, "", {kOpen + "Disk:Here.vtrn"}},
+        OpenDocumentCase{"AMissingDocumentAHostMayCreate", "Disk/New.vtrn", false, "", {kOpen + "Disk:New.vtrn"}},
+        OpenDocumentCase{"ADocumentOfItsOwnAction", "Disk/Here.vtrn", true, "", {"openHelpAsLink Disk:Here.vtrn"}},
+        OpenDocumentCase{"AMissingDocumentOfItsOwnAction", "Disk/New.vtrn", true, "", {"openHelpAsLink Disk:New.vtrn"}},
+        OpenDocumentCase{"ANul", "Disk/Here.vtrn~.vtrn", false, "the path holds a character no file name can hold",
+                         {"box {346}@Disk/Here.vtrn\\0.vtrn"}},
+        OpenDocumentCase{"ANulFromItsOwnAction", "Disk/Here.vtrn~.vtrn", true,
+                         "the path holds a character no file name can hold", {"box {346}@Disk/Here.vtrn\\0.vtrn"}},
+        OpenDocumentCase{"AFolder", "Disk/Folder", false, "a folder is not a document", {"box {10029}@Disk/Folder"}},
+        OpenDocumentCase{"AFIFO", "Disk/Pipe", false, "not a regular file", {"box {10029}@Disk/Pipe"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The program's own request is served as a link is; a command that could make a document is
+// refused, the others run.
+TEST_F(ApplicationTest, HelpEventsOfItsOwnActionsAreServedAsLinks)
+{
+    AppEvent topic = help("Help", "TPID", "Disk:Other.vtrn/Intro");
+    topic.fromOwnProcess = true;
+    app.dispatch(topic);
+    EXPECT_TRUE(topic.refusal.isEmpty());
+    AppEvent file = help("Help", "CMDS", "VeltorineFile:Disk:New=Intro");
+    file.fromOwnProcess = true;
+    app.dispatch(file);
+    EXPECT_FALSE(file.refusal.isEmpty());
+    AppEvent ask = help("Help", "CMDS", "ASK TOPIC");
+    ask.fromOwnProcess = true;
+    app.dispatch(ask);
+    EXPECT_EQ(ask.replyString, "answer to ASK TOPIC");
+    EXPECT_EQ(calls, (QStringList{"front", "openHelpAsLink Disk:Other.vtrn/Intro", "front", "DoCommand ASK TOPIC"}));
+}
+
 TEST_F(ApplicationTest, HelpEventsArriveThroughDispatch)
 {
     AppEvent event = help("Help", "CMDS", "ASK X");
@@ -211,12 +294,14 @@ protected:
 
 TEST_F(StartUpTest, OpensTheWindowThenServesTheChannelAndTheCommandLine)
 {
-    StartedVeltorine started = start({QStringLiteral("/no/such/volume/Notes.vtrn"), QStringLiteral("/tmp/Other.vtrn"),
-                                      QStringLiteral("/tmp/Third.vtrn")});
+    TempVolume volume;
+    for (const char *name : {"Disk/Notes.vtrn", "Disk/Other.vtrn", "Disk/Third.vtrn"})
+        volume.put(QString::fromLatin1(name), "a document");
+    StartedVeltorine started = start({volume.posix("Disk/Notes.vtrn"), volume.posix("Disk/Other.vtrn"),
+                                      volume.posix("Disk/Third.vtrn")});
     ASSERT_FALSE(started.exitCode);
-    // The first document named is the window's first document; a missing one is the main
-    // window's to create or report.
-    EXPECT_EQ(calls, (QStringList{"made", "FormCreate no:such:volume:Notes.vtrn", "show"}));
+    // The first document named is the window's first document.
+    EXPECT_EQ(calls, (QStringList{"made", "FormCreate Disk:Notes.vtrn", "show"}));
     ASSERT_TRUE(started.app->menuBar()->item("FileAbout"));
     started.app->chooseMenuItem("FileAbout");
     EXPECT_EQ(calls.last(), "DoAboutDlg");
@@ -224,7 +309,7 @@ TEST_F(StartUpTest, OpensTheWindowThenServesTheChannelAndTheCommandLine)
     // The others come once the event loop runs, as open-document events, in order.
     calls.clear();
     ASSERT_TRUE(deferredOpensRan());
-    EXPECT_EQ(calls, (QStringList{kOpen + "tmp:Other.vtrn", kOpen + "tmp:Third.vtrn"}));
+    EXPECT_EQ(calls, (QStringList{kOpen + "Disk:Other.vtrn", kOpen + "Disk:Third.vtrn"}));
 
     calls.clear();
     const platform::SendResult sent =
@@ -233,6 +318,64 @@ TEST_F(StartUpTest, OpensTheWindowThenServesTheChannelAndTheCommandLine)
     EXPECT_EQ(sent.reply, (platform::EventReply{true, "answer to ASK NAME"}));
     EXPECT_EQ(calls, (QStringList{"front", "DoCommand ASK NAME"}));
 }
+
+struct CommandLineCase
+{
+    const char *name;
+    QStringList arguments; // inside the volume; Disk/Here.vtrn exists, Disk/Folder is a folder
+    const char *firstDocument;
+    QStringList later; // the calls and the boxes once the event loop runs, "@" the volume's folder
+};
+
+void PrintTo(const CommandLineCase &c, std::ostream *os) { *os << c.name; }
+
+class CommandLineDocuments : public StartUpTest, public ::testing::WithParamInterface<CommandLineCase>
+{
+};
+
+// A document the command line names that is not there is reported and never made; the window
+// starts on its usual first document. Neither is a folder taken for a document.
+TEST_P(CommandLineDocuments, OnlyDocumentsThatAreThereAreOpened)
+{
+    TempVolume volume;
+    volume.put("Disk/Here.vtrn", "a document");
+    ASSERT_TRUE(volume.mkpath("Disk/Folder"));
+    platform::ResponderScope boxes([this](platform::ModalRun &run) {
+        calls << QStringLiteral("box ") + run.text();
+        run.press(QStringLiteral("OK"));
+    });
+    QStringList arguments;
+    for (const QString &name : GetParam().arguments)
+        arguments << volume.posix(name);
+    StartedVeltorine started = start(arguments);
+    ASSERT_FALSE(started.exitCode);
+    EXPECT_EQ(calls, (QStringList{"made", QString::fromLatin1(GetParam().firstDocument), "show"}));
+    calls.clear();
+    ASSERT_TRUE(deferredOpensRan());
+    QStringList later;
+    for (const QString &call : GetParam().later)
+        later << volume.rooted(call);
+    EXPECT_EQ(calls, later);
+    EXPECT_EQ(volume.entries("Disk"), (QStringList{"Folder", "Here.vtrn"}));
+    EXPECT_TRUE(volume.entries("Disk/Folder").isEmpty());
+}
+
+const QString kMissing = QStringLiteral("box FILE NOT FOUND.  Unable to locate file: ");
+const QString kUnreadable = QStringLiteral("box UNREADABLE FILE.   This file(s) could not be openned.   "
+                                           "It may be in use by another application.\r\r");
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineDocuments,
+    ::testing::Values(
+        CommandLineCase{"MissingFirst", {"Disk/Missing.vtrn"}, "FormCreate", {kMissing + "@Disk/Missing.vtrn"}},
+        CommandLineCase{"FolderFirst", {"Disk/Folder"}, "FormCreate", {kUnreadable + "@Disk/Folder"}},
+        CommandLineCase{"MissingLater",
+                        {"Disk/Here.vtrn", "Disk/Gone.vtrn", "Disk/Here.vtrn"},
+                        "FormCreate Disk:Here.vtrn",
+                        {kMissing + "@Disk/Gone.vtrn", kOpen + "Disk:Here.vtrn"}},
+        CommandLineCase{"FolderLater", {"Disk/Here.vtrn", "Disk/Folder"}, "FormCreate Disk:Here.vtrn",
+                        {kUnreadable + "@Disk/Folder"}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StartUpTest, AConnectionOfAnotherUserIsRefused)
 {
@@ -250,21 +393,85 @@ TEST_F(StartUpTest, AConnectionOfAnotherUserIsRefused)
 
 TEST_F(StartUpTest, ASecondStartHandsItsDocumentToTheFirstAndEnds)
 {
+    TempVolume volume;
+    volume.put("Disk/Handed.vtrn", "a document");
     StartedVeltorine first = start({});
     ASSERT_FALSE(first.exitCode);
     calls.clear();
-    StartedVeltorine second = start({QStringLiteral("/tmp/Handed.vtrn")});
+    // The second start is another program: the running copy serves it as a host.
+    const platform::PeerProcessScope secondProgram([](qintptr) { return platform::currentProcessId() + 1; });
+    StartedVeltorine second = start({volume.posix("Disk/Handed.vtrn")});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_FALSE(second.mainWindow);
     // Answered before the first opens it, from its event loop.
     EXPECT_TRUE(calls.isEmpty());
     ASSERT_TRUE(deferredOpensRan());
-    EXPECT_EQ(calls, QStringList{kOpen + "tmp:Handed.vtrn"});
+    EXPECT_EQ(calls, QStringList{kOpen + "Disk:Handed.vtrn"});
 
     // Without a document the running copy comes to the front.
     calls.clear();
     EXPECT_EQ(start({}).exitCode, 0);
     EXPECT_EQ(calls, QStringList{"front"});
+}
+
+// The running copy would make a missing document it is handed: the second start checks the
+// name itself, says so and ends with code 1, and hands over only what is there.
+TEST_F(StartUpTest, ASecondStartWithAMissingDocumentSaysSoAndEndsWithCodeOne)
+{
+    TempVolume volume;
+    volume.put("Disk/Handed.vtrn", "a document");
+    StartedVeltorine first = start({});
+    ASSERT_FALSE(first.exitCode);
+    calls.clear();
+    const platform::PeerProcessScope secondProgram([](qintptr) { return platform::currentProcessId() + 1; });
+
+    ::testing::internal::CaptureStderr();
+    StartedVeltorine alone = start({volume.posix("Disk/Missing.vtrn")});
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(alone.exitCode, 1);
+    EXPECT_FALSE(alone.mainWindow);
+    EXPECT_NE(said.find("veltorine: FILE NOT FOUND.  Unable to locate file: " + volume.posix("Disk/Missing.vtrn").toStdString()),
+              std::string::npos)
+        << said;
+    ASSERT_TRUE(deferredOpensRan());
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(" | ").toStdString();
+
+    ::testing::internal::CaptureStderr();
+    StartedVeltorine both = start({volume.posix("Disk/Missing.vtrn"), volume.posix("Disk/Handed.vtrn")});
+    said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(both.exitCode, 1);
+    EXPECT_NE(said.find("Unable to locate file: " + volume.posix("Disk/Missing.vtrn").toStdString()), std::string::npos)
+        << said;
+    ASSERT_TRUE(deferredOpensRan());
+    EXPECT_EQ(calls, QStringList{kOpen + "Disk:Handed.vtrn"});
+    EXPECT_EQ(volume.entries("Disk"), QStringList{"Handed.vtrn"});
+}
+
+// What the running copy cannot open it answers with an error saying why, and shows its box; the
+// second start says why and ends with code 1.
+TEST_F(StartUpTest, ASecondStartWhoseDocumentTheFirstCannotOpenSaysWhyAndEndsWithCodeOne)
+{
+    TempVolume volume;
+    ASSERT_TRUE(volume.mkpath("Disk/Folder"));
+    StartedVeltorine first = start({});
+    ASSERT_FALSE(first.exitCode);
+    calls.clear();
+    AnsweredBoxes boxes;
+    const platform::PeerProcessScope secondProgram([](qintptr) { return platform::currentProcessId() + 1; });
+    ::testing::internal::CaptureStderr();
+    StartedVeltorine second = start({volume.posix("Disk/Folder")});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_FALSE(second.mainWindow);
+    EXPECT_NE(said.find("veltorine: a folder is not a document: " + volume.posix("Disk/Folder").toStdString()),
+              std::string::npos)
+        << said;
+    ASSERT_TRUE(deferredOpensRan());
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(" | ").toStdString();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].startsWith("UNREADABLE FILE.")) << boxes.texts[0].toStdString();
+    EXPECT_TRUE(boxes.texts[0].endsWith(volume.posix("Disk/Folder"))) << boxes.texts[0].toStdString();
+    EXPECT_TRUE(volume.entries("Disk/Folder").isEmpty());
 }
 
 // The running copy shows a box: the second start is answered at once and ends; the first
@@ -278,9 +485,12 @@ TEST_F(StartUpTest, AHandOverWhileABoxShowsIsAnsweredAtOnceAndOpensAfterTheBox)
     bool secondMadeAWindow = true;
     QStringList whileTheBoxShows;
     platform::Window box(platform::Window::Frame::MovableModal, QStringLiteral("Box"), 200, 100);
+    TempVolume volume;
+    volume.put("Disk/Handed.vtrn", "a document");
+    const platform::PeerProcessScope secondProgram([](qintptr) { return platform::currentProcessId() + 1; });
     {
         const platform::ResponderScope user([&](platform::ModalRun &run) {
-            StartedVeltorine second = start({QStringLiteral("/tmp/Handed.vtrn")});
+            StartedVeltorine second = start({volume.posix("Disk/Handed.vtrn")});
             secondCode = second.exitCode;
             secondMadeAWindow = second.mainWindow != nullptr;
             waitFor([] { return false; }, 100); // the box's loop goes round
@@ -293,7 +503,7 @@ TEST_F(StartUpTest, AHandOverWhileABoxShowsIsAnsweredAtOnceAndOpensAfterTheBox)
     EXPECT_FALSE(secondMadeAWindow);
     EXPECT_TRUE(whileTheBoxShows.isEmpty()) << whileTheBoxShows.join(" | ").toStdString();
     ASSERT_TRUE(deferredOpensRan());
-    EXPECT_EQ(calls, QStringList{kOpen + "tmp:Handed.vtrn"});
+    EXPECT_EQ(calls, QStringList{kOpen + "Disk:Handed.vtrn"});
 }
 
 // A copy that takes the connection and never answers is not served beside: the start says
@@ -307,8 +517,10 @@ TEST_F(StartUpTest, ASecondStartThatIsNotAnsweredEndsWithCodeOne)
         while (QLocalSocket *socket = silent.nextPendingConnection())
             taken << socket;
     });
+    TempVolume volume;
+    volume.put("Disk/Handed.vtrn", "a document");
     ::testing::internal::CaptureStderr();
-    StartedVeltorine started = start({QStringLiteral("/tmp/Handed.vtrn")});
+    StartedVeltorine started = start({volume.posix("Disk/Handed.vtrn")});
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(started.exitCode, 1);
     EXPECT_FALSE(started.mainWindow);

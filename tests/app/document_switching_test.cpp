@@ -159,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Road{"HostFileMissingCreated", DocumentRoad::HostFile, false, false, false, true},
                       Road{"ControlFileModified", DocumentRoad::ControlFile, true, true, true, true},
                       Road{"OpenAndGotoUnchanged", DocumentRoad::OpenAndGoto, false, true, true, true},
-                      Road{"OpenAndGotoMissingCreated", DocumentRoad::OpenAndGoto, false, false, true, true}),
+                      Road{"OpenAndGotoMissingCreated", DocumentRoad::OpenAndGoto, false, false, true, true},
+                      Road{"OwnEventUnchanged", DocumentRoad::OwnEvent, false, true, true, true},
+                      Road{"OwnEventMissing", DocumentRoad::OwnEvent, true, false, false, false}),
     [](const ::testing::TestParamInfo<Road> &info) { return std::string(info.param.name); });
 
 TEST_F(DocumentOpening, ReadOnlyDocumentIsNeverWrittenOnAnyRoad)

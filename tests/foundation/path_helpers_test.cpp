@@ -225,7 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                     UserPathRow{"BareName", "Help.vtrn", "Help.vtrn", "Help.vtrn"},
                     UserPathRow{"Empty", "", "", ""},
                     UserPathRow{"TildeWithoutSlash", "~ann", "~ann", "~ann"},
-                    UserPathRow{"RootAlone", "/", "/", "/"}),
+                    UserPathRow{"RootAlone", "/", "/", "/"},
+                    // A NUL shows as "\0": the box names the path as typed, not the file it would cut to.
+                    UserPathRow{"Nul", QStringLiteral("/home/ann/victim.txt") + QChar(u'\0') + ".vtrn",
+                                QStringLiteral("home:ann:victim.txt") + QChar(u'\0') + ".vtrn",
+                                "/home/ann/victim.txt\\0.vtrn"},
+                    UserPathRow{"NulInABareName", QStringLiteral("a") + QChar(u'\0') + "b",
+                                QStringLiteral("a") + QChar(u'\0') + "b", "a\\0b"}),
     [](const testing::TestParamInfo<UserPathRow> &info) { return std::string(info.param.name); });
 
 TEST_F(FileHelpersTest, UserPathsFollowTheVolumeRoot)

@@ -85,7 +85,8 @@ protected:
 
 const AppEvent kTopic{"Help", "TPID", {{"----", "TEXT", "Intro"}}, {}};
 
-// No credential source is set here: the kernel's record of the peer lets this user in.
+// No credential source is set here: the kernel's record of the peer lets this user in, and
+// says the peer is this very process.
 TEST_F(EventChannelTest, AnEventReachesTheHandlerAndItsReplyComesBack)
 {
     ASSERT_TRUE(m_server.listen()) << m_server.errorString().toStdString();
@@ -97,8 +98,34 @@ TEST_F(EventChannelTest, AnEventReachesTheHandlerAndItsReplyComesBack)
     const platform::SendResult second = platform::sendAppEvent(kCode, open);
     EXPECT_EQ(second.reply.text, "shown: /home/ann/Guide.vtrn");
     ASSERT_EQ(m_served.size(), 2);
-    EXPECT_EQ(m_served[0], kTopic);
-    EXPECT_EQ(m_served[1], open);
+    AppEvent ownTopic = kTopic;
+    ownTopic.fromOwnProcess = true;
+    AppEvent ownOpen = open;
+    ownOpen.fromOwnProcess = true;
+    EXPECT_EQ(m_served[0], ownTopic);
+    EXPECT_EQ(m_served[1], ownOpen);
+}
+
+// Whether the sender is the receiving program itself is the kernel's word, never the message's:
+// the same bytes from another process are a host's.
+TEST_F(EventChannelTest, OnlyAnEventFromThisVeryProcessIsMarkedAsItsOwn)
+{
+    ASSERT_TRUE(m_server.listen()) << m_server.errorString().toStdString();
+    {
+        const platform::PeerProcessScope other([](qintptr) { return platform::currentProcessId() + 1; });
+        ASSERT_EQ(platform::sendAppEvent(kCode, kTopic).status, SendStatus::Replied);
+    }
+    {
+        const platform::PeerProcessScope unknown([](qintptr) { return std::nullopt; });
+        ASSERT_EQ(platform::sendAppEvent(kCode, kTopic).status, SendStatus::Replied);
+    }
+    ASSERT_EQ(platform::sendAppEvent(kCode, kTopic).status, SendStatus::Replied);
+    ASSERT_EQ(m_served.size(), 3);
+    EXPECT_FALSE(m_served[0].fromOwnProcess);
+    EXPECT_FALSE(m_served[1].fromOwnProcess);
+    EXPECT_TRUE(m_served[2].fromOwnProcess);
+    // Not part of the message: what goes over the channel is the same either way.
+    EXPECT_EQ(platform::encodeEvent(m_served[0]), platform::encodeEvent(m_served[2]));
 }
 
 TEST_F(EventChannelTest, ACreatorCodeIsFoundOnlyWhileItsProgramServes)
