@@ -152,9 +152,9 @@ TEST_F(RequestsDuringARead, AnOpenAndATopicRequestSentDuringTheReadWaitForItAndL
     };
     App &app = *m_started.app;
     const auto openDocument = app.onOpenDocument;
-    app.onOpenDocument = [&](const platform::FolderItem *item) {
+    app.onOpenDocument = [&](const platform::FolderItem *item, bool ownProcess) {
         note(QStringLiteral("open ") + (item ? item->name() : QString()));
-        openDocument(item);
+        openDocument(item, ownProcess);
     };
     const auto appEvent = app.onAppEvent;
     app.onAppEvent = [&](AppEvent &event, const QString &eventClass, const QString &eventID) {
