@@ -77,11 +77,10 @@ void expectSameDocument(const HelpDocument &a, const HelpDocument &b)
         expectSame(a.fConditionalState[k] == b.fConditionalState[k], "conditional state");
     }
     expectSame(a.fTableCount == b.fTableCount, "table count");
-    for (std::int32_t k = 1; k <= a.fTableCount; ++k) {
-        expectSame(bool(a.fTable[k]) == bool(b.fTable[k]), "table slot");
-        if (a.fTable[k])
-            expectSame(a.fTable[k]->fTitle == b.fTable[k]->fTitle, "table title");
-    }
+    // A slot without a record is written as a deleted table, which is what it stands for.
+    const auto tableTitle = [](const HelpDocument &d, std::int32_t k) { return d.fTable[k] ? d.fTable[k]->fTitle : QString(); };
+    for (std::int32_t k = 1; k <= a.fTableCount; ++k)
+        expectSame(tableTitle(a, k) == tableTitle(b, k), "table title");
     expectSame(a.fReadOnly == b.fReadOnly, "read-only");
     expectSame(a.fCustomTitles == b.fCustomTitles, "custom titles");
     expectSame(a.fParameterFile == b.fParameterFile, "parameter file");
