@@ -51,11 +51,16 @@ void VeltorineForm::ScanVeltorineControlFile()
     if (fControlFileModificationDate == modified)
         return;
     fControlFileModificationDate = modified;
+    // Anything but a regular file is not opened, and only the first line is read: a FIFO, a
+    // link to an endless device or a huge file costs this tick nothing.
     const std::unique_ptr<platform::BinaryStream> stream = platform::BinaryStream::open(file, platform::BinaryStream::Mode::Read);
     if (!stream)
         return;
-    fVeltorineControl = ControlFileText(stream->readAll());
+    const std::optional<QByteArray> start = ReadControlFileStart([&stream](qsizetype count) { return stream->read(count); });
     stream->close();
+    if (!start)
+        return;
+    fVeltorineControl = ControlFileText(*start);
     m_processingControlFile = true;
     ProcessVeltorineControlFile(fVeltorineControl);
     m_processingControlFile = false;

@@ -26,7 +26,7 @@ QString VeltorineForm::DoCommand(const QString &command)
         FormClose();
         return {};
     case Kind::Title:
-        setTitle(parsed.text);
+        setTitleFromHost(parsed.text);
         return {};
     case Kind::Top:
     case Kind::Left:

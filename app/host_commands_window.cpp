@@ -1,5 +1,6 @@
-// Where a host's window commands put the main window: any number is taken, but the window
-// always stays where the user can reach it.
+// Where a host's window commands put the main window, and what they call it: any number is
+// taken, but the window always stays where the user can reach it; any title is taken, cut to
+// what a window system shows.
 #include "app/veltorine_form.h"
 
 #include "app/host_commands_geometry.h"
@@ -29,4 +30,14 @@ void VeltorineForm::placeWindowFromHost(HostCommand::Kind edge, std::int32_t val
         setLeft(place.x());
     if (place.y() != top())
         setTop(place.y());
+}
+
+void VeltorineForm::setTitleFromHost(const QString &title)
+{
+    // A title of megabytes goes to the window system whole and can end the connection.
+    constexpr qsizetype kLongestTitle = 255;
+    QString cut = title.left(kLongestTitle);
+    if (cut.size() == kLongestTitle && cut.back().isHighSurrogate())
+        cut.chop(1);
+    setTitle(cut);
 }

@@ -501,6 +501,8 @@ private:
     QString selectedTopicTitle() const;
     // A host's Top, Left, Width or Height, held where the window stays reachable.
     void placeWindowFromHost(HostCommand::Kind edge, std::int32_t value);
+    // A host's title, cut to 255 characters.
+    void setTitleFromHost(const QString &title);
     bool m_controlFileArmed = false;
     bool m_processingControlFile = false;
 

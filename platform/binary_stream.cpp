@@ -1,8 +1,11 @@
 #include "platform/binary_stream.h"
 
+#include "platform/file_kind.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -63,6 +66,23 @@ qint64 readInPieces(int fd, qint64 offset, char *data, qint64 size)
     }
     return total;
 }
+
+// Opens the path only where it names a regular file. The open itself never waits (a FIFO
+// put in the file's place after the check would otherwise block until a writer comes), and the
+// descriptor is judged again, so a file swapped in between is refused as well.
+int openRegular(const QString &posixPath, int flags)
+{
+    const int fd = ::open(QFile::encodeName(posixPath).constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 StreamFaultScope::StreamFaultScope(StreamFault faults) : m_previous(g_faults)
@@ -72,26 +92,34 @@ StreamFaultScope::StreamFaultScope(StreamFault faults) : m_previous(g_faults)
 
 StreamFaultScope::~StreamFaultScope() { g_faults = m_previous; }
 
-BinaryStream::BinaryStream(const QString &posixPath, Mode mode) : m_file(posixPath), m_mode(mode) {}
-
 std::unique_ptr<BinaryStream> BinaryStream::open(const FolderItem &item, Mode mode)
 {
-    if (item.isNull() || !item.exists() || item.isFolder() || faulty(StreamFault::Open))
+    if (item.isNull() || faulty(StreamFault::Open) || fileKind(item.posixPath()) != FileKind::Regular)
         return nullptr;
-    std::unique_ptr<BinaryStream> s(new BinaryStream(item.posixPath(), mode));
-    const QIODevice::OpenMode qtMode = mode == Mode::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite;
-    if (!s->m_file.open(qtMode))
-        return nullptr;
-    return s;
+    const int fd = openRegular(item.posixPath(), mode == Mode::Read ? O_RDONLY : O_RDWR);
+    return fd < 0 ? nullptr : adopt(fd, mode);
 }
 
 std::unique_ptr<BinaryStream> BinaryStream::create(const FolderItem &item)
 {
-    if (item.isNull() || item.isFolder() || faulty(StreamFault::Open))
+    if (item.isNull() || faulty(StreamFault::Open) || !isStorablePath(item.posixPath()))
         return nullptr;
-    std::unique_ptr<BinaryStream> s(new BinaryStream(item.posixPath(), Mode::ReadWrite));
-    if (!s->m_file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+    // Only a regular file is emptied: a device or a FIFO in its place is left alone.
+    const FileKind kind = fileKind(item.posixPath());
+    if (kind != FileKind::Regular && kind != FileKind::Missing)
         return nullptr;
+    const int fd = openRegular(item.posixPath(), O_RDWR | O_CREAT | O_TRUNC);
+    return fd < 0 ? nullptr : adopt(fd, Mode::ReadWrite);
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::adopt(int fd, Mode mode)
+{
+    std::unique_ptr<BinaryStream> s(new BinaryStream(mode));
+    const QIODevice::OpenMode qtMode = mode == Mode::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    if (!s->m_file.open(fd, qtMode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
     return s;
 }
 
@@ -100,14 +128,7 @@ std::unique_ptr<BinaryStream> BinaryStream::createUnnamed(const FolderItem &fold
     if (!folder.isFolder() || faulty(StreamFault::Open))
         return nullptr;
     const int fd = ::open(QFile::encodeName(folder.posixPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return nullptr;
-    std::unique_ptr<BinaryStream> s(new BinaryStream(Mode::ReadWrite));
-    if (!s->m_file.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return nullptr;
-    }
-    return s;
+    return fd < 0 ? nullptr : adopt(fd, Mode::ReadWrite);
 }
 
 bool BinaryStream::giveName(const QString &posixPath)

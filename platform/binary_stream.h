@@ -34,9 +34,11 @@ class BinaryStream
 public:
     enum class Mode { Read, ReadWrite };
 
-    // None when the item is not an existing file or cannot be opened in that mode.
+    // None when the item is not an existing regular file (also through links) or cannot be
+    // opened in that mode: a FIFO, socket, device or folder is never opened.
     static std::unique_ptr<BinaryStream> open(const FolderItem &item, Mode mode);
-    // Creates the file, or empties an existing one, for reading and writing.
+    // Creates the file, or empties an existing regular one, for reading and writing; none
+    // where anything else is in its place.
     static std::unique_ptr<BinaryStream> create(const FolderItem &item);
     // A new file in the folder that has no name yet, so a process killed while filling it
     // leaves nothing behind; giveName() puts it in the folder. None where the file system
@@ -64,8 +66,9 @@ public:
     bool isReadWrite() const { return m_mode == Mode::ReadWrite; }
 
 private:
-    BinaryStream(const QString &posixPath, Mode mode);
-    BinaryStream(Mode mode) : m_mode(mode) {}
+    explicit BinaryStream(Mode mode) : m_mode(mode) {}
+    // Takes over an open descriptor, closing it when it cannot.
+    static std::unique_ptr<BinaryStream> adopt(int fd, Mode mode);
     QFile m_file;
     Mode m_mode;
 };

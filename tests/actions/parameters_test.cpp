@@ -3,6 +3,7 @@
 #include "document/help_document.h"
 #include "foundation/path_helpers.h"
 #include "platform/app_folders.h"
+#include "tests/support/special_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,28 @@ TEST_F(ParametersTest, NoReadableFileEmptiesTheTableSilently)
         EXPECT_FALSE(doc->fConditionalState[1]) << name.toStdString();
     }
 }
+
+// A parameter file that is a FIFO, socket, device or folder is not opened: the table is
+// emptied as for any file that cannot be read, and nothing waits for a writer.
+class SpecialParameterFile : public ParametersTest, public ::testing::WithParamInterface<SpecialFileCase>
+{
+};
+
+TEST_P(SpecialParameterFile, IsNotOpenedAndEmptiesTheTable)
+{
+    readFile("$$Beta$$ = true");
+    ASSERT_EQ(doc->fParameterCount, 1);
+    const QString path = rootPosix() + QStringLiteral("/app/Odd.prm");
+    ASSERT_TRUE(makeSpecialFile(path, GetParam().kind));
+    const FifoReaderWatch watch({path});
+    doc->fParameterFile = QStringLiteral("Odd.prm");
+    ReadParameterFile(*doc);
+    EXPECT_EQ(doc->fParameterCount, 0);
+    EXPECT_EQ(watch.opened(), 0) << "the FIFO was opened";
+    EXPECT_TRUE(isStillSpecial(path, GetParam().kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialParameterFile, ::testing::ValuesIn(kSpecialFileCases), specialFileCaseName);
 
 // The document names the file: a name that would reach beyond the application folder is
 // refused and nothing is read, though a parameter file waits where the name points.

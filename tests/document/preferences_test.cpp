@@ -6,6 +6,7 @@
 #include "tests/support/answered_boxes.h"
 #include "tests/support/file_kinds.h"
 #include "tests/support/golden.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_volume.h"
 #include "xml/kv_xml.h"
 
@@ -208,6 +209,27 @@ TEST_F(PreferencesTest, AnEmptyFileLeavesTheBlankRecordAndShowsNothing)
     EXPECT_EQ(LoadOptionsAtStartUp(), std::nullopt);
     EXPECT_EQ(AppString::gAppOptions, AppOptions{});
 }
+
+// A preferences file that is a FIFO, socket, device or folder is not opened: the start goes
+// on with the blank record, as for a file that cannot be read, and nothing waits for a writer.
+class SpecialPreferencesFile : public PreferencesTest, public ::testing::WithParamInterface<SpecialFileCase>
+{
+};
+
+TEST_P(SpecialPreferencesFile, IsNotOpened)
+{
+    const QString path = m_volume.posix(kPosix);
+    ASSERT_TRUE(makeSpecialFile(path, GetParam().kind));
+    const FifoReaderWatch watch({path});
+    AnsweredBoxes boxes;
+    EXPECT_EQ(LoadOptionsAtStartUp(), std::nullopt);
+    EXPECT_EQ(AppString::gAppOptions, AppOptions{});
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(u'|').toStdString();
+    EXPECT_EQ(watch.opened(), 0) << "the FIFO was opened";
+    EXPECT_TRUE(isStillSpecial(path, GetParam().kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialPreferencesFile, ::testing::ValuesIn(kSpecialFileCases), specialFileCaseName);
 
 struct ReadCase
 {

@@ -5,6 +5,7 @@
 #include "foundation/text_file_reader.h"
 #include "platform/binary_stream.h"
 #include "tests/support/answered_boxes.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_volume.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,27 @@ TEST_F(ReadFromDiskTest, FailuresShowOneBoxAndKeepTheText)
     EXPECT_EQ(text, "kept");
     EXPECT_EQ(m_boxes, QStringList{unreadable + m_disk.posix("disk/notes.TXT")});
 }
+
+// A FIFO, socket, device or folder is unreadable: message 10029 with the path, and a FIFO
+// is never opened, so nothing waits for a writer.
+class SpecialFileFromDisk : public ReadFromDiskTest, public ::testing::WithParamInterface<SpecialFileCase>
+{
+};
+
+TEST_P(SpecialFileFromDisk, IsUnreadable)
+{
+    const QString path = m_disk.posix(QStringLiteral("Disk/Odd.txt"));
+    ASSERT_TRUE(makeSpecialFile(path, GetParam().kind));
+    const FifoReaderWatch watch({path});
+    QByteArray text = "kept";
+    EXPECT_FALSE(read(QStringLiteral("Disk:Odd.txt"), text));
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(m_boxes, QStringList{QStringLiteral("UNREADABLE FILE.   This file(s) could not be openned.   It may be in "
+                                                  "use by another application.\r\r") + path});
+    EXPECT_EQ(watch.opened(), 0) << "the FIFO was opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFileFromDisk, ::testing::ValuesIn(kSpecialFileCases), specialFileCaseName);
 
 TEST_F(ReadFromDiskTest, PathTextsResolveFieldByField)
 {

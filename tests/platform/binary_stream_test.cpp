@@ -1,4 +1,5 @@
 #include "platform/binary_stream.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_volume.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,40 @@ TEST_F(BinaryStreamTest, OpenFailures)
     EXPECT_FALSE(BinaryStream::open({}, BinaryStream::Mode::Read));
     EXPECT_FALSE(BinaryStream::create(m_file.parent()));
 }
+
+TEST_F(BinaryStreamTest, ALinkToARegularFileIsThatFile)
+{
+    ASSERT_TRUE(BinaryStream::create(m_file)->write("data"));
+    const platform::FolderItem link = m_file.parent().child("link.bin");
+    ASSERT_TRUE(QFile::link(m_file.posixPath(), link.posixPath()));
+    auto rw = BinaryStream::open(link, BinaryStream::Mode::ReadWrite);
+    ASSERT_TRUE(rw);
+    EXPECT_EQ(rw->readAll(), QByteArray("data"));
+    rw->close();
+    ASSERT_TRUE(BinaryStream::create(link));
+    EXPECT_EQ(BinaryStream::open(m_file, BinaryStream::Mode::Read)->readAll(), QByteArray());
+}
+
+// A FIFO, socket, device or folder is neither opened nor emptied: opening a FIFO would wait
+// for a writer that never comes, and emptying a device is not a save.
+class SpecialFileStream : public BinaryStreamTest, public ::testing::WithParamInterface<SpecialFileCase>
+{
+};
+
+TEST_P(SpecialFileStream, IsNeverOpenedNorCreated)
+{
+    const QString path = m_disk.posix(QStringLiteral("Disk/odd"));
+    ASSERT_TRUE(makeSpecialFile(path, GetParam().kind));
+    const platform::FolderItem item = platform::FolderItem::fromPosixPath(path);
+    const FifoReaderWatch watch({path});
+    EXPECT_FALSE(BinaryStream::open(item, BinaryStream::Mode::Read));
+    EXPECT_FALSE(BinaryStream::open(item, BinaryStream::Mode::ReadWrite));
+    EXPECT_FALSE(BinaryStream::create(item));
+    EXPECT_EQ(watch.opened(), 0) << "a FIFO was opened";
+    EXPECT_TRUE(isStillSpecial(path, GetParam().kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFileStream, ::testing::ValuesIn(kSpecialFileCases), specialFileCaseName);
 
 TEST_F(BinaryStreamTest, FaultSwitchesFailEachStep)
 {

@@ -1,4 +1,5 @@
 #include "glossmere_fixture.h"
+#include "tests/support/special_files.h"
 #include "tables/table_rec.h"
 
 #include <QRegularExpression>
@@ -137,6 +138,28 @@ INSTANTIATE_TEST_SUITE_P(
                                    "and contain the text, Veltorine Language Translation, in the first line.")},
         BadFileCase{"Missing", QByteArray(), QStringLiteral("Translation File Not Found\r\r@Disk/Translation.lang")}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A translation file that is a FIFO, socket, device or folder is never opened: the import
+// stops with the message of a file that cannot be read, and nothing waits for a writer.
+class SpecialTranslationFile : public GlossmereTest, public ::testing::WithParamInterface<SpecialFileCase>
+{
+};
+
+TEST_P(SpecialTranslationFile, IsNotReadAndStopsTheImport)
+{
+    putDocument(QStringLiteral("glossmere/version4.vtrn"));
+    const QString path = m_volume.posix(QStringLiteral("Disk/Translation.lang"));
+    ASSERT_TRUE(makeSpecialFile(path, GetParam().kind));
+    const FifoReaderWatch watch({path});
+    importFile();
+    EXPECT_EQ(m_messages, QStringList{m_volume.rooted(QStringLiteral("Translation File Not Read\r\r@Disk/Translation.lang"))});
+    EXPECT_EQ(watch.opened(), 0) << "the FIFO was opened";
+    EXPECT_TRUE(isStillSpecial(path, GetParam().kind));
+    EXPECT_FALSE(m_volume.exists(QStringLiteral("Disk/Converted Help.vtrn")));
+    EXPECT_TRUE(windowOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialTranslationFile, ::testing::ValuesIn(kSpecialFileCases), specialFileCaseName);
 
 using ImportTest = GlossmereTest;
 

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+// Paths that name something other than a regular file, as an unusual file system or a
+// careless host leaves them where a program expects a file.
+enum class SpecialFile {
+    Fifo,
+    Socket,
+    Folder,
+    LinkToDevice, // a symbolic link to /dev/null
+    LinkToFifo,
+};
+
+struct SpecialFileCase
+{
+    const char *name;
+    SpecialFile kind;
+};
+
+inline void PrintTo(const SpecialFileCase &c, std::ostream *os) { *os << c.name; }
+
+inline const SpecialFileCase kSpecialFileCases[] = {
+    {"Fifo", SpecialFile::Fifo},
+    {"Socket", SpecialFile::Socket},
+    {"Folder", SpecialFile::Folder},
+    {"LinkToDevice", SpecialFile::LinkToDevice},
+    {"LinkToFifo", SpecialFile::LinkToFifo},
+};
+
+inline std::string specialFileCaseName(const ::testing::TestParamInfo<SpecialFileCase> &info)
+{
+    return info.param.name;
+}
+
+// Puts the special file at `posixPath`, where nothing may be yet; false when it cannot be made.
+// A link to a FIFO leads to `posixPath` + ".fifo".
+inline bool makeSpecialFile(const QString &posixPath, SpecialFile kind)
+{
+    const QByteArray path = QFile::encodeName(posixPath);
+    switch (kind) {
+    case SpecialFile::Fifo:
+        return ::mkfifo(path.constData(), 0600) == 0;
+    case SpecialFile::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0)
+            return false;
+        // The socket file stays once its descriptor is closed.
+        const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    }
+    case SpecialFile::Folder:
+        return ::mkdir(path.constData(), 0700) == 0;
+    case SpecialFile::LinkToDevice:
+        return ::symlink("/dev/null", path.constData()) == 0;
+    case SpecialFile::LinkToFifo:
+        return ::mkfifo(path + ".fifo", 0600) == 0 && ::symlink(path + ".fifo", path.constData()) == 0;
+    }
+    return false;
+}
+
+// Whether the path still names what makeSpecialFile put there, and nothing else.
+inline bool isStillSpecial(const QString &posixPath, SpecialFile kind)
+{
+    struct stat info;
+    const QByteArray path = QFile::encodeName(posixPath);
+    if (::lstat(path.constData(), &info) != 0)
+        return false;
+    switch (kind) {
+    case SpecialFile::Fifo:
+        return S_ISFIFO(info.st_mode);
+    case SpecialFile::Socket:
+        return S_ISSOCK(info.st_mode);
+    case SpecialFile::Folder:
+        return S_ISDIR(info.st_mode);
+    case SpecialFile::LinkToDevice:
+    case SpecialFile::LinkToFifo:
+        return S_ISLNK(info.st_mode) && ::stat(path.constData(), &info) == 0 && !S_ISREG(info.st_mode);
+    }
+    return false;
+}
+
+// Notices every reader that opens one of the FIFOs and lets it go: opening a FIFO without a
+// writer blocks until one comes, so code that opens it would hang the test. The watch opens
+// the FIFO for writing, which succeeds only while a reader has it open, and closes it at
+// once, so the reader sees an empty file; `opened()` tells how often that happened, which for
+// code that never opens the FIFO is never. Nothing here is timed.
+class FifoReaderWatch
+{
+public:
+    // Paths that are not FIFOs (through links) are passed over.
+    explicit FifoReaderWatch(const QStringList &paths)
+    {
+        for (const QString &path : paths) {
+            struct stat info;
+            if (::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode))
+                m_fifos << path;
+        }
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                for (const QString &fifo : m_fifos) {
+                    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0) {
+                        ++m_opened;
+                        ::close(fd);
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    ~FifoReaderWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    FifoReaderWatch(const FifoReaderWatch &) = delete;
+    FifoReaderWatch &operator=(const FifoReaderWatch &) = delete;
+
+    int opened() const { return m_opened; }
+
+private:
+    QStringList m_fifos;
+    std::atomic<bool> m_stop = false;
+    std::atomic<int> m_opened = 0;
+    std::thread m_thread;
+};
