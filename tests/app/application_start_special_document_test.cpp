@@ -66,6 +66,13 @@ protected:
 
 TEST_P(StartOnAFifo, StartUpReachesTheWindowWithTheBox)
 {
+    if (GetParam().named) {
+        // The usual first document, which the start goes on to once the FIFO is refused.
+        writeDocument(m_volume.item(QStringLiteral("Disk/Docs/Other.vtrn")).pathText(),
+                      {{QStringLiteral("Other Contents"), {}, {}, QStringLiteral("Contents")}});
+        AppString::gAppOptions.LastHelpFileName = m_volume.item(QStringLiteral("Disk/Docs/Other")).pathText();
+        WriteOptions();
+    }
     AnsweredBoxes boxes;
     const FifoReaderWatch watch({m_fifo});
     FormMainWindow *window = nullptr;
