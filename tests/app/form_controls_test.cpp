@@ -2,6 +2,7 @@
 // bars step.
 #include "form_fixture.h"
 #include "topic_documents.h"
+#include "view/tree_view.h"
 
 #include <QLabel>
 #include <QScrollBar>

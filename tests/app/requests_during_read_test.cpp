@@ -11,8 +11,10 @@
 #include "platform/yield.h"
 #include "tests/app/topic_documents.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>

@@ -1,6 +1,8 @@
 // An action of kind Event, clicked in the real viewer, reaches the tester over the tester's
 // own channel and shows in its AppleEvent tab.
 #include "viewer_session.h"
+#include "viewer_window.h"
+#include "x_display.h"
 
 #include "app/veltorine_form.h"
 #include "platform/app_folders.h"
