@@ -11,6 +11,7 @@
 #include "platform/yield.h"
 #include "tests/app/topic_documents.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -207,6 +208,73 @@ TEST_F(RequestsDuringARead, AnOpenAndATopicRequestSentDuringTheReadWaitForItAndL
     reread->ReadHelpFile(tool, HelpDocument::FileForm::Tool);
     EXPECT_EQ(reread->fTopicCount, kLargeTopics);
     EXPECT_EQ(reread->fTopicKeywords[kLargeTopics][5], QStringLiteral("keyword 5 of %1").arg(kLargeTopics));
+}
+
+// A control-file line that a host writes while the document is read: the window's own
+// tick finds it in a yield of the read and leaves it, and the first tick after the read
+// serves it.
+TEST_F(RequestsDuringARead, AControlFileLineWrittenDuringTheReadIsServedByTheFirstTickAfterIt)
+{
+    const QByteArray large = fileBytes(posix("Large.vtrn"));
+    constexpr qint64 kMoment = 1700000000000;
+    const auto writeControl = [&](const QByteArray &line, qint64 at) {
+        QFile file(posix("VeltorineControlFile"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(line), line.size());
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromMSecsSinceEpoch(kMoment + at), QFileDevice::FileModificationTime));
+    };
+
+    // What is open at each tick that serves a new line, and at each tick while the read runs.
+    QStringList served;
+    int ticksInTheRead = 0;
+    VeltorineForm &f = form();
+    const auto tick = f.Timer1.onAction;
+    f.Timer1.onAction = [&] {
+        const QString before = f.fVeltorineControl;
+        const QString state = openDocumentNow() +
+                              (fileBytes(posix("Large.vtrn")) == large ? QString() : QStringLiteral(", Large.vtrn written"));
+        if (state.endsWith(QStringLiteral("half read")))
+            ++ticksInTheRead;
+        tick();
+        if (f.fVeltorineControl != before)
+            served << f.fVeltorineControl + QStringLiteral(" in ") + state;
+    };
+
+    // The channel armed, and its first line served before the read.
+    writeControl("Contents", 0);
+    f.ReadVeltorineControlFile();
+    runEventsUntil([&] { return !served.isEmpty(); });
+    ASSERT_EQ(served, QStringList{"Contents in Veltorine.vtrn"});
+    served.clear();
+
+    const QString line = pathText("Other/Second"); // the document named without its extension
+    const platform::YieldClockScope clock(15);
+    bool written = false;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const HelpDocument &d = form().doc();
+        if (written || d.fHelpFileName != pathText("Large.vtrn") || d.fTopicTitle[1] != QStringLiteral("Large 1"))
+            return;
+        written = true;
+        writeControl(line.toLatin1(), 1000);
+        // The read goes on only after a tick of the window has come in this turn.
+        for (const int seen = ticksInTheRead; ticksInTheRead == seen;)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    });
+    turns.start();
+    AppEvent open = platform::openDocumentEvent(posix("Large.vtrn"));
+    m_started.app->dispatch(open);
+    runEventsUntil([&] { return !served.isEmpty(); });
+    turns.stop();
+
+    EXPECT_TRUE(written);
+    EXPECT_GE(ticksInTheRead, 1);
+    EXPECT_EQ(served, QStringList{line + QStringLiteral(" in Large.vtrn whole")});
+    EXPECT_EQ(form().doc().fHelpFileName, pathText("Other.vtrn"));
+    EXPECT_EQ(form().ContentsTitleLabel.text(), QStringLiteral("Second Topic"));
+    EXPECT_EQ(fileBytes(posix("Large.vtrn")), large) << "the unchanged document is not written on the way out";
 }
 
 } // namespace
