@@ -1,37 +1,19 @@
 // Requests that reach the real window over the real channel while a document is read: they
 // wait for the read, are served after it in the order they came, and no road writes the
 // half-read model over a file.
-#include "app/application_start.h"
-#include "app/form_main_window.h"
-#include "foundation/option_name.h"
-#include "foundation/path_helpers.h"
-#include "platform/app_folders.h"
-#include "platform/event_channel.h"
+#include "tests/app/reading_viewer.h"
+
 #include "platform/event_channel_frames.h"
 #include "platform/yield.h"
-#include "tests/app/topic_documents.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QLocalSocket>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
 using platform::AppEvent;
 using platform::EventReply;
-
-constexpr int kLargeTopics = 1000;
-
-QByteArray fileBytes(const QString &posixPath)
-{
-    QFile file(posixPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A host's connection to the viewer: it sends frames and collects the replies as they come.
 class HostConnection
@@ -67,77 +49,8 @@ private:
     QList<EventReply> m_replies;
 };
 
-// The started program in this process, with its real main window, on an application folder
-// holding the default document (three topics), Large.vtrn (a thousand topics of five keywords
-// each, so its read yields many times) and Other.vtrn ("Welcome", "Second Topic").
-class RequestsDuringARead : public ::testing::Test
+class RequestsDuringARead : public ReadingViewer
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_channels.isValid());
-        ASSERT_TRUE(m_folder.isValid());
-        platform::setEventChannelFolder(m_channels.path());
-        m_ownFolder = platform::applicationFolder();
-        platform::setApplicationFolder(m_folder.path());
-        QFile::remove(preferencesFile());
-
-        ASSERT_TRUE(writeDocument(pathText("Veltorine.vtrn"), numberedTopics("Start ", 3)));
-        std::vector<TestTopic> large = numberedTopics("Large ", kLargeTopics);
-        for (std::size_t i = 0; i < large.size(); ++i)
-            for (int k = 1; k <= 5; ++k)
-                large[i].keywords << QStringLiteral("keyword %1 of %2").arg(k).arg(i + 1);
-        ASSERT_TRUE(writeDocument(pathText("Large.vtrn"), large));
-        ASSERT_TRUE(writeDocument(pathText("Other.vtrn"), {{"Welcome", {}, {}, "Contents"},
-                                                           {"Second Topic", {}, {}, "Second"}}));
-
-        m_started = StartVeltorine({}, [this] {
-            auto made = std::make_unique<FormMainWindow>();
-            m_window = made.get();
-            return made;
-        });
-        ASSERT_FALSE(m_started.exitCode);
-        ASSERT_TRUE(m_window);
-    }
-    void TearDown() override
-    {
-        m_started = {};
-        QFile::remove(preferencesFile());
-        platform::setApplicationFolder(m_ownFolder);
-        platform::setEventChannelFolder(QString());
-    }
-
-    static QString preferencesFile() { return GeneralLib::MyGetFolderItem(ViewConst::GetOptionName()).posixPath(); }
-    QString posix(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
-    static QString pathText(const QString &name) { return ViewConst::GetApplicationPath() + name; }
-
-    VeltorineForm &form() { return m_window->form(); }
-
-    static void runEventsUntil(const std::function<bool()> &done, int ms = 30000)
-    {
-        for (QDeadlineTimer deadline(ms); !done() && !deadline.hasExpired();)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-
-    // What the open document is when a request is served, and whether Large.vtrn is whole then.
-    QString openDocumentNow()
-    {
-        const HelpDocument &d = form().doc();
-        QString state = ViewConst::ExtractFileName(d.fHelpFileName);
-        if (d.fHelpFileName == pathText("Large.vtrn"))
-            state += d.fTopicCount == kLargeTopics && d.fTopicTitle[kLargeTopics] == QStringLiteral("Large %1").arg(kLargeTopics) &&
-                             d.fTopicKeywords[kLargeTopics][5] == QStringLiteral("keyword 5 of %1").arg(kLargeTopics)
-                         ? QStringLiteral(" whole")
-                         : QStringLiteral(" half read");
-        return state;
-    }
-
-    QTemporaryDir m_channels;
-    QTemporaryDir m_folder;
-    QString m_ownFolder;
-    platform::BringToFrontScope m_front{[] {}};
-    FormMainWindow *m_window = nullptr;
-    StartedVeltorine m_started;
 };
 
 TEST_F(RequestsDuringARead, AnOpenAndATopicRequestSentDuringTheReadWaitForItAndLeaveTheFileAsItWas)
