@@ -1,38 +1,24 @@
 // Requests that reach the real window over the real channel while a document is read: they
 // wait for the read, are served after it in the order they came, and no road writes the
 // half-read model over a file.
-#include "app/application_start.h"
-#include "app/form_main_window.h"
-#include "foundation/option_name.h"
-#include "foundation/path_helpers.h"
-#include "platform/app_folders.h"
-#include "platform/event_channel.h"
+#include "tests/app/reading_viewer.h"
+
 #include "platform/event_channel_frames.h"
 #include "platform/yield.h"
-#include "tests/app/topic_documents.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
 using platform::AppEvent;
 using platform::EventReply;
-
-constexpr int kLargeTopics = 1000;
-
-QByteArray fileBytes(const QString &posixPath)
-{
-    QFile file(posixPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A host's connection to the viewer: it sends frames and collects the replies as they come.
 class HostConnection
@@ -68,77 +54,8 @@ private:
     QList<EventReply> m_replies;
 };
 
-// The started program in this process, with its real main window, on an application folder
-// holding the default document (three topics), Large.vtrn (a thousand topics of five keywords
-// each, so its read yields many times) and Other.vtrn ("Welcome", "Second Topic").
-class RequestsDuringARead : public ::testing::Test
+class RequestsDuringARead : public ReadingViewer
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_channels.isValid());
-        ASSERT_TRUE(m_folder.isValid());
-        platform::setEventChannelFolder(m_channels.path());
-        m_ownFolder = platform::applicationFolder();
-        platform::setApplicationFolder(m_folder.path());
-        QFile::remove(preferencesFile());
-
-        ASSERT_TRUE(writeDocument(pathText("Veltorine.vtrn"), numberedTopics("Start ", 3)));
-        std::vector<TestTopic> large = numberedTopics("Large ", kLargeTopics);
-        for (std::size_t i = 0; i < large.size(); ++i)
-            for (int k = 1; k <= 5; ++k)
-                large[i].keywords << QStringLiteral("keyword %1 of %2").arg(k).arg(i + 1);
-        ASSERT_TRUE(writeDocument(pathText("Large.vtrn"), large));
-        ASSERT_TRUE(writeDocument(pathText("Other.vtrn"), {{"Welcome", {}, {}, "Contents"},
-                                                           {"Second Topic", {}, {}, "Second"}}));
-
-        m_started = StartVeltorine({}, [this] {
-            auto made = std::make_unique<FormMainWindow>();
-            m_window = made.get();
-            return made;
-        });
-        ASSERT_FALSE(m_started.exitCode);
-        ASSERT_TRUE(m_window);
-    }
-    void TearDown() override
-    {
-        m_started = {};
-        QFile::remove(preferencesFile());
-        platform::setApplicationFolder(m_ownFolder);
-        platform::setEventChannelFolder(QString());
-    }
-
-    static QString preferencesFile() { return GeneralLib::MyGetFolderItem(ViewConst::GetOptionName()).posixPath(); }
-    QString posix(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
-    static QString pathText(const QString &name) { return ViewConst::GetApplicationPath() + name; }
-
-    VeltorineForm &form() { return m_window->form(); }
-
-    static void runEventsUntil(const std::function<bool()> &done, int ms = 30000)
-    {
-        for (QDeadlineTimer deadline(ms); !done() && !deadline.hasExpired();)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-
-    // What the open document is when a request is served, and whether Large.vtrn is whole then.
-    QString openDocumentNow()
-    {
-        const HelpDocument &d = form().doc();
-        QString state = ViewConst::ExtractFileName(d.fHelpFileName);
-        if (d.fHelpFileName == pathText("Large.vtrn"))
-            state += d.fTopicCount == kLargeTopics && d.fTopicTitle[kLargeTopics] == QStringLiteral("Large %1").arg(kLargeTopics) &&
-                             d.fTopicKeywords[kLargeTopics][5] == QStringLiteral("keyword 5 of %1").arg(kLargeTopics)
-                         ? QStringLiteral(" whole")
-                         : QStringLiteral(" half read");
-        return state;
-    }
-
-    QTemporaryDir m_channels;
-    QTemporaryDir m_folder;
-    QString m_ownFolder;
-    platform::BringToFrontScope m_front{[] {}};
-    FormMainWindow *m_window = nullptr;
-    StartedVeltorine m_started;
 };
 
 TEST_F(RequestsDuringARead, AnOpenAndATopicRequestSentDuringTheReadWaitForItAndLeaveTheFileAsItWas)
@@ -209,6 +126,73 @@ TEST_F(RequestsDuringARead, AnOpenAndATopicRequestSentDuringTheReadWaitForItAndL
     reread->ReadHelpFile(tool, HelpDocument::FileForm::Tool);
     EXPECT_EQ(reread->fTopicCount, kLargeTopics);
     EXPECT_EQ(reread->fTopicKeywords[kLargeTopics][5], QStringLiteral("keyword 5 of %1").arg(kLargeTopics));
+}
+
+// A control-file line that a host writes while the document is read: the window's own
+// tick finds it in a yield of the read and leaves it, and the first tick after the read
+// serves it.
+TEST_F(RequestsDuringARead, AControlFileLineWrittenDuringTheReadIsServedByTheFirstTickAfterIt)
+{
+    const QByteArray large = fileBytes(posix("Large.vtrn"));
+    constexpr qint64 kMoment = 1700000000000;
+    const auto writeControl = [&](const QByteArray &line, qint64 at) {
+        QFile file(posix("VeltorineControlFile"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(line), line.size());
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromMSecsSinceEpoch(kMoment + at), QFileDevice::FileModificationTime));
+    };
+
+    // What is open at each tick that serves a new line, and at each tick while the read runs.
+    QStringList served;
+    int ticksInTheRead = 0;
+    VeltorineForm &f = form();
+    const auto tick = f.Timer1.onAction;
+    f.Timer1.onAction = [&] {
+        const QString before = f.fVeltorineControl;
+        const QString state = openDocumentNow() +
+                              (fileBytes(posix("Large.vtrn")) == large ? QString() : QStringLiteral(", Large.vtrn written"));
+        if (state.endsWith(QStringLiteral("half read")))
+            ++ticksInTheRead;
+        tick();
+        if (f.fVeltorineControl != before)
+            served << f.fVeltorineControl + QStringLiteral(" in ") + state;
+    };
+
+    // The channel armed, and its first line served before the read.
+    writeControl("Contents", 0);
+    f.ReadVeltorineControlFile();
+    runEventsUntil([&] { return !served.isEmpty(); });
+    ASSERT_EQ(served, QStringList{"Contents in Veltorine.vtrn"});
+    served.clear();
+
+    const QString line = pathText("Other/Second"); // the document named without its extension
+    const platform::YieldClockScope clock(15);
+    bool written = false;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const HelpDocument &d = form().doc();
+        if (written || d.fHelpFileName != pathText("Large.vtrn") || d.fTopicTitle[1] != QStringLiteral("Large 1"))
+            return;
+        written = true;
+        writeControl(line.toLatin1(), 1000);
+        // The read goes on only after a tick of the window has come in this turn.
+        for (const int seen = ticksInTheRead; ticksInTheRead == seen;)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    });
+    turns.start();
+    AppEvent open = platform::openDocumentEvent(posix("Large.vtrn"));
+    m_started.app->dispatch(open);
+    runEventsUntil([&] { return !served.isEmpty(); });
+    turns.stop();
+
+    EXPECT_TRUE(written);
+    EXPECT_GE(ticksInTheRead, 1);
+    EXPECT_EQ(served, QStringList{line + QStringLiteral(" in Large.vtrn whole")});
+    EXPECT_EQ(form().doc().fHelpFileName, pathText("Other.vtrn"));
+    EXPECT_EQ(form().ContentsTitleLabel.text(), QStringLiteral("Second Topic"));
+    EXPECT_EQ(fileBytes(posix("Large.vtrn")), large) << "the unchanged document is not written on the way out";
 }
 
 } // namespace

@@ -1,0 +1,101 @@
+#pragma once
+
+// The started program in this process with its real main window, and a large document whose
+// read yields many times: for requests that reach the window while a document is read.
+#include "app/application_start.h"
+#include "app/form_main_window.h"
+#include "foundation/option_name.h"
+#include "foundation/path_helpers.h"
+#include "platform/app_folders.h"
+#include "platform/event_channel.h"
+#include "tests/app/topic_documents.h"
+#include "tests/support/wait_for.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+inline constexpr int kLargeTopics = 1000;
+
+inline QByteArray fileBytes(const QString &posixPath)
+{
+    QFile file(posixPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The started program in this process, with its real main window, on an application folder
+// holding the default document (three topics), Large.vtrn (a thousand topics of five keywords
+// each, so its read yields many times) and Other.vtrn ("Welcome", "Second Topic").
+class ReadingViewer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_channels.isValid());
+        ASSERT_TRUE(m_folder.isValid());
+        platform::setEventChannelFolder(m_channels.path());
+        m_ownFolder = platform::applicationFolder();
+        platform::setApplicationFolder(m_folder.path());
+        QFile::remove(preferencesFile());
+
+        ASSERT_TRUE(writeDocument(pathText("Veltorine.vtrn"), numberedTopics("Start ", 3)));
+        std::vector<TestTopic> large = numberedTopics("Large ", kLargeTopics);
+        for (std::size_t i = 0; i < large.size(); ++i)
+            for (int k = 1; k <= 5; ++k)
+                large[i].keywords << QStringLiteral("keyword %1 of %2").arg(k).arg(i + 1);
+        ASSERT_TRUE(writeDocument(pathText("Large.vtrn"), large));
+        ASSERT_TRUE(writeDocument(pathText("Other.vtrn"), {{"Welcome", {}, {}, "Contents"},
+                                                           {"Second Topic", {}, {}, "Second"}}));
+
+        m_started = StartVeltorine({}, [this] {
+            auto made = std::make_unique<FormMainWindow>();
+            m_window = made.get();
+            return made;
+        });
+        ASSERT_FALSE(m_started.exitCode);
+        ASSERT_TRUE(m_window);
+    }
+    void TearDown() override
+    {
+        m_started = {};
+        QFile::remove(preferencesFile());
+        platform::setApplicationFolder(m_ownFolder);
+        platform::setEventChannelFolder(QString());
+    }
+
+    static QString preferencesFile() { return GeneralLib::MyGetFolderItem(ViewConst::GetOptionName()).posixPath(); }
+    QString posix(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
+    static QString pathText(const QString &name) { return ViewConst::GetApplicationPath() + name; }
+
+    VeltorineForm &form() { return m_window->form(); }
+
+    static void runEventsUntil(const std::function<bool()> &done, int ms = 30000)
+    {
+        for (QDeadlineTimer deadline(ms); !done() && !deadline.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    // What the open document is when a request is served, and whether Large.vtrn is whole then.
+    QString openDocumentNow()
+    {
+        const HelpDocument &d = form().doc();
+        QString state = ViewConst::ExtractFileName(d.fHelpFileName);
+        if (d.fHelpFileName == pathText("Large.vtrn"))
+            state += d.fTopicCount == kLargeTopics && d.fTopicTitle[kLargeTopics] == QStringLiteral("Large %1").arg(kLargeTopics) &&
+                             d.fTopicKeywords[kLargeTopics][5] == QStringLiteral("keyword 5 of %1").arg(kLargeTopics)
+                         ? QStringLiteral(" whole")
+                         : QStringLiteral(" half read");
+        return state;
+    }
+
+    QTemporaryDir m_channels;
+    QTemporaryDir m_folder;
+    QString m_ownFolder;
+    platform::BringToFrontScope m_front{[] {}};
+    FormMainWindow *m_window = nullptr;
+    StartedVeltorine m_started;
+};
