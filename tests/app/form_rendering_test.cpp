@@ -17,8 +17,8 @@ class FormRendering : public FormFixture
 
 // The window on the sample document, drawn as the screen shows it: the selected row of the
 // contents tree on the highlight, the topic's title and text inked in their boxes, the page
-// buttons of the control bar framed and captioned. The picture is kept in the build folder to
-// be looked at.
+// buttons of the control bar captioned, the current one pressed. The picture is kept in the
+// build folder to be looked at.
 TEST_F(FormRendering, SampleDocumentShowsTreeTopicAndControlBar)
 {
     copySample(QStringLiteral("Veltorine.vtrn"));
@@ -36,9 +36,12 @@ TEST_F(FormRendering, SampleDocumentShowsTreeTopicAndControlBar)
 
     EXPECT_GT(inkIn(picture, boxOf(form.ContentsTitleLabel)), 50);
     EXPECT_GT(inkIn(picture, boxOf(form.ContentsTopicImage)), 2000);
-    for (const platform::Control *button : {&form.ContentsBtn, &form.IndexBtn, &form.EditBtn, &form.GeneralBtn}) {
-        EXPECT_TRUE(framed(picture, boxOf(*button))) << button->name().toStdString();
+    // The current page's button is drawn pressed: its face is not the others'.
+    const QRgb pressed = backgroundIn(picture, boxOf(form.ContentsBtn));
+    EXPECT_GT(inkIn(picture, boxOf(form.ContentsBtn)), 20);
+    for (const platform::Control *button : {&form.IndexBtn, &form.EditBtn, &form.GeneralBtn}) {
         EXPECT_GT(inkIn(picture, boxOf(*button)), 20) << button->name().toStdString();
+        EXPECT_NE(backgroundIn(picture, boxOf(*button)), pressed) << button->name().toStdString();
     }
     QDir().mkpath(QStringLiteral(VELTORINE_RENDER_FOLDER));
     picture.save(QStringLiteral(VELTORINE_RENDER_FOLDER "/main_window_sample.png"));
