@@ -68,8 +68,6 @@ protected:
         platform::setPreferencesFolder(QString());
         platform::setEventChannelFolder(QString());
         platform::setApplicationFolder(m_ownAppFolder);
-        AppString::gAppOptions = m_savedOptions;
-        GeneralConst::gOptionName = m_savedOptionName;
     }
 
     static QByteArray sampleBytes()
@@ -84,8 +82,6 @@ protected:
     QString m_appFolder;
     QString m_ownAppFolder;
     QByteArray m_namedBytes;
-    AppOptions m_savedOptions = AppString::gAppOptions;
-    QString m_savedOptionName = GeneralConst::gOptionName;
 };
 
 TEST_P(StartWithDocumentTest, TheNamedDocumentIsTheFirstAndNoOtherIsTouched)

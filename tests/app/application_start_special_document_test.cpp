@@ -53,15 +53,11 @@ protected:
         platform::setPreferencesFolder(QString());
         platform::setEventChannelFolder(QString());
         platform::setApplicationFolder(m_ownAppFolder);
-        AppString::gAppOptions = m_savedOptions;
-        GeneralConst::gOptionName = m_savedOptionName;
     }
 
     TempVolume m_volume;
     QString m_fifo = m_volume.posix(QStringLiteral("Disk/Docs/Last.vtrn"));
     QString m_ownAppFolder = platform::applicationFolder();
-    AppOptions m_savedOptions = AppString::gAppOptions;
-    QString m_savedOptionName = GeneralConst::gOptionName;
 };
 
 TEST_P(StartOnAFifo, StartUpReachesTheWindowWithTheBox)

@@ -92,7 +92,6 @@ TEST_P(FirstDocument, ChosenFromPreferencesAndTheApplicationFolder)
     m_form = std::make_unique<VeltorineForm>();
     AppString::gAppOptions.LastHelpFileName = c.lastSet ? pathText(QStringLiteral("Last")) : QString();
     EXPECT_EQ(m_form->ChooseFirstDocument(), pathText(QString::fromLatin1(c.expected)));
-    AppString::gAppOptions.LastHelpFileName.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,11 +1,16 @@
 #include "editor_fixture.h"
+#include "selected_row.h"
 
 #include "app/image_defn_dlg.h"
+#include "platform/system_colors.h"
 #include "platform/window_grab.h"
+#include "tests/support/picture_checks.h"
 
 #include <QDir>
 
 namespace {
+
+using namespace picture_checks;
 
 void keep(const QImage &picture, const QString &name)
 {
@@ -15,8 +20,10 @@ void keep(const QImage &picture, const QString &name)
 
 using EditorRendering = EditorFixture;
 
-// The Edit page with a topic loaded and the tag button shown, and the image dialog on a
-// full image tag, kept as pictures to look at.
+// The Edit page with a topic loaded and the tag button shown: the topic's outline row on the
+// highlight, its body and keywords inked in framed fields, the tag button's picture. The image
+// dialog on a full image tag: its caption inked in a framed field, its OK button framed. Both
+// are kept as pictures to look at.
 TEST_F(EditorRendering, EditPageAndImageDialogDrawn)
 {
     VeltorineForm &f = form();
@@ -30,11 +37,26 @@ TEST_F(EditorRendering, EditPageAndImageDialogDrawn)
     const QImage page = platform::grabWindow(f);
     ASSERT_FALSE(page.isNull());
     keep(page, QStringLiteral("edit_page_topic"));
+    ASSERT_EQ(f.fTopicTreeView->fSelected, 2);
+    const QPoint band = selectedRowBandPoint(*f.fTopicTreeView, f.TopicView, f.TopicScrollBar);
+    EXPECT_EQ(page.pixelColor(band), platform::highlightColor());
+    EXPECT_NE(page.pixelColor(band - QPoint(0, TTreeView::RowHeight)), platform::highlightColor());
+    for (const platform::Control *field : {&f.BodyMemo, &f.KeywordMemo}) {
+        EXPECT_TRUE(framed(page, boxOf(*field))) << field->name().toStdString();
+        EXPECT_GT(inkIn(page, boxOf(*field)), 100) << field->name().toStdString();
+    }
+    EXPECT_GT(inkIn(page, boxOf(f.TagsBtn)), 10);
 
     form().scriptImage = false;
     QImage dialog;
+    QRect captionBox;
+    QRect okBox;
     platform::ResponderScope scope([&](platform::ModalRun &run) {
         dialog = platform::grabWindow(run.window());
+        if (const auto *shown = dynamic_cast<const ImageDefnDlg *>(&run.window())) {
+            captionBox = boxOf(shown->CaptionEdit);
+            okBox = boxOf(shown->OKBtn);
+        }
         run.cancel();
     });
     QString attributes = QStringLiteral("Caption line 1|line 2//0//3//Red//Arial;Helvetica;Sans//12;14;9//1//0//0//"
@@ -42,6 +64,9 @@ TEST_F(EditorRendering, EditPageAndImageDialogDrawn)
     form().DoImageDefinition(attributes);
     ASSERT_FALSE(dialog.isNull());
     EXPECT_EQ(dialog.size(), QSize(695, 423));
+    EXPECT_TRUE(framed(dialog, captionBox));
+    EXPECT_GT(inkIn(dialog, captionBox), 100);
+    EXPECT_TRUE(framed(dialog, okBox));
     keep(dialog, QStringLiteral("image_definition_dialog"));
 }
 

@@ -1,17 +1,24 @@
 #include "form_fixture.h"
+#include "selected_row.h"
 
+#include "platform/system_colors.h"
 #include "platform/window_grab.h"
+#include "tests/support/picture_checks.h"
 
 #include <QDir>
 
 namespace {
 
+using namespace picture_checks;
+
 class FormRendering : public FormFixture
 {
 };
 
-// The window on the sample document, drawn as the screen shows it; the picture is kept in
-// the build folder to be looked at.
+// The window on the sample document, drawn as the screen shows it: the selected row of the
+// contents tree on the highlight, the topic's title and text inked in their boxes, the page
+// buttons of the control bar captioned, the current one pressed. The picture is kept in the
+// build folder to be looked at.
 TEST_F(FormRendering, SampleDocumentShowsTreeTopicAndControlBar)
 {
     copySample(QStringLiteral("Veltorine.vtrn"));
@@ -21,6 +28,21 @@ TEST_F(FormRendering, SampleDocumentShowsTreeTopicAndControlBar)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(form.width(), form.height()));
     EXPECT_FALSE(form.ContentsTitleLabel.text().isEmpty());
+
+    ASSERT_GT(form.fContentsTreeView->fSelected, 0);
+    const QPoint band = selectedRowBandPoint(*form.fContentsTreeView, form.ContentsTreeView, form.ContentsTreeScrollBar);
+    EXPECT_EQ(picture.pixelColor(band), platform::highlightColor());
+    EXPECT_NE(picture.pixelColor(band + QPoint(0, TTreeView::RowHeight)), platform::highlightColor());
+
+    EXPECT_GT(inkIn(picture, boxOf(form.ContentsTitleLabel)), 50);
+    EXPECT_GT(inkIn(picture, boxOf(form.ContentsTopicImage)), 2000);
+    // The current page's button is drawn pressed: its face is not the others'.
+    const QRgb pressed = backgroundIn(picture, boxOf(form.ContentsBtn));
+    EXPECT_GT(inkIn(picture, boxOf(form.ContentsBtn)), 20);
+    for (const platform::Control *button : {&form.IndexBtn, &form.EditBtn, &form.GeneralBtn}) {
+        EXPECT_GT(inkIn(picture, boxOf(*button)), 20) << button->name().toStdString();
+        EXPECT_NE(backgroundIn(picture, boxOf(*button)), pressed) << button->name().toStdString();
+    }
     QDir().mkpath(QStringLiteral(VELTORINE_RENDER_FOLDER));
     picture.save(QStringLiteral(VELTORINE_RENDER_FOLDER "/main_window_sample.png"));
 }

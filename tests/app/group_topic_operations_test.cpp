@@ -124,7 +124,6 @@ TEST_F(GroupTopicOperationsTest, ListIDsToDisk)
     AppString::gAppOptions.ReportLineEndings = "Windows";
     answers << QStringLiteral("path:") + posix("ID List.txt");
     runGroup(0, 2, [](TGroupDlg &d) { d.ListIDToDiskCheckBox.setValue(true); });
-    AppString::gAppOptions.ReportLineEndings.clear();
     QFile file(posix("ID List.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));

@@ -84,12 +84,6 @@ protected:
         AppString::gAppOptions.PageSetup = kSmallSheet;
     }
 
-    void TearDown() override
-    {
-        AppString::gAppOptions.PageSetup = m_savedSetup;
-        FormFixture::TearDown();
-    }
-
     // Prints with the printer dialog answered: into the PDF, pages from..to (0: all), copies.
     void print(std::int32_t page, int from = 0, int to = 0, int copies = 1)
     {
@@ -120,7 +114,6 @@ protected:
     QString pdf() const { return posix(QStringLiteral("topic.pdf")); }
 
     std::vector<platform::ModalRun::Kind> kinds;
-    QString m_savedSetup = AppString::gAppOptions.PageSetup;
 };
 
 TEST_F(TopicPrinting, TopicPrintsInPageHeightSlicesAtThePrintWidth)

@@ -33,12 +33,6 @@ protected:
         m_doc->InitHelpFile(m_host);
         m_doc->ReadHelpFile(m_host);
     }
-    void TearDown() override
-    {
-        ViewConst::gCR.clear();
-        AppString::gAppOptions = AppOptions{};
-        GeneralConst::gConflictType = 0;
-    }
 
     const QByteArray m_bytes = committedSample();
     TempVolume m_volume;

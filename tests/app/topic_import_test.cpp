@@ -187,12 +187,10 @@ TEST_F(ImportButton, FileTopicsFollowTheLineEndingPreference)
 {
     VeltorineForm &form = openSample();
     const std::int32_t before = doc().fTopicCount;
-    AppOptions saved = AppString::gAppOptions;
     AppString::gAppOptions.AutoDetectLineEndings = true;
     writeFile(QStringLiteral("topics.txt"), "%TOPIC From file\r\nCaf\xc3\xa9 line\r\n");
     answers << QStringLiteral("Yes") << QStringLiteral("path:") + posix(QStringLiteral("topics.txt")) << QStringLiteral("OK");
     form.ImportBtnClick();
-    AppString::gAppOptions = saved;
     ASSERT_EQ(doc().fTopicCount, before + 1);
     EXPECT_EQ(doc().fTopicTitle[before + 1], QStringLiteral("From file"));
     EXPECT_EQ(doc().fTopicBody[before + 1].text(), QString::fromUtf8("Caf\xc3\xa9 line"));

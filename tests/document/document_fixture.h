@@ -21,17 +21,8 @@ protected:
     {
         ViewConst::gCR = QStringLiteral("\r");
         AppString::gAppOptions = AppOptions{};
-        GeneralConst::gConflictType = 0;
         m_doc = newDocument("Disk:Help.vtrn");
     }
-    void TearDown() override
-    {
-        ViewConst::gCR.clear();
-        AppString::gAppOptions = AppOptions{};
-        GeneralConst::gConflictType = 0;
-        GeneralConst::gErrorString.clear();
-    }
-
     std::unique_ptr<HelpDocument> newDocument(const QString &path)
     {
         auto doc = std::make_unique<HelpDocument>();

@@ -20,8 +20,8 @@ namespace {
 const QString kPath = QStringLiteral("Disk:Dellwyn Software:1.0.ini");
 const QString kPosix = QStringLiteral("Disk/Dellwyn Software/1.0.ini");
 
-// The preferences file Disk:Dellwyn Software:1.0.ini, and every global the file touches
-// saved and brought back.
+// The preferences file Disk:Dellwyn Software:1.0.ini; every global the file touches is
+// brought back by the test main.
 class PreferencesTest : public ::testing::Test
 {
 protected:
@@ -31,15 +31,6 @@ protected:
         ViewConst::gCR = QStringLiteral("\r");
         AppString::gAppOptions = AppOptions{};
         GeneralConst::gOptionName = kPath;
-        GeneralConst::gConflictType = 0;
-    }
-    void TearDown() override
-    {
-        ViewConst::gCR = m_savedCR;
-        AppString::gAppOptions = m_savedOptions;
-        GeneralConst::gOptionName = m_savedName;
-        GeneralConst::gConflictType = 0;
-        GeneralConst::gErrorString.clear();
     }
 
     void putFile(const QByteArray &bytes) { m_volume.put(kPosix, bytes); }
@@ -86,11 +77,6 @@ protected:
     }
 
     TempVolume m_volume;
-
-private:
-    QString m_savedCR = ViewConst::gCR;
-    AppOptions m_savedOptions = AppString::gAppOptions;
-    QString m_savedName = GeneralConst::gOptionName;
 };
 
 TEST_F(PreferencesTest, WithoutAFileTheRecordTakesItsFirstRunValues)

@@ -7,6 +7,7 @@
 #include "document/help_document.h"
 #include "foundation/line_break.h"
 #include "platform/event_channel.h"
+#include "tests/app/topic_documents.h"
 #include "tools/probelark/viewer_channel.h"
 
 #include <QProcess>
@@ -24,33 +25,30 @@ constexpr std::int32_t kAllKeywords = HelpDocument::MaxTopics * kKeywordsPerTopi
 void writeLargestDocument(const QString &pathText)
 {
     ViewConst::gCR = QStringLiteral("\r");
-    EchoDocumentHost host;
-    auto doc = std::make_unique<HelpDocument>();
-    doc->SetOpeningDefaults(host);
-    doc->fHelpFileName = pathText;
-    doc->InitHelpFile(host);
-    const QString body = QStringLiteral("Some %B[bold] text with a %@[link] and more words. ").repeated(40);
-    doc->fTopicCount = HelpDocument::MaxTopics;
-    for (std::int32_t i = 1; i <= HelpDocument::MaxTopics; ++i) {
-        doc->fTopicTitle[i] = QStringLiteral("Topic number %1").arg(i);
-        doc->fTopicID[i] = i == 1 ? QStringLiteral("Contents") : QStringLiteral("T%1").arg(i);
-        doc->fTopicLevel[i] = 1 + i % 4;
-        doc->fTopicBody[i] = body;
-        for (std::int32_t j = 1; j <= kKeywordsPerTopic; ++j) {
-            doc->fTopicKeywords[i][j] = QStringLiteral("keyword %1").arg((i + j) % 300);
-            doc->fTopicLinksMatchingWord[i][j] = QStringLiteral("link %1").arg(j);
-            doc->fTopicLinksTopicTitle[i][j] = QStringLiteral("Topic number %1").arg((i + j) % 2500 + 1);
+    const bool written = writeDocument(pathText, {}, [](HelpDocument &doc) {
+        const QString body = QStringLiteral("Some %B[bold] text with a %@[link] and more words. ").repeated(40);
+        doc.fTopicCount = HelpDocument::MaxTopics;
+        for (std::int32_t i = 1; i <= HelpDocument::MaxTopics; ++i) {
+            doc.fTopicTitle[i] = QStringLiteral("Topic number %1").arg(i);
+            doc.fTopicID[i] = i == 1 ? QStringLiteral("Contents") : QStringLiteral("T%1").arg(i);
+            doc.fTopicLevel[i] = 1 + i % 4;
+            doc.fTopicBody[i] = body;
+            for (std::int32_t j = 1; j <= kKeywordsPerTopic; ++j) {
+                doc.fTopicKeywords[i][j] = QStringLiteral("keyword %1").arg((i + j) % 300);
+                doc.fTopicLinksMatchingWord[i][j] = QStringLiteral("link %1").arg(j);
+                doc.fTopicLinksTopicTitle[i][j] = QStringLiteral("Topic number %1").arg((i + j) % 2500 + 1);
+            }
         }
-    }
-    const QString pixels = QStringLiteral("A0B0C0").repeated(64 * 64);
-    doc->fImageCount = HelpDocument::MaxImages;
-    for (std::int32_t k = 1; k <= HelpDocument::MaxImages; ++k) {
-        doc->fImageX[k] = 64;
-        doc->fImageY[k] = 64;
-        doc->fImagePixelString[k] = pixels;
-        doc->fImageLoading[k] = true;
-    }
-    ASSERT_TRUE(doc->WriteHelpFile(host)) << pathText.toStdString();
+        const QString pixels = QStringLiteral("A0B0C0").repeated(64 * 64);
+        doc.fImageCount = HelpDocument::MaxImages;
+        for (std::int32_t k = 1; k <= HelpDocument::MaxImages; ++k) {
+            doc.fImageX[k] = 64;
+            doc.fImageY[k] = 64;
+            doc.fImagePixelString[k] = pixels;
+            doc.fImageLoading[k] = true;
+        }
+    });
+    ASSERT_TRUE(written) << pathText.toStdString();
 }
 
 // The topics and keywords a document file holds, read as the tools read it.

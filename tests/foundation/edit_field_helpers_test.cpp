@@ -29,15 +29,12 @@ using platform::ModalRun;
 class EditFieldHelpersTest : public ::testing::Test
 {
 protected:
-    EditFieldHelpersTest() { ViewConst::gCR = QStringLiteral("\r"); }
-    ~EditFieldHelpersTest() override
+    EditFieldHelpersTest()
     {
-        ViewConst::gCR = m_savedCR;
-        AppString::gAppOptions.PageSetup = m_savedPageSetup;
+        ViewConst::gCR = QStringLiteral("\r");
+        AppString::gAppOptions.PageSetup.clear();
     }
 
-    QString m_savedCR = ViewConst::gCR;
-    QString m_savedPageSetup = std::exchange(AppString::gAppOptions.PageSetup, QString());
     platform::Window m_window{platform::Window::Frame::Document, "Memo", 400, 300};
     platform::EditField &m_memo = m_window.add<platform::EditField>("Memo", 10, 10, 300, 200, true);
 };

@@ -88,12 +88,6 @@ protected:
         m_disk.put("Disk/My Letter.txt", {});
         ViewConst::gCR = "\r";
     }
-    void TearDown() override
-    {
-        ViewConst::gCR.clear();
-        GeneralConst::gConflictType = 0;
-    }
-
     TempVolume m_disk;
     FakeShell m_shell;
     QList<QStringList> m_launches;
@@ -146,7 +140,6 @@ protected:
     void TearDown() override
     {
         platform::setEventChannelFolder(QString());
-        LaunchExeTest::TearDown();
     }
 
     QTemporaryDir m_channels;

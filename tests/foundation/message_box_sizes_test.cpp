@@ -147,9 +147,6 @@ protected:
     {
         GeneralLib::PoseWaitDialogClose();
         settle();
-        ViewConst::gCR.clear();
-        GeneralConst::gErrorString.clear();
-        GeneralConst::gConflictType = 0;
     }
 };
 

@@ -47,17 +47,10 @@ Seen look(ModalRun &run)
 class MessageBoxes : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ViewConst::gCR = "\r";
-        GeneralConst::gConflictType = 0;
-        GeneralConst::gErrorString.clear();
-    }
+    void SetUp() override { ViewConst::gCR = "\r"; }
     void TearDown() override
     {
         GeneralLib::PoseWaitDialogClose();
-        ViewConst::gCR.clear();
-        GeneralConst::gErrorString.clear();
     }
 
     // Answers every box with the button captioned `answer` and records what it showed.

@@ -10,16 +10,8 @@
 
 namespace {
 
-// Tests change the line break; every test gets the program's value back.
-class MessageCatalogueTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { m_savedCR = ViewConst::gCR; }
-    void TearDown() override { ViewConst::gCR = m_savedCR; }
-
-private:
-    QString m_savedCR;
-};
+// Tests change the line break; the test main gives every test the program's value back.
+using MessageCatalogueTest = ::testing::Test;
 
 struct Row
 {

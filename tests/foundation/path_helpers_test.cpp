@@ -94,13 +94,6 @@ protected:
         m_disk.put("Disk/Data.txt", "data");
         ViewConst::gCR = "\r";
     }
-    void TearDown() override
-    {
-        ViewConst::gCR.clear();
-        GeneralConst::gConflictType = 0;
-        GeneralConst::gErrorString.clear();
-    }
-
     TempVolume m_disk{QStringList{"Disk", "Other"}};
 };
 

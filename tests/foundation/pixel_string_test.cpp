@@ -33,12 +33,7 @@ std::vector<QRgb> coloursOf(const QImage &image)
     return colours;
 }
 
-class PixelStringTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { GeneralConst::gConflictType = 0; }
-    void TearDown() override { GeneralConst::gConflictType = 0; }
-};
+using PixelStringTest = ::testing::Test;
 
 } // namespace
 

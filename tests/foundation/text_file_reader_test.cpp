@@ -22,13 +22,6 @@ protected:
         ViewConst::gCR = "\r";
         AppString::gAppOptions = AppOptions{};
     }
-    void TearDown() override
-    {
-        ViewConst::gCR.clear();
-        AppString::gAppOptions = AppOptions{};
-        GeneralConst::gConflictType = 0;
-    }
-
     void write(const QByteArray &bytes) { m_disk.put("Disk/Notes.txt", bytes); }
 
     // Reads the path; a box shown on the way is answered and its text kept.

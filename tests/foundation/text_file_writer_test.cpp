@@ -27,15 +27,6 @@ protected:
         ASSERT_TRUE(m_disk.mkpath("Disk/Folder"));
         m_disk.put("Disk/Report.txt", "old report");
         ViewConst::gCR = "\r";
-        GeneralConst::gConflictType = 0;
-        GeneralConst::gErrorString.clear();
-    }
-    void TearDown() override
-    {
-        ViewConst::gCR.clear();
-        GeneralConst::gConflictType = 0;
-        GeneralConst::gErrorString.clear();
-        AppConst::gProgressForm.reset();
     }
 
     QByteArray report() const { return m_disk.contentOf("Disk/Report.txt"); }

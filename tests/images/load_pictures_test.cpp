@@ -45,11 +45,7 @@ const QByteArray kLarge = QByteArray("102030").repeated(600);
 class LoadPicturesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ViewConst::gCR = QStringLiteral("\r");
-        GeneralConst::gConflictType = 0;
-    }
+    void SetUp() override { ViewConst::gCR = QStringLiteral("\r"); }
     void TearDown() override
     {
         // What closing the document does: its loader must not outlive it.
@@ -58,9 +54,6 @@ protected:
         m_doc.reset();
         platform::cancelBackgroundTasks(nullptr); // the test's own, bound to its locals
         QCoreApplication::processEvents();
-        ViewConst::gCR.clear();
-        GeneralConst::gConflictType = 0;
-        GeneralConst::gErrorString.clear();
     }
 
     // Opens Disk:Help.vtrn holding these children of General, the way the main window does.

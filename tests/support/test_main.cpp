@@ -1,9 +1,10 @@
 // Shared main of every test executable: an offscreen application, test-mode standard
 // paths, an application folder and a preferences folder of its own so no test touches the real
-// ones or another test program's, and a responder
-// that fails any modal run a test did not answer.
+// ones or another test program's, a responder that fails any modal run a test did not answer,
+// and the modules' globals put back after each test.
 #include "platform/app_folders.h"
 #include "platform/modal.h"
+#include "tests/support/module_globals.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,6 +12,20 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+
+namespace {
+
+// Each test leaves the modules' globals as it found them: what a fixture or a test sets
+// there needs no undoing by hand.
+class ModuleGlobalsPerTest : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo &) override { m_scope.emplace(); }
+    void OnTestEnd(const ::testing::TestInfo &) override { m_scope.reset(); }
+
+    std::optional<ModuleGlobalsScope> m_scope;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -26,6 +41,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ModuleGlobalsPerTest);
 
     QTemporaryDir appFolder;
     if (!appFolder.isValid())

@@ -7,6 +7,7 @@
 #include "platform/text_metrics.h"
 #include "platform/vector_shapes.h"
 #include "platform/window.h"
+#include "tests/view/view_click.h"
 #include "view/image_block_pictures.h"
 #include "view/thumbnail_grid.h"
 
@@ -252,8 +253,7 @@ TEST_F(ThumbnailGridTest, ClicksGoThroughTheScrolledCanvas)
     bind(pictures(24), 200);
     ASSERT_EQ(m_scroll.maximum(), 116 * 3 + 16 - 200);
     m_scroll.setValue(m_scroll.maximum());
-    m_view->SetCtrlKeys(66, 100, true);
-    m_view->MouseDown(ViewConst::GetMouseX, ViewConst::GetMouseY);
+    clickView(*m_view, 66, 100);
     EXPECT_EQ(m_view->fSelected, 17) << "the first picture of row three";
 }
 

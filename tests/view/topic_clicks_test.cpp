@@ -8,6 +8,7 @@
 #include "platform/text_metrics.h"
 #include "platform/window.h"
 #include "tests/support/answered_boxes.h"
+#include "tests/view/view_click.h"
 #include "view/topic_view.h"
 #include "view/view_host.h"
 
@@ -62,11 +63,6 @@ protected:
         addGlobal("SAME", "Second");
         m_label.setText("Main");
     }
-    ~TopicClicks() override
-    {
-        GeneralConst::gConflictType = 0;
-        ViewConst::GetMouseX = ViewConst::GetMouseY = 0;
-    }
 
     std::int32_t addTopic(const QString &title)
     {
@@ -102,12 +98,7 @@ protected:
         m_view->fLinksR2Bottom[i] = r2.bottom, m_view->fLinksR2Right[i] = r2.right;
     }
 
-    // What the canvas's mouse-down handler does with a click at canvas point (x, y).
-    void click(std::int32_t x, std::int32_t y)
-    {
-        m_view->SetCtrlKeys(x, y, true);
-        m_view->MouseDown(ViewConst::GetMouseX, ViewConst::GetMouseY);
-    }
+    void click(std::int32_t x, std::int32_t y) { clickView(*m_view, x, y); }
     // DoAction as the host records it for a click at canvas point (x, y): centred there on screen.
     static QString actionAt(std::int32_t actionID, std::int32_t x, std::int32_t y)
     {

@@ -14,12 +14,10 @@ using ViewConst::EncryptMessage;
 
 const QString kInvalid = QStringLiteral("Invalid Password");
 
-// Each test may change the cipher's settings; the defaults come back afterwards.
+// Each test may change the cipher's settings; the test main puts the defaults back afterwards.
 class PasswordEnvelope : public ::testing::Test
 {
 protected:
-    void TearDown() override { ViewConst::gEnvelopeSettings = ViewConst::EnvelopeSettings{}; }
-
     static QString enciphered(const QString &text, const QString &password)
     {
         QString out = text;

@@ -62,15 +62,9 @@ KvXMLRef emptyRoot(const QString &password = {})
 class XmlFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_savedOptions = AppString::gAppOptions;
-        AppString::gAppOptions = AppOptions{};
-    }
-    void TearDown() override { AppString::gAppOptions = m_savedOptions; }
+    void SetUp() override { AppString::gAppOptions = AppOptions{}; }
 
     TempVolume m_disk;
-    AppOptions m_savedOptions;
 };
 
 // ---- Writing: the exact layout in each convention, by every write form ----
@@ -355,7 +349,6 @@ TEST_F(XmlFileTest, AFailedWriteKeepsTheOldFileAndSaysSo)
 
 TEST_F(XmlFileTest, EveryWriteFormLeavesAFileItMayNotReplaceAndSaysWhy)
 {
-    const QString savedCR = ViewConst::gCR;
     ViewConst::gCR = "\r";
     const QString cannotCreate = "CANNOT CREATE FILE.\r\rThis file may currently be openned by another application: \r\r";
     const QString denied = "Write Permission Denied\r\rYour user account does not have write access to this location:\r\r";
@@ -401,7 +394,6 @@ TEST_F(XmlFileTest, EveryWriteFormLeavesAFileItMayNotReplaceAndSaysWhy)
             EXPECT_EQ(file_kinds::snapshot(m_disk.posix("Disk")), before);
         }
     }
-    ViewConst::gCR = savedCR;
 }
 
 // ---- The safe write's previous copy ----

@@ -90,7 +90,6 @@ TEST_F(ControlFileTest, AWriteThatFailsKeepsTheOldFileAndSaysSo)
 // write-protected file keeps its content.
 TEST_F(ControlFileTest, AControlFileThatMayNotBeReplacedIsLeftAndTheBoxSaysWhy)
 {
-    const QString savedCR = ViewConst::gCR;
     ViewConst::gCR = QStringLiteral("\r");
     const QString file = m_volume.posix(QStringLiteral("Disk/Tester/VeltorineControlFile"));
     const struct
@@ -123,7 +122,6 @@ TEST_F(ControlFileTest, AControlFileThatMayNotBeReplacedIsLeftAndTheBoxSaysWhy)
         EXPECT_EQ(m_boxes, QStringList{c.message + QStringLiteral("VeltorineControlFile")});
         EXPECT_EQ(file_kinds::snapshot(m_volume.posix(QStringLiteral("Disk"))), before);
     }
-    ViewConst::gCR = savedCR;
 }
 
 TEST_F(ControlFileTest, APathThatLeadsNowhereWritesNothing)
