@@ -1,2 +1,2 @@
-#include "tables/table_dialog.h"
+#include "tools/glossmere/glossmere.h"
 #include "app/main.h"

@@ -1,1 +1,1 @@
-#include "tables/table_dialog.h"
+#include "tools/glossmere/glossmere.h"
