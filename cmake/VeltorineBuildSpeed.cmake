@@ -19,7 +19,9 @@
 
 option(VELTORINE_UNITY "Compile sources in unity batches of eight" ON)
 
-# Only what DESIGN.md lets code outside platform/ include, and the standard library.
+# Only what DESIGN.md lets code outside platform/ include, and the standard library: a header
+# precompiled here reaches every source unasked. scripts/check_layers refuses any other Qt
+# header in a list that a target outside platform/ uses.
 set(VELTORINE_PCH_CORE
   <QByteArray> <QChar> <QColor> <QImage> <QPoint> <QRect> <QSize> <QString> <QStringList>
   <QStringView> <QtGlobal>

@@ -1,4 +1,4 @@
-# Runs the layering check over a small tree with one of each violation and compares what it
+# Runs the layering check over a small tree of violations and compares what it
 # reports with the expected list: every violation found, nothing allowed flagged.
 # cmake -DCHECK=<scripts/check_layers> -DTREE=<tree> -DEXPECTED=<file> -P check_layers_test.cmake
 execute_process(COMMAND "${CHECK}" "${TREE}" RESULT_VARIABLE status ERROR_VARIABLE reported OUTPUT_QUIET)

@@ -1,2 +1,2 @@
+#include "app/veltorine_form.h"
 #include "tables/table_dialog.h"
-#include "app/main.h"

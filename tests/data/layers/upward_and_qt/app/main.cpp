@@ -1,3 +1,3 @@
 #include "view/page.h"
-#include "tables/table_dialog.h"
+#include "tools/glossmere/glossmere.h"
 #include "tests/support/helper.h"

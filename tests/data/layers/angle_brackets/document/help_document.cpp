@@ -1,0 +1,2 @@
+#include "document/help_document.h"
+#include <document/help_document.h>

@@ -1,0 +1,4 @@
+#pragma once
+
+#include <foundation/catalogue.h>
+#include <view/topic_view.h>

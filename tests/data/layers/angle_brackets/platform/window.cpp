@@ -1,0 +1,4 @@
+#include <platform/window.h>
+#include <foundation/catalogue.h>
+
+#include <QPainter>

@@ -1,0 +1,2 @@
+#include <view/topic_view.h>
+#include <document/help_document.h>

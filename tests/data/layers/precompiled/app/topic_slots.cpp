@@ -1,0 +1,1 @@
+#include "app/topic_slots.h"

@@ -1,0 +1,1 @@
+#include "app/veltorine_form.h"

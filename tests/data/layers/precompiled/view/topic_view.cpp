@@ -1,0 +1,1 @@
+#include "view/topic_view.h"

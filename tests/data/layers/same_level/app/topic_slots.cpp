@@ -1,0 +1,2 @@
+#include "app/topic_slots.h"
+#include "document/keyword_index.h"

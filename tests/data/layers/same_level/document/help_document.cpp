@@ -1,0 +1,1 @@
+#include "document/help_document.h"

@@ -1,0 +1,3 @@
+#include "tables/table_dialog.h"
+#include "tables/table_element.h"
+#include "app/veltorine_form.h"

@@ -1,0 +1,1 @@
+#include "tables/table_element.h"

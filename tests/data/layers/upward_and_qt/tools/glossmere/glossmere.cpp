@@ -1,0 +1,2 @@
+#include "tools/glossmere/glossmere.h"
+#include "app/main.h"

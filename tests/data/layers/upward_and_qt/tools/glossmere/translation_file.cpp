@@ -1,0 +1,1 @@
+#include "tools/glossmere/glossmere.h"
