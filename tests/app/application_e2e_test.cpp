@@ -1,5 +1,6 @@
 // The veltorine program as a separate process on a real display: host applications reach
 // it over its channel, and a second start hands its document over and ends.
+#include "tests/app/viewer_processes.h"
 #include "app/application_start.h"
 #include "app/form_main_window.h"
 #include "platform/app_folders.h"
@@ -26,63 +27,23 @@ AppEvent topicEvent(const QString &text)
 
 // A user's own runtime, preferences and application folders, with the sample document as
 // the default document and a copy of it as a second one.
-class ProgramTest : public ::testing::Test
+class ProgramTest : public ViewerProcesses
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        QDir root(m_root.path());
-        ASSERT_TRUE(root.mkdir("runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        ASSERT_TRUE(root.mkdir("config"));
-        ASSERT_TRUE(root.mkdir("app"));
-        ASSERT_TRUE(QFile::copy(VELTORINE_SAMPLE_DOCUMENT, path("app/Veltorine.vtrn")));
+        ViewerProcesses::SetUp();
         ASSERT_TRUE(QFile::copy(VELTORINE_SAMPLE_DOCUMENT, path("Other.vtrn")));
-        platform::setEventChannelFolder(path("runtime"));
     }
-    void TearDown() override
-    {
-        for (QProcess *process : m_processes) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-            delete process;
-        }
-        platform::setEventChannelFolder(QString());
-    }
-
-    QString path(const QString &relative) const { return QDir(m_root.path()).filePath(relative); }
 
     QProcess &launch(const QStringList &arguments)
     {
-        auto *process = new QProcess;
-        m_processes << process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", path("runtime"));
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        env.insert("VELTORINE_APP_FOLDER", path("app"));
-        process->setProcessEnvironment(env);
+        QProcess *process = &newProcess();
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(VELTORINE_PROGRAM, arguments);
         EXPECT_TRUE(process->waitForStarted(10000)) << process->errorString().toStdString();
         return *process;
     }
-
-    // Waits until the program serves its channel; false when it ended or the time ran out.
-    bool waitUntilServing(QProcess &process)
-    {
-        QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired() && process.state() == QProcess::Running) {
-            if (platform::isProgramRunning(VeltorineCreatorCode(), 500))
-                return true;
-            process.waitForFinished(100);
-        }
-        return false;
-    }
-
-    QTemporaryDir m_root;
-    QList<QProcess *> m_processes;
 };
 
 TEST_F(ProgramTest, AnswersOpenDocumentAndTopicEvents)

@@ -1,7 +1,6 @@
 // The veltorine program started as a user starts it, offscreen: what its command line names,
 // and what a second start does with the documents it names while a copy runs.
-#include "app/application_start.h"
-#include "platform/event_channel.h"
+#include "tests/app/viewer_processes.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -20,32 +19,16 @@ platform::AppEvent command(const QString &text)
 
 // A user's own runtime, preferences and application folders, the sample document the default
 // document, and a working folder to start the program in.
-class CommandLine : public ::testing::Test
+class CommandLine : public ViewerProcesses
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        QDir root(m_root.path());
-        ASSERT_TRUE(root.mkdir("runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        for (const char *folder : {"config", "app", "work", "work/Folder"})
-            ASSERT_TRUE(root.mkpath(QString::fromLatin1(folder)));
-        ASSERT_TRUE(QFile::copy(VELTORINE_SAMPLE_DOCUMENT, path("app/Veltorine.vtrn")));
-        platform::setEventChannelFolder(path("runtime"));
-    }
-    void TearDown() override
-    {
-        for (QProcess *process : m_processes) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-            delete process;
-        }
-        platform::setEventChannelFolder(QString());
+        ViewerProcesses::SetUp();
+        for (const char *folder : {"work", "work/Folder"})
+            ASSERT_TRUE(QDir(m_root.path()).mkpath(QString::fromLatin1(folder)));
     }
 
-    QString path(const QString &relative) const { return QDir(m_root.path()).filePath(relative); }
     QStringList workEntries() const
     {
         return QDir(path("work")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -55,12 +38,8 @@ protected:
     // arguments pass through a shell, byte for byte.
     QProcess &launch(const QList<QByteArray> &arguments)
     {
-        auto *process = new QProcess;
-        m_processes << process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", path("runtime"));
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        env.insert("VELTORINE_APP_FOLDER", path("app"));
+        QProcess *process = &newProcess();
+        QProcessEnvironment env = process->processEnvironment();
         env.insert("VELTORINE_ANSWER_BOXES_WITH_DEFAULT", "1");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process->setProcessEnvironment(env);
@@ -79,17 +58,6 @@ protected:
         return *process;
     }
 
-    // Waits until the program serves its channel; false when it ended or the time ran out.
-    bool waitUntilServing(QProcess &process)
-    {
-        QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired() && process.state() == QProcess::Running) {
-            if (platform::isProgramRunning(VeltorineCreatorCode(), 500))
-                return true;
-            process.waitForFinished(100);
-        }
-        return false;
-    }
     // The document the running copy has open, as it tells a host.
     QString openDocument()
     {
@@ -98,8 +66,6 @@ protected:
     }
     static QString pathTextOf(const QString &posix) { return posix.mid(1).replace(u'/', u':'); }
 
-    QTemporaryDir m_root;
-    QList<QProcess *> m_processes;
     int m_arguments = 0;
 };
 

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "tests/support/file_kinds.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -50,30 +49,18 @@ inline std::string specialFileCaseName(const ::testing::TestParamInfo<SpecialFil
 // A link to a FIFO leads to `posixPath` + ".fifo".
 inline bool makeSpecialFile(const QString &posixPath, SpecialFile kind)
 {
-    const QByteArray path = QFile::encodeName(posixPath);
     switch (kind) {
     case SpecialFile::Fifo:
-        return ::mkfifo(path.constData(), 0600) == 0;
-    case SpecialFile::Socket: {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (path.size() >= qsizetype(sizeof address.sun_path))
-            return false;
-        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (fd < 0)
-            return false;
-        // The socket file stays once its descriptor is closed.
-        const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-        ::close(fd);
-        return bound;
-    }
+        return file_kinds::makeFifo(posixPath);
+    case SpecialFile::Socket:
+        return file_kinds::makeSocket(posixPath);
     case SpecialFile::Folder:
-        return ::mkdir(path.constData(), 0700) == 0;
+        return ::mkdir(QFile::encodeName(posixPath).constData(), 0700) == 0;
     case SpecialFile::LinkToDevice:
-        return ::symlink("/dev/null", path.constData()) == 0;
+        return file_kinds::makeLink(QStringLiteral("/dev/null"), posixPath);
     case SpecialFile::LinkToFifo:
-        return ::mkfifo(path + ".fifo", 0600) == 0 && ::symlink(path + ".fifo", path.constData()) == 0;
+        return file_kinds::makeFifo(posixPath + QStringLiteral(".fifo")) &&
+               file_kinds::makeLink(posixPath + QStringLiteral(".fifo"), posixPath);
     }
     return false;
 }
