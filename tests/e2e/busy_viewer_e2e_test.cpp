@@ -20,30 +20,8 @@ const QString kBoxTitle = QStringLiteral("veltorine");
 class BusyViewerE2E : public ViewerSession
 {
 protected:
-    void TearDown() override
-    {
-        for (const std::unique_ptr<QProcess> &process : m_processes) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
-        ViewerSession::TearDown();
-    }
-
     // The viewer as a user starts it: its boxes wait for the user.
-    QProcess &start(const QStringList &arguments)
-    {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("VELTORINE_ANSWER_BOXES_WITH_DEFAULT"));
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(QStringLiteral(VELTORINE_PROGRAM), arguments);
-        EXPECT_TRUE(process->waitForStarted(10000)) << process->errorString().toStdString();
-        m_processes.push_back(std::move(process));
-        return *m_processes.back();
-    }
+    QProcess &start(const QStringList &arguments) { return startViewer(arguments, false); }
 
     // Clicks the OK button of the viewer's message box, which lies 20 pixels in from its
     // bottom right corner, until the box has gone.
@@ -60,7 +38,6 @@ protected:
         return false;
     }
 
-    std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
 TEST_F(BusyViewerE2E, AHostThatGivesUpWhileItsBoxShowsLeavesTheViewerServingAndASecondStartHandsOver)

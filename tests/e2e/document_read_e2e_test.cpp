@@ -89,28 +89,10 @@ protected:
         writeLargestDocument(pathText(QStringLiteral("app/Largest.vtrn")));
         ASSERT_EQ(heldIn(largest()), (Held{HelpDocument::MaxTopics, kAllKeywords}));
     }
-    void TearDown() override
-    {
-        for (const std::unique_ptr<QProcess> &process : m_processes) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
-        ViewerSession::TearDown();
-    }
 
     QString largest() const { return pathText(QStringLiteral("app/Largest.vtrn")); }
 
-    QProcess &start(const QStringList &arguments)
-    {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(QStringLiteral(VELTORINE_PROGRAM), arguments);
-        EXPECT_TRUE(process->waitForStarted(10000)) << process->errorString().toStdString();
-        m_processes.push_back(std::move(process));
-        return *m_processes.back();
-    }
+    QProcess &start(const QStringList &arguments) { return startViewer(arguments); }
 
     // Quits every copy that serves the channel, one after another. A copy started while
     // another read its first document could not serve the channel beside it, and nothing can
@@ -128,8 +110,6 @@ protected:
             }
         }
     }
-
-    std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
 // The second document is opened after the first has been read whole: the first is written

@@ -64,8 +64,29 @@ void ViewerSession::SetUp()
     platform::setEventChannelFolder(posix(QStringLiteral("runtime")));
 }
 
+QProcess &ViewerSession::startViewer(const QStringList &arguments, bool boxesAnswered)
+{
+    auto process = std::make_unique<QProcess>();
+    if (!boxesAnswered) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("VELTORINE_ANSWER_BOXES_WITH_DEFAULT"));
+        process->setProcessEnvironment(environment);
+    }
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(QStringLiteral(VELTORINE_PROGRAM), arguments);
+    EXPECT_TRUE(process->waitForStarted(10000)) << process->errorString().toStdString();
+    m_processes.push_back(std::move(process));
+    return *m_processes.back();
+}
+
 void ViewerSession::TearDown()
 {
+    for (const std::unique_ptr<QProcess> &process : m_processes) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
     for (const qint64 pid : m_launched) {
         if (isRunning(pid))
             ::kill(pid_t(pid), SIGKILL);

@@ -4,12 +4,15 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
+#include <vector>
 
 // A user's session in which the viewer runs as a program of its own, started the way hosts
 // start it: private runtime (where the channels are), preferences and application folders.
@@ -50,6 +53,12 @@ protected:
     // A launch returns once the program it started serves the channel or has ended. The wait
     // a host gives a starting program is a guess that a loaded machine can miss.
     bool m_launchWaitsUntilServing = false;
+
+    // The viewer started directly, as a user starts it, its output passed through; killed at
+    // the end when it still runs. Unless `boxesAnswered`, its boxes wait for the user.
+    QProcess &startViewer(const QStringList &arguments, bool boxesAnswered = true);
+    // Those started so far, in order.
+    std::vector<std::unique_ptr<QProcess>> m_processes;
 
 private:
     void setEnvironment(const char *name, const QString &value);
