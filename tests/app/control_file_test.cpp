@@ -1,7 +1,7 @@
 // The control file channel, driven through the main window's timer handler.
 #include "app/control_file_line.h"
 #include "app/host_commands_parse.h"
-#include "form_fixture.h"
+#include "control_file_fixture.h"
 #include "topic_documents.h"
 
 #include "platform/application.h"
@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kControlFile = QStringLiteral("VeltorineControlFile");
-const QString kUntouched = QStringLiteral("left by the host");
 
 // The first line of a file and what it asks for, without a window.
 struct LineCase
@@ -65,45 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SlashAlone", "/", Kind::DocumentAndTopic, "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The window on a document with topics, the control file written by the test with the
-// modification times it chooses.
-class ControlFile : public FormFixture
-{
-protected:
-    void SetUp() override
-    {
-        FormFixture::SetUp();
-        writeDocument(pathText(QStringLiteral("Veltorine.vtrn")),
-                      {{QStringLiteral("Contents"), {}, {}, QStringLiteral("Contents")},
-                       {QStringLiteral("Intro"), {}, {}, QStringLiteral("Intro")},
-                       {QStringLiteral("Blank"), {}, {}, QString()},
-                       {QStringLiteral("Details"), {}, {}, QStringLiteral("Details")}});
-        writeDocument(pathText(QStringLiteral("Manual.vtrn")),
-                      {{QStringLiteral("Manual Contents"), {}, {}, QStringLiteral("Contents")},
-                       {QStringLiteral("Manual Intro"), {}, {}, QStringLiteral("Intro")}});
-        platform::setClipboardText(kUntouched);
-    }
-
-    // Writes the file and gives it the modification time `at` milliseconds after a fixed
-    // moment: the test, not the file system's clock, decides which writes differ.
-    void writeControl(const QByteArray &bytes, std::int64_t at)
-    {
-        QFile file(posix(kControlFile));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-        ASSERT_TRUE(file.flush());
-        ASSERT_TRUE(file.setFileTime(QDateTime::fromMSecsSinceEpoch(kMoment + at), QFileDevice::FileModificationTime));
-        file.close();
-    }
-
-    bool controlFileExists() const { return QFile::exists(posix(kControlFile)); }
-    QString shown() const { return m_form->ContentsTitleLabel.text(); }
-    void tick() { m_form->Timer1_Action(); }
-
-    static constexpr std::int64_t kMoment = 1700000000000;
-    int fronts = 0;
-    platform::BringToFrontScope front{[this] { ++fronts; }};
-};
+using ControlFile = ControlFileFixture;
 
 TEST_F(ControlFile, WithoutAFileAtOpeningTheChannelStaysOff)
 {

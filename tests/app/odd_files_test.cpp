@@ -2,8 +2,7 @@
 // a control file too long or endless to read whole: the viewer neither waits nor grows on
 // them, and the host's title is held to what a window system takes.
 #include "app/control_file_line.h"
-#include "form_fixture.h"
-#include "topic_documents.h"
+#include "control_file_fixture.h"
 
 #include "foundation/strings.h"
 #include "platform/application.h"
@@ -15,36 +14,12 @@
 
 namespace {
 
-const QString kControlFileName = QStringLiteral("VeltorineControlFile");
-const QString kLeftByHost = QStringLiteral("left by the host");
-
-class OddFiles : public FormFixture
+class OddFiles : public ControlFileFixture
 {
 protected:
-    void SetUp() override
-    {
-        FormFixture::SetUp();
-        writeDocument(pathText(QStringLiteral("Veltorine.vtrn")),
-                      {{QStringLiteral("Contents"), {}, {}, QStringLiteral("Contents")},
-                       {QStringLiteral("Intro"), {}, {}, QStringLiteral("Intro")},
-                       {QStringLiteral("Details"), {}, {}, QStringLiteral("Details")}});
-        writeDocument(pathText(QStringLiteral("Manual.vtrn")),
-                      {{QStringLiteral("Manual Contents"), {}, {}, QStringLiteral("Contents")}});
-        platform::setClipboardText(kLeftByHost);
-    }
-
-    // The control file with the modification time `at` ms after a fixed moment.
-    void writeControl(const QByteArray &bytes, std::int64_t at)
-    {
-        QFile file(posix(kControlFileName));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-        ASSERT_TRUE(file.flush());
-        ASSERT_TRUE(file.setFileTime(QDateTime::fromMSecsSinceEpoch(kTimeBase + at), QFileDevice::FileModificationTime));
-    }
     void removeControl()
     {
-        const QByteArray path = QFile::encodeName(posix(kControlFileName));
+        const QByteArray path = QFile::encodeName(posix(kControlFile));
         ASSERT_TRUE(::unlink(path.constData()) == 0 || ::rmdir(path.constData()) == 0);
     }
 
@@ -58,13 +33,6 @@ protected:
         form.GotoTopicID(QStringLiteral("Contents"));
         return form;
     }
-
-    QString shown() const { return m_form->ContentsTitleLabel.text(); }
-    void tick() { m_form->Timer1_Action(); }
-
-    static constexpr std::int64_t kTimeBase = 1700000000000;
-    int fronts = 0;
-    platform::BringToFrontScope front{[this] { ++fronts; }};
 };
 
 class SpecialFileRoads : public OddFiles, public ::testing::WithParamInterface<SpecialFileCase>
@@ -96,14 +64,14 @@ TEST_P(SpecialFileRoads, AControlFileIsIgnoredForThatTick)
     openArmed();
     fronts = 0;
     removeControl();
-    const QString path = posix(kControlFileName);
+    const QString path = posix(kControlFile);
     ASSERT_TRUE(makeSpecialFile(path, GetParam().kind));
     const FifoReaderWatch watch({path});
     tick();
     tick();
     EXPECT_EQ(watch.opened(), 0) << "the FIFO was opened";
     EXPECT_EQ(shown(), QStringLiteral("Contents"));
-    EXPECT_EQ(platform::clipboardText(), kLeftByHost);
+    EXPECT_EQ(platform::clipboardText(), kUntouched);
     EXPECT_TRUE(texts.isEmpty()) << texts.join(u'|').toStdString();
     EXPECT_TRUE(exitCodes.empty());
     EXPECT_EQ(fronts, 0);
@@ -137,7 +105,7 @@ TEST_F(OddFiles, AControlFileLinkedToAnEndlessDeviceIsNotRead)
 {
     VeltorineForm &form = openArmed();
     removeControl();
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), posix(kControlFileName)));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), posix(kControlFile)));
     tick();
     EXPECT_EQ(shown(), QStringLiteral("Contents"));
     EXPECT_EQ(form.fVeltorineControl, QStringLiteral("Intro"));
