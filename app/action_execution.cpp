@@ -26,13 +26,6 @@ namespace {
 constexpr std::int32_t kEventFailed = 10024;
 constexpr std::int32_t kScriptNotFound = 10026;
 
-void reportText(const QString &text)
-{
-    GeneralConst::gErrorString = text;
-    GeneralConst::gConflictType = -1;
-    GeneralLib::PoseConflictDialog();
-}
-
 } // namespace
 
 void VeltorineForm::DoAction(std::int32_t n, std::int32_t x, std::int32_t y)
@@ -84,7 +77,7 @@ void VeltorineForm::LaunchCompiledScript(const QString &path)
     // wait for it. A file that cannot run is as good as missing.
     const platform::FolderItem script = GeneralLib::MyGetFolderItem(path);
     if (script.isNull() || !script.exists() || !platform::launchApplication(script.posixPath()))
-        reportText(Strings::MyGetString(kScriptNotFound) + ViewConst::UserPath(path));
+        GeneralLib::PoseConflictDialog(Strings::MyGetString(kScriptNotFound) + ViewConst::UserPath(path));
 }
 
 void VeltorineForm::sendActionEvent(QString eventClass, QString eventID, QString creator, QString text)
@@ -109,7 +102,7 @@ void VeltorineForm::sendActionEvent(QString eventClass, QString eventID, QString
 void VeltorineForm::openActionAddress(QString address)
 {
     if (!platform::openWebAddress(address))
-        reportText(QStringLiteral("This address cannot be opened in the web browser: ") + address);
+        GeneralLib::PoseConflictDialog(QStringLiteral("This address cannot be opened in the web browser: ") + address);
 }
 
 void VeltorineForm::showActionTopic(QString target)

@@ -12,13 +12,6 @@ namespace {
 constexpr std::int32_t kFileNotFound = 142;
 constexpr std::int32_t kUnreadableFile = 10029;
 
-void report(const QString &text)
-{
-    GeneralConst::gErrorString = text;
-    GeneralConst::gConflictType = -1;
-    GeneralLib::PoseConflictDialog();
-}
-
 } // namespace
 
 bool refuseUnstorablePath(const QString &path)
@@ -26,16 +19,16 @@ bool refuseUnstorablePath(const QString &path)
     // A path text and its POSIX path hold the same characters but for the separators.
     if (platform::isStorablePath(path))
         return false;
-    report(GeneralLib::CannotCreateFileText(path));
+    GeneralLib::PoseConflictDialog(GeneralLib::CannotCreateFileText(path));
     return true;
 }
 
 void reportMissingDocument(const QString &path)
 {
-    report(Strings::MyGetString(kFileNotFound) + ViewConst::UserPath(path));
+    GeneralLib::PoseConflictDialog(Strings::MyGetString(kFileNotFound) + ViewConst::UserPath(path));
 }
 
 void reportNotADocumentFile(const QString &path)
 {
-    report(Strings::MyGetString(kUnreadableFile) + ViewConst::UserPath(path));
+    GeneralLib::PoseConflictDialog(Strings::MyGetString(kUnreadableFile) + ViewConst::UserPath(path));
 }

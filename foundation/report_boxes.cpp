@@ -48,6 +48,13 @@ void showReportModally(const QString &title, bool info)
 
 } // namespace
 
+void GeneralLib::PoseConflictDialog(const QString &text)
+{
+    GeneralConst::gErrorString = text;
+    GeneralConst::gConflictType = -1;
+    PoseConflictDialog();
+}
+
 void GeneralLib::PoseConflictDialog()
 {
     if (GeneralConst::gConflictType == 0)
