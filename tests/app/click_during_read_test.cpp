@@ -87,28 +87,17 @@ TEST_F(ClickDuringARead, AClickOnTheContentsTreeWaitsForTheReadAndLeavesTheFileA
     handled.clear();
 
     IconNameChangeSeen seen(top->winId());
-    const platform::YieldClockScope clock(15);
-    bool clicked = false;
-    QTimer turns;
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        const HelpDocument &d = form().doc();
-        if (clicked || d.fHelpFileName != pathText("Large.vtrn") || d.fTopicTitle[1] != QStringLiteral("Large 1"))
-            return;
-        clicked = true;
-        ASSERT_TRUE(XDisplay::click(elsewhereOnIt));
-        // The read goes on only once the click is in the program's hands.
-        ASSERT_TRUE(setIconName(top->winId(), QStringLiteral("Clicked during the read")));
-        for (QDeadlineTimer deadline(10000); !seen.changes && !deadline.hasExpired();)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-        EXPECT_EQ(seen.changes, 1);
-        EXPECT_TRUE(handled.isEmpty());
-    });
-    turns.start();
-    platform::AppEvent open = platform::openDocumentEvent(posix("Large.vtrn"));
-    m_started.app->dispatch(open);
-    runEventsUntil([&] { return !handled.isEmpty(); }, 10000);
-    turns.stop();
+    const bool clicked = readLarge(
+        [&] {
+            ASSERT_TRUE(XDisplay::click(elsewhereOnIt));
+            // The read goes on only once the click is in the program's hands.
+            ASSERT_TRUE(setIconName(top->winId(), QStringLiteral("Clicked during the read")));
+            for (QDeadlineTimer deadline(10000); !seen.changes && !deadline.hasExpired();)
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+            EXPECT_EQ(seen.changes, 1);
+            EXPECT_TRUE(handled.isEmpty());
+        },
+        [&] { return !handled.isEmpty(); }, 10000);
 
     EXPECT_TRUE(clicked);
     EXPECT_EQ(handled, QStringList{"Large.vtrn whole"});

@@ -8,6 +8,7 @@
 #include "foundation/path_helpers.h"
 #include "platform/app_folders.h"
 #include "platform/event_channel.h"
+#include "platform/yield.h"
 #include "tests/app/topic_documents.h"
 #include "tests/support/wait_for.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -77,6 +79,30 @@ protected:
     {
         for (QDeadlineTimer deadline(ms); !done() && !deadline.hasExpired();)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    // Opens Large.vtrn as a host's open-document event does and runs the events until `done`.
+    // `during` runs once, in the first turn that finds the read under way (a yield turn every
+    // 256 calls of the read, however fast the machine). True when it ran.
+    bool readLarge(const std::function<void()> &during, const std::function<bool()> &done, int ms = 30000)
+    {
+        const platform::YieldClockScope clock(15);
+        bool ran = false;
+        QTimer turns;
+        turns.setInterval(0);
+        QObject::connect(&turns, &QTimer::timeout, [&] {
+            const HelpDocument &d = form().doc();
+            if (ran || d.fHelpFileName != pathText("Large.vtrn") || d.fTopicTitle[1] != QStringLiteral("Large 1"))
+                return;
+            ran = true;
+            during();
+        });
+        turns.start();
+        platform::AppEvent open = platform::openDocumentEvent(posix("Large.vtrn"));
+        m_started.app->dispatch(open);
+        runEventsUntil(done, ms);
+        turns.stop();
+        return ran;
     }
 
     // What the open document is when a request is served, and whether Large.vtrn is whole then.

@@ -84,27 +84,16 @@ TEST_F(RequestsDuringARead, AnOpenAndATopicRequestSentDuringTheReadWaitForItAndL
     HostConnection host;
     runEventsUntil([] { return false; }, 50); // the viewer takes the connection
 
-    // A yield turn every 256 calls of the read, however fast the machine. The requests go out
-    // from the first turn that finds the read under way, and reach the viewer in a later one.
-    const platform::YieldClockScope clock(15);
-    bool sent = false;
-    QTimer turns;
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        const HelpDocument &d = form().doc();
-        if (sent || d.fHelpFileName != pathText("Large.vtrn") || d.fTopicTitle[1] != QStringLiteral("Large 1"))
-            return;
-        sent = true;
-        note(QStringLiteral("sent"));
-        host.send(platform::openDocumentEvent(posix("Other.vtrn")));
-        host.send(AppEvent{"Help", "TPID", {{"----", "TEXT", pathText("Other.vtrn") + "/Second"}}, {}});
-        host.send(AppEvent{"Help", "CMDS", {{"----", "TEXT", "VeltorineGetFile"}}, {}});
-    });
-    turns.start();
-    AppEvent open = platform::openDocumentEvent(posix("Large.vtrn"));
-    app.dispatch(open);
-    runEventsUntil([&] { return host.replies().size() == 3; });
-    turns.stop();
+    // The requests go out from the first turn that finds the read under way, and reach the
+    // viewer in a later one.
+    readLarge(
+        [&] {
+            note(QStringLiteral("sent"));
+            host.send(platform::openDocumentEvent(posix("Other.vtrn")));
+            host.send(AppEvent{"Help", "TPID", {{"----", "TEXT", pathText("Other.vtrn") + "/Second"}}, {}});
+            host.send(AppEvent{"Help", "CMDS", {{"----", "TEXT", "VeltorineGetFile"}}, {}});
+        },
+        [&] { return host.replies().size() == 3; });
 
     // Large.vtrn is written only when the switch to Other.vtrn leaves it, after its read.
     EXPECT_EQ(served, (QStringList{"open Large.vtrn in Veltorine.vtrn", "sent in Large.vtrn half read",
@@ -167,25 +156,14 @@ TEST_F(RequestsDuringARead, AControlFileLineWrittenDuringTheReadIsServedByTheFir
     served.clear();
 
     const QString line = pathText("Other/Second"); // the document named without its extension
-    const platform::YieldClockScope clock(15);
-    bool written = false;
-    QTimer turns;
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        const HelpDocument &d = form().doc();
-        if (written || d.fHelpFileName != pathText("Large.vtrn") || d.fTopicTitle[1] != QStringLiteral("Large 1"))
-            return;
-        written = true;
-        writeControl(line.toLatin1(), 1000);
-        // The read goes on only after a tick of the window has come in this turn.
-        for (const int seen = ticksInTheRead; ticksInTheRead == seen;)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    });
-    turns.start();
-    AppEvent open = platform::openDocumentEvent(posix("Large.vtrn"));
-    m_started.app->dispatch(open);
-    runEventsUntil([&] { return !served.isEmpty(); });
-    turns.stop();
+    const bool written = readLarge(
+        [&] {
+            writeControl(line.toLatin1(), 1000);
+            // The read goes on only after a tick of the window has come in this turn.
+            for (const int seen = ticksInTheRead; ticksInTheRead == seen;)
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        },
+        [&] { return !served.isEmpty(); });
 
     EXPECT_TRUE(written);
     EXPECT_GE(ticksInTheRead, 1);
