@@ -1,5 +1,6 @@
 #include "app/veltorine_form.h"
 
+#include "app/link_grid.h"
 #include "document/help_document.h"
 #include "document/preferences.h"
 #include "foundation/app_string.h"
@@ -49,16 +50,6 @@ void addTools(TButtonPalette &palette, const ToolRow (&tools)[N])
                         QString::fromUtf8(t.helpTag));
 }
 
-void prepareGrid(platform::ListBox &grid, int rows)
-{
-    grid.setHeading(0, QStringLiteral("Matching Words"));
-    grid.setHeading(1, QStringLiteral("Topic Title"));
-    // Editable before the rows come, so each row is made editable once, not again per column.
-    grid.setColumnEditable(0, true);
-    grid.setColumnEditable(1, true);
-    grid.addRows(rows, QString());
-}
-
 } // namespace
 
 void VeltorineForm::fillPalettes()
@@ -75,8 +66,8 @@ void VeltorineForm::fillPalettes()
 
 void VeltorineForm::prepareLinkGrids()
 {
-    prepareGrid(StringGrid, 50);
-    prepareGrid(GlobalStringGrid, HelpDocument::MaxGlobalLinks);
+    prepareLinkGrid(StringGrid, 50);
+    prepareLinkGrid(GlobalStringGrid, HelpDocument::MaxGlobalLinks);
 }
 
 void VeltorineForm::FormCreate(const QString &namedDocument)
