@@ -37,4 +37,6 @@ public:
     virtual platform::Window &window() = 0;
     // The canvas of the topic shown first, whose first paint ends a launch.
     virtual platform::Canvas &firstTopicCanvas() = 0;
+    // The title of the topic that canvas shows; empty for none.
+    virtual QString firstTopicTitle() const = 0;
 };

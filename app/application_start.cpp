@@ -183,7 +183,8 @@ StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFa
         return started;
     }
     window.show();
-    platform::watchFirstPaint(window.window(), window.firstTopicCanvas(), [&window] { window.close(); });
+    platform::watchFirstPaint(window.window(), window.firstTopicCanvas(), [&window] { return window.firstTopicTitle(); },
+                             [&window] { window.close(); });
 
     if (!app.serveEvents(VeltorineCreatorCode()))
         std::fprintf(stderr, "veltorine: host applications cannot reach this copy: %s\n",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/application_main_window.h"
+#include "app/document_fonts.h"
 #include "app/veltorine_form.h"
 #include "document/help_document.h"
 
@@ -29,6 +30,7 @@ public:
     void close() override { m_form.FormClose(); }
     platform::Window &window() override { return m_form; }
     platform::Canvas &firstTopicCanvas() override { return m_form.ContentsTopicImage; }
+    QString firstTopicTitle() const override { return AmpersandOut(m_form.ContentsTitleLabel.text()); }
 
     VeltorineForm &form() { return m_form; }
 

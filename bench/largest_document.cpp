@@ -30,6 +30,14 @@ LargestDocument::LargestDocument()
             doc->fTopicLinksTopicTitle[i][j] = QString("Topic number %1").arg((i + j) % 2500 + 1);
         }
     }
+    // The topic a launch shows first: what the reader sees before anything else is built.
+    doc->fTopicTitle[1] = QString::fromLatin1(kStartTitle);
+    doc->fTopicID[1] = QStringLiteral("Contents");
+    doc->fTopicLevel[1] = 1;
+    doc->fTopicBody[1] = QStringLiteral("%H[Welcome]\rThe start topic, with a picture:\r")
+                         + QStringLiteral("%$[Picture one//1//0//Dark Blue//Default//0//1//0//0//Dark Gray//Default//11//0//1//0//"
+                                          "Center//10//0//10//0//10//]\r")
+                         + QStringLiteral("and a %@[link] to another topic.");
     const QString pixels = QString("A0B0C0").repeated(64 * 64);
     doc->fImageCount = HelpDocument::MaxImages;
     for (std::int32_t k = 1; k <= HelpDocument::MaxImages; ++k) {

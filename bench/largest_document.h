@@ -9,8 +9,9 @@
 #include <memory>
 
 // The largest legal document: 2,500 topics with bodies, local links and keywords, and 500
-// pictures decoded in the background, written once to a temporary volume. Benchmarks share
-// the one file.
+// pictures decoded in the background, written once to a temporary volume. Its first topic is
+// the start topic (ID "Contents"), with text, a picture and a link. Benchmarks share the one
+// file.
 struct LargestDocument
 {
     LargestDocument();
@@ -19,6 +20,7 @@ struct LargestDocument
     std::unique_ptr<HelpDocument> read() const;
     QByteArray fileBytes() const;
 
+    static constexpr const char *kStartTitle = "Start here";
     const QString fileName = QStringLiteral("Disk:Largest.vtrn");
     QTemporaryDir root;
     platform::VolumeRootScope volumes{root.path()};

@@ -24,8 +24,10 @@ long long nowNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Milliseconds from the launch to the reported first paint; negative when none came.
-double launchToFirstPaint(const QString &program, const QStringList &arguments, const QProcessEnvironment &env)
+// Milliseconds from the launch to the reported first paint; negative when none came, or when
+// the pane then showed another topic than `expectedTopic` (unless that is empty).
+double launchToFirstPaint(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
+                          const QByteArray &expectedTopic = QByteArray())
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -37,10 +39,20 @@ double launchToFirstPaint(const QString &program, const QStringList &arguments, 
         process.waitForFinished();
         return -1;
     }
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n'))
+    double ms = -1;
+    QByteArray shown;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
         if (line.startsWith("first-paint "))
-            return double(line.mid(12).toLongLong() - start) / 1e6;
-    return -1;
+            ms = double(line.mid(12).toLongLong() - start) / 1e6;
+        else if (line.startsWith("first-topic "))
+            shown = line.mid(12);
+    }
+    if (!expectedTopic.isEmpty() && shown != expectedTopic) {
+        std::fprintf(stderr, "launch_bench: the first paint showed \"%s\", not \"%s\"\n", shown.constData(),
+                     expectedTopic.constData());
+        return -1;
+    }
+    return ms;
 }
 
 double median(std::vector<double> values)
@@ -79,11 +91,13 @@ int main(int argc, char **argv)
     QProcessEnvironment largestEnv = env;
     largestEnv.insert("VELTORINE_APP_FOLDER", dir.filePath("largest"));
 
+    // The sample's start topic, as its first paint must show it.
+    const QByteArray sampleStart = "Contents";
     std::vector<double> bare, sample, large;
     for (int i = 0; i < rounds; ++i) {
         bare.push_back(launchToFirstPaint(BARE_WINDOW_PROGRAM, {}, env));
-        sample.push_back(launchToFirstPaint(VELTORINE_PROGRAM, {}, sampleEnv));
-        large.push_back(launchToFirstPaint(VELTORINE_PROGRAM, {}, largestEnv));
+        sample.push_back(launchToFirstPaint(VELTORINE_PROGRAM, {}, sampleEnv, sampleStart));
+        large.push_back(launchToFirstPaint(VELTORINE_PROGRAM, {}, largestEnv, LargestDocument::kStartTitle));
     }
     const double floor = median(bare);
     const double sampleMs = median(sample);

@@ -22,6 +22,7 @@ struct Watch : QObject
     QPointer<QWidget> window;
     QPointer<QWidget> canvas;
     QString screenshot;
+    std::function<QString()> shownTopic;
     bool report = false;
     bool quitAfter = false;
     std::function<void()> quit;
@@ -34,7 +35,8 @@ struct Watch : QObject
         canvas->removeEventFilter(this);
         QCoreApplication::sendEvent(canvas, event);
         if (report) {
-            std::printf("first-paint %lld\n", monotonicNanoseconds());
+            const QString topic = shownTopic ? shownTopic() : QString();
+            std::printf("first-paint %lld\nfirst-topic %s\n", monotonicNanoseconds(), topic.toUtf8().constData());
             std::fflush(stdout);
         }
         QTimer::singleShot(0, this, [this] { afterPaint(); });
@@ -66,7 +68,7 @@ long long monotonicNanoseconds()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-void watchFirstPaint(Window &window, Canvas &canvas, std::function<void()> quit)
+void watchFirstPaint(Window &window, Canvas &canvas, std::function<QString()> shownTopic, std::function<void()> quit)
 {
     const bool report = qEnvironmentVariableIsSet("VELTORINE_REPORT_FIRST_PAINT");
     const QString screenshot = qEnvironmentVariable("VELTORINE_SCREENSHOT");
@@ -78,6 +80,7 @@ void watchFirstPaint(Window &window, Canvas &canvas, std::function<void()> quit)
     watch->window = window.contentWidget() ? window.contentWidget()->window() : nullptr;
     watch->canvas = canvas.widget();
     watch->screenshot = screenshot;
+    watch->shownTopic = std::move(shownTopic);
     watch->report = report;
     watch->quitAfter = quitAfter;
     watch->quit = std::move(quit);

@@ -46,6 +46,7 @@ public:
     void close() override { m_calls << QStringLiteral("close"); }
     platform::Window &window() override { return m_window; }
     platform::Canvas &firstTopicCanvas() override { return m_canvas; }
+    QString firstTopicTitle() const override { return QString(); }
 
 private:
     QStringList &m_calls;
