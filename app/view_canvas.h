@@ -1,37 +1,30 @@
 #pragma once
 
-#include "platform/canvas.h"
-#include "platform/scroll_bar.h"
-#include "view/t_view.h"
-
 #include <functional>
+#include <utility>
+
+class TView;
+
+namespace platform {
+class Canvas;
+class ScrollBar;
+} // namespace platform
 
 // Binds a view to the canvas it draws on and its scroll bar: it paints while its page shows,
-// a click reaches it in view coordinates with the keys and the double-click state set first
-// (handled also while the view is not there yet), and the bar scrolls it. afterClick runs
-// after every click.
+// a click reaches it (mouseDown, in view coordinates) with the keys and the double-click state
+// set first, handled also while the view is not there yet, and the bar scrolls it. afterClick
+// runs after every click.
+void bindViewCanvas(platform::Canvas &canvas, platform::ScrollBar &bar, std::function<TView *()> view,
+                    std::function<void(TView &, int x, int y)> mouseDown, std::function<bool()> pageShows,
+                    std::function<void()> afterClick = {});
+
+// The same for a view whose own MouseDown takes the click.
 template <class View>
 void bindViewCanvas(platform::Canvas &canvas, platform::ScrollBar &bar, std::function<View *()> view,
                     std::function<bool()> pageShows, std::function<void()> afterClick = {})
 {
-    canvas.onPaint = [&canvas, view, pageShows](platform::Graphics &) {
-        View *v = view();
-        if (!v || !pageShows())
-            return;
-        v->refreshCanvas(0, 0, canvas.width(), canvas.height());
-        v->refreshBackground();
-    };
-    canvas.onMouseDown = [view, afterClick](int x, int y) {
-        if (View *v = view()) {
-            v->SetCtrlKeys(x, y, true);
-            v->MouseDown(ViewConst::GetMouseX, ViewConst::GetMouseY);
-        }
-        if (afterClick)
-            afterClick();
-        return true;
-    };
-    bar.onValueChanged = [view] {
-        if (View *v = view())
-            v->ScrollbarYChanged();
-    };
+    bindViewCanvas(
+        canvas, bar, [view]() -> TView * { return view(); },
+        [](TView &v, int x, int y) { static_cast<View &>(v).MouseDown(x, y); }, std::move(pageShows),
+        std::move(afterClick));
 }
