@@ -45,7 +45,7 @@ void VeltorineForm::SetBtnState()
         break;
     case 2:
         SpeedBtnPalette.SetEnable(3, false);
-        SpeedBtnPalette.SetEnable(6, fTopicTreeView->fSelected != 0);
+        SpeedBtnPalette.SetEnable(6, m_edit->fTopicTreeView->fSelected != 0);
         SpeedBtnPalette.SetEnable(1, false);
         SpeedBtnPalette.SetEnable(2, false);
         break;

@@ -9,7 +9,7 @@ void VeltorineForm::bindCommands()
     EditBtn.onAction = [this] { EditBtn_Action(); };
     GeneralBtn.onAction = [this] { GeneralBtn_Action(); };
     SpeedBtnPalette.ToolClick = [this](std::int32_t tool) { SpeedBtnPalette_ToolClick(tool); };
-    EditPalette.ToolClick = [this](std::int32_t tool) { EditPalette_ToolClick(tool); };
+    find<TButtonPalette>(QStringLiteral("EditPalette"))->ToolClick = [this](std::int32_t tool) { EditPalette_ToolClick(tool); };
 
     struct Binding
     {
@@ -17,10 +17,10 @@ void VeltorineForm::bindCommands()
         void (VeltorineForm::*handler)();
     };
     for (const Binding &b : {
-             Binding{NewBtn, &VeltorineForm::NewBtn_Action},
-             Binding{DeleteBtn, &VeltorineForm::DeleteBtn_Action},
-             Binding{MoveBtn, &VeltorineForm::MoveBtn_Action},
-             Binding{GroupBtn, &VeltorineForm::GroupBtn_Action},
+             Binding{*find<platform::PushButton>(QStringLiteral("NewBtn")), &VeltorineForm::NewBtn_Action},
+             Binding{*find<platform::PushButton>(QStringLiteral("DeleteBtn")), &VeltorineForm::DeleteBtn_Action},
+             Binding{*find<platform::PushButton>(QStringLiteral("MoveBtn")), &VeltorineForm::MoveBtn_Action},
+             Binding{*find<platform::PushButton>(QStringLiteral("GroupBtn")), &VeltorineForm::GroupBtn_Action},
              Binding{NewFileBtn, &VeltorineForm::NewFileBtn_Action},
              Binding{OpenFileBtn, &VeltorineForm::OpenFileBtn_Action},
              Binding{ReopenBtn, &VeltorineForm::ReopenBtn_Action},

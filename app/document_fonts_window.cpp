@@ -25,10 +25,8 @@ void VeltorineForm::SetFontAndSize()
     IndexTopicMemo.setTextFont(family, size);
     if (page == 1 && m_viewsBound)
         fIndexTopicView->AdjustSize();
-    if (page == 2 && m_viewsBound)
-        fTopicTreeView->AdjustSize();
-    for (platform::Control *c : std::initializer_list<platform::Control *>{
-             &BodyMemo, &StringGrid, &KeywordMemo, &NameEdit, &IDEdit, &GlobalStringGrid, &IndexSearchEdit})
+    m_edit->setTextFont(family, size);
+    for (platform::Control *c : std::initializer_list<platform::Control *>{&GlobalStringGrid, &IndexSearchEdit})
         c->setTextFont(family, size);
 }
 

@@ -132,7 +132,7 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
         m_doc->fHelpFileName = path + kExtension;
         FileLabel.setText(QStringLiteral("File: ") + ViewConst::UserPath(m_doc->fHelpFileName));
         fContentsTreeView->fSelected = 0;
-        fTopicTreeView->fSelected = 0;
+        m_edit->fTopicTreeView->fSelected = 0;
         readOpenDocument();
         ReadParameterFile();
         SetFontAndSize();
@@ -141,7 +141,7 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
         // pictures, and a label naming one would keep a topic of that title from showing.
         EmptyContentsTopic();
         ShowContentsTopic(QString(), false);
-        RebuildTree(*fTopicTreeView);
+        m_edit->RebuildTree();
         RebuildTree(*fContentsTreeView);
         if (PageControl.value() == 1) {
             if (m_doc->fPreCompiledIndexMacOSX && !m_doc->fIndexMacOSX.isEmpty())
@@ -158,7 +158,7 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
             SetPageControl(0);
             fFirstHelpFileOpened = false;
         }
-        SetEditState(fTopicTreeView->fSelected != 0);
+        m_edit->showEditState();
         setCursor(Cursor::Arrow);
     }
     GotoTopicID(topicID.isEmpty() ? QStringLiteral("Contents") : topicID);

@@ -1,5 +1,6 @@
 #include "app/veltorine_form.h"
 
+#include "app/page_control_setup.h"
 #include "platform/resource_pictures.h"
 #include "view/topic_view.h"
 #include "view/tree_view.h"
@@ -27,22 +28,6 @@ void pageButton(platform::BevelButton &button, const char *value)
     button.setToggle(true);
 }
 
-void verticalScrollBar(platform::ScrollBar &bar, int lineStep)
-{
-    bar.setMaximum(100);
-    bar.setValue(0);
-    bar.setLineStep(lineStep);
-    bar.setPageStep(20);
-}
-
-void splitterGrip(platform::Canvas &grip)
-{
-    grip.onPaint = [&grip](platform::Graphics &g) {
-        g.drawImage(QRect(0, 0, grip.width(), grip.height()), platform::resourcePicture(QStringLiteral("verticalseparator")),
-                    QRect(0, 0, 8, 20));
-    };
-}
-
 } // namespace
 
 void VeltorineForm::CreateControls()
@@ -52,14 +37,11 @@ void VeltorineForm::CreateControls()
     setMenuBarVisible(true);
     setBackgroundColor(QColor(255, 255, 255));
 
-    splitterGrip(ContentsSplitter);
-    splitterGrip(IndexSplitter);
-    splitterGrip(EditSplitter);
-    // A topic scrolls by the pixel, a tree by the row.
-    verticalScrollBar(ContentsScrollBar, 1);
-    verticalScrollBar(IndexScrollBar, 1);
-    verticalScrollBar(ContentsTreeScrollBar, TTreeView::RowHeight);
-    verticalScrollBar(TopicScrollBar, TTreeView::RowHeight);
+    PageControlSetup::splitterGrip(ContentsSplitter);
+    PageControlSetup::splitterGrip(IndexSplitter);
+    PageControlSetup::verticalScrollBar(ContentsScrollBar, 1);
+    PageControlSetup::verticalScrollBar(IndexScrollBar, 1);
+    PageControlSetup::verticalScrollBar(ContentsTreeScrollBar, TTreeView::RowHeight);
     text(SearchTitle, "Type Search Text:");
     IndexTreeView.setColumnCount(2); // the keyword, and the titles of its topics unseen
     titleLabel(ContentsTitleLabel);
@@ -68,19 +50,6 @@ void VeltorineForm::CreateControls()
     IndexLabelPanel.setOpaque(QColor(255, 255, 255));
     ContentsTopicMemo.setVisible(false);
     IndexTopicMemo.setVisible(false);
-
-    text(NameLabel, "Title:");
-    NameEdit.setText(QStringLiteral("Click the New button to create a topic!"));
-    BodyLabelCheckBox.setCaption(QStringLiteral("Body"));
-    TagsBtn.setIcon(platform::resourcePicture(QStringLiteral("tooltagon")));
-    text(LinksLabel, "Links (marked in body with syntax %@[matching words]):");
-    text(KeywordsLabel, "Index Words (1 per line):");
-    text(IDLabel, "ID:");
-    text(ConditionLabel, "Condition:");
-    caption(NewBtn, "New");
-    caption(DeleteBtn, "Delete");
-    caption(MoveBtn, "Move");
-    caption(GroupBtn, "Group");
 
     text(FileLabel, "File Label");
     text(StaticText2, "File Commands:");
@@ -138,7 +107,7 @@ void VeltorineForm::bindEvents()
                                   &VeltorineForm::ContentsSplitter_MouseDrag, &VeltorineForm::ContentsSplitter_MouseUp},
                              Grip{IndexSplitter, &VeltorineForm::IndexSplitter_MouseDown,
                                   &VeltorineForm::IndexSplitter_MouseDrag, &VeltorineForm::IndexSplitter_MouseUp},
-                             Grip{EditSplitter, &VeltorineForm::EditSplitter_MouseDown,
+                             Grip{m_edit->splitterGrip(), &VeltorineForm::EditSplitter_MouseDown,
                                   &VeltorineForm::EditSplitter_MouseDrag, &VeltorineForm::EditSplitter_MouseUp}}) {
         const auto down = grip.down;
         const auto drag = grip.drag;
@@ -151,8 +120,7 @@ void VeltorineForm::bindEvents()
     }
 
     bindCommands();
-    bindShortcutKeys();
-    bindTopicEditor();
+    onKeyDown = [this](const QString &key) { return Event_KeyDown(key); };
     IndexSearchEdit.onTextChange = [this] { IndexSearchEditChange(); };
     IndexTreeView.onChange = [this] { IndexTreeViewChange(); };
     IndexTreeView.onExpandRow = [this](int row) { IndexTreeView_ExpandRow(row); };
@@ -162,13 +130,10 @@ void VeltorineForm::bindEvents()
     ContentsTopicImage.onPaint = [this](platform::Graphics &) { ContentsTopicImage_Paint(); };
     IndexTopicImage.onPaint = [this](platform::Graphics &) { IndexTopicImage_Paint(); };
     ContentsTreeView.onPaint = [this](platform::Graphics &) { ContentsTreeView_Paint(); };
-    TopicView.onPaint = [this](platform::Graphics &) { TopicView_Paint(); };
     ContentsScrollBar.onValueChanged = [this] { fContentsTopicView->ScrollbarYChanged(); };
     IndexScrollBar.onValueChanged = [this] { fIndexTopicView->ScrollbarYChanged(); };
     ContentsTreeScrollBar.onValueChanged = [this] { fContentsTreeView->ScrollbarYChanged(); };
-    TopicScrollBar.onValueChanged = [this] { fTopicTreeView->ScrollbarYChanged(); };
     ContentsTopicImage.onMouseDown = [this](int x, int y) { return ContentsTopicImage_MouseDown(x, y); };
     IndexTopicImage.onMouseDown = [this](int x, int y) { return IndexTopicImage_MouseDown(x, y); };
     ContentsTreeView.onMouseDown = [this](int x, int y) { return ContentsTreeView_MouseDown(x, y); };
-    TopicView.onMouseDown = [this](int x, int y) { return TopicView_MouseDown(x, y); };
 }

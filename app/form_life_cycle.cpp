@@ -59,26 +59,27 @@ void VeltorineForm::fillPalettes()
     SpeedBtnPalette.fFixedBtnPositions = false;
     addTools(SpeedBtnPalette, kControlBarTools);
     SpeedBtnPalette.InitEnd();
-    EditPalette.InitBegin(1, 5, nullptr, black);
-    addTools(EditPalette, kEditTools);
-    EditPalette.InitEnd();
+    TButtonPalette &editPalette = *find<TButtonPalette>(QStringLiteral("EditPalette"));
+    editPalette.InitBegin(1, 5, nullptr, black);
+    addTools(editPalette, kEditTools);
+    editPalette.InitEnd();
 }
 
 void VeltorineForm::prepareLinkGrids()
 {
-    prepareLinkGrid(StringGrid, 50);
+    m_edit->prepareLinkGrid();
     prepareLinkGrid(GlobalStringGrid, HelpDocument::MaxGlobalLinks);
 }
 
 void VeltorineForm::FormCreate(const QString &namedDocument)
 {
-    fDefaultListItemProperties.clear();
-    fDefaultImageProperties.clear();
+    m_edit->fDefaultListItemProperties.clear();
+    m_edit->fDefaultImageProperties.clear();
     fillPalettes();
 
     fContentsHistory = THistoryRec();
     fIndexHistory = THistoryRec();
-    fTopicTreeView->Init(&TopicView, &TopicScrollBar);
+    m_edit->bindOutline();
     fContentsTreeView->Init(&ContentsTreeView, &ContentsTreeScrollBar);
     fContentsTopicView->Init(&ContentsTopicImage, &ContentsScrollBar);
     fIndexTopicView->Init(&IndexTopicImage, &IndexScrollBar);

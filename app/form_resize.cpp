@@ -41,40 +41,14 @@ void VeltorineForm::FormResize()
     IndexLabelPanel.setWidth(pw - IndexLabelPanel.left());
     IndexSplitter.setTop(ph / 2 + 16);
 
-    TopicView.setHeight(ph);
-    TopicScrollBar.setHeight(ph);
-    NameEdit.setWidth(pw - NameEdit.left() - 7);
-    ConditionEdit.setWidth(pw - ConditionEdit.left() - 40);
-    TagsBtn.setLeft(pw - 29);
-    BodyMemo.setWidth(pw - BodyMemo.left() - 7);
-    StringGrid.setWidth(pw - StringGrid.left() - 7);
-    EditSplitter.setTop(ph / 2 + 16);
+    m_edit->layout(pw, ph);
 
     FileLabel.setWidth(pw - 13);
     GlobalStringGrid.setWidth(pw - GlobalStringGrid.left() + 2);
     GlobalStringGrid.setHeight(ph - GlobalStringGrid.top() + 8);
 
-    const bool bodyOnly = BodyLabelCheckBox.value();
-    for (platform::Control *c : std::initializer_list<platform::Control *>{
-             &LinksLabel, &StringGrid, &KeywordsLabel, &KeywordMemo, &EditPalette, &IDLabel, &IDEdit, &NewBtn,
-             &DeleteBtn, &MoveBtn, &GroupBtn})
-        c->setVisible(!bodyOnly);
-
-    LinksLabel.setTop(ph - 192);
-    StringGrid.setTop(ph - 172);
-    KeywordsLabel.setTop(ph - 80);
-    KeywordMemo.setTop(ph - 62);
-    EditPalette.setTop(ph - 70);
-    IDLabel.setTop(ph - 40);
-    IDEdit.setTop(ph - 41);
-    for (platform::PushButton *b : {&NewBtn, &DeleteBtn, &MoveBtn, &GroupBtn})
-        b->setTop(ph - 13);
-
-    BodyMemo.setHeight(bodyOnly ? ph - BodyMemo.top() + 8 : ph - BodyMemo.top() - 200);
-
     if (m_viewsBound) {
         fContentsTreeView->AdjustSize();
-        fTopicTreeView->AdjustSize();
         fContentsTopicView->AdjustSize();
         fIndexTopicView->AdjustSize();
     }

@@ -1,5 +1,6 @@
-#include "app/veltorine_form.h"
+#include "app/group_command.h"
 
+#include "app/edit_page.h"
 #include "app/group_dlg.h"
 #include "app/group_operations.h"
 #include "document/help_document.h"
@@ -12,30 +13,31 @@ namespace {
 // The topic a pop-up row names: the row's place in the outline while the topic there still
 // carries the row's title (so topics sharing a title stay apart), else the first topic of
 // that title; 0 for none.
-std::int32_t groupTopicOfRow(VeltorineForm &form, const platform::PopupMenu &popup)
+std::int32_t groupTopicOfRow(EditPage &page, const platform::PopupMenu &popup)
 {
     const std::int32_t row = popup.listIndex();
     if (row < 0)
         return 0;
     const std::int32_t t = row + 1;
-    const HelpDocument &doc = form.doc();
+    const HelpDocument &doc = page.doc();
     if (t <= doc.fTopicCount && doc.fTopicTitle[t] == popup.text())
         return t;
-    return form.GetTopicIndex(popup.text());
+    return page.GetTopicIndex(popup.text());
 }
 
 } // namespace
 
-void VeltorineForm::GroupBtnClick()
+void GroupCommand::GroupBtnClick()
 {
-    SaveTopic();
-    const std::int32_t selected = SelectedTopicIndex();
+    m_page.SaveTopic();
+    const std::int32_t selected = m_page.host().SelectedTopicIndex();
     const std::int32_t preselected = selected != 0 ? selected : 1;
 
-    TGroupDlg dialog(*m_doc);
+    const std::unique_ptr<TGroupDlg> made = m_page.host().groupDlg();
+    TGroupDlg &dialog = *made;
     dialog.NaturalOrder();
     // By place, so that a title shared by several topics preselects the topic being edited.
-    const std::int32_t row = preselected <= m_doc->fTopicCount ? preselected - 1 : -1;
+    const std::int32_t row = preselected <= m_page.doc().fTopicCount ? preselected - 1 : -1;
     dialog.FromPopup.setListIndex(row);
     dialog.ToPopup.setListIndex(row);
     dialog.setMenuBarVisible(true);
@@ -45,8 +47,8 @@ void VeltorineForm::GroupBtnClick()
         return;
     }
 
-    std::int32_t first = groupTopicOfRow(*this, dialog.FromPopup);
-    std::int32_t last = groupTopicOfRow(*this, dialog.ToPopup);
+    std::int32_t first = groupTopicOfRow(m_page, dialog.FromPopup);
+    std::int32_t last = groupTopicOfRow(m_page, dialog.ToPopup);
     if (last < first)
         std::swap(first, last);
     // Without topics, or without a chosen end, there is no range to work on.
@@ -55,7 +57,7 @@ void VeltorineForm::GroupBtnClick()
         return;
     }
 
-    GroupOperations group(*this, first, last);
+    GroupOperations group(m_page, first, last);
     if (dialog.DeleteCheckBox.value()) {
         group.deleteTopics();
     } else {

@@ -1,6 +1,6 @@
 #include "app/group_operations.h"
 
-#include "app/veltorine_form.h"
+#include "app/edit_page.h"
 #include "document/help_document.h"
 #include "foundation/app_string.h"
 #include "foundation/error_report.h"
@@ -29,10 +29,10 @@ void GroupOperations::listIDs()
     const QString path = ViewConst::MyAbsolutePath(platform::FolderItem::fromPosixPath(posix));
 
     // The topic being edited may have just been given an ID in its field.
-    const std::int32_t edited = m_form.SelectedTopicIndex();
+    const std::int32_t edited = m_page.host().SelectedTopicIndex();
     QString text;
     for (std::int32_t t = m_first; t <= m_last; ++t) {
-        const QString id = t == edited ? m_form.IDEdit.text() : d.fTopicID[t];
+        const QString id = t == edited ? m_page.editor().id() : d.fTopicID[t];
         if (!id.isEmpty())
             text += id + ViewConst::gCR;
         platform::yield();

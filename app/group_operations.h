@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class HelpDocument;
-class VeltorineForm;
+class EditPage;
 
 // The operations of the group command over the topics first to last of the outline, each
 // on the model as the earlier ones left it. Keywords, IDs and bodies of the topic being
@@ -13,7 +13,7 @@ class VeltorineForm;
 class GroupOperations
 {
 public:
-    GroupOperations(VeltorineForm &form, std::int32_t first, std::int32_t last);
+    GroupOperations(EditPage &page, std::int32_t first, std::int32_t last);
 
     // Outline (group_outline_operations.cpp)
     // One question, then the range removed topic by topic from the last to the first, each
@@ -45,7 +45,7 @@ private:
     // The outline listed anew, then its first topic of the range selected.
     void showRangeAgain();
 
-    VeltorineForm &m_form;
+    EditPage &m_page;
     std::int32_t m_first;
     std::int32_t m_last;
 };

@@ -1,7 +1,7 @@
 #include "app/group_operations.h"
 
+#include "app/edit_page.h"
 #include "app/outline_subtree.h"
-#include "app/veltorine_form.h"
 #include "conditions/parent_topic.h"
 #include "document/help_document.h"
 #include "foundation/error_report.h"
@@ -39,15 +39,15 @@ bool groupTitleSortsAfter(const QString &a, const QString &b)
 
 } // namespace
 
-GroupOperations::GroupOperations(VeltorineForm &form, std::int32_t first, std::int32_t last)
-    : m_form(form), m_first(first), m_last(last)
+GroupOperations::GroupOperations(EditPage &page, std::int32_t first, std::int32_t last)
+    : m_page(page), m_first(first), m_last(last)
 {
 }
 
-HelpDocument &GroupOperations::doc() const { return m_form.doc(); }
+HelpDocument &GroupOperations::doc() const { return m_page.doc(); }
 
 // By place, never by title: the topic the command works on stays selected.
-void GroupOperations::selectTopic(std::int32_t t) { m_form.selectOutlineTopic(t); }
+void GroupOperations::selectTopic(std::int32_t t) { m_page.selectOutlineTopic(t); }
 
 void GroupOperations::showRangeAgain() { selectTopic(m_first); }
 
@@ -63,17 +63,17 @@ void GroupOperations::deleteTopics()
         return;
     for (std::int32_t t = std::min(m_last, d.fTopicCount); t >= m_first; --t) {
         selectTopic(t);
-        if (groupOutlineSelection(*m_form.fTopicTreeView) != t)
+        if (groupOutlineSelection(*m_page.fTopicTreeView) != t)
             continue;
         // An empty body asks no further question.
-        m_form.BodyMemo.setText(QString());
-        m_form.DeleteBtnClick();
+        m_page.editor().setBody(QString());
+        m_page.host().DeleteBtnClick();
     }
 }
 
 void GroupOperations::changeLevel(std::int32_t offset)
 {
-    m_form.SaveTopic();
+    m_page.SaveTopic();
     if (m_first <= 1)
         return;
     HelpDocument &d = doc();
@@ -117,8 +117,8 @@ void GroupOperations::alphabetize()
     }
 
     // Whole topics move through slot 0; the editor must not store into a moving slot.
-    const bool enabled = m_form.fEnableChangeTopic;
-    m_form.fEnableChangeTopic = false;
+    const bool enabled = m_page.host().topicChangeEnabled();
+    m_page.host().setTopicChangeEnabled(false);
     for (std::int32_t i = m_first + 1; i <= m_last; ++i) {
         std::int32_t j = m_first;
         while (j < i && !groupTitleSortsAfter(d.fTopicTitle[j], d.fTopicTitle[i])) {
@@ -133,6 +133,6 @@ void GroupOperations::alphabetize()
         }
         platform::yield();
     }
-    m_form.fEnableChangeTopic = enabled;
+    m_page.host().setTopicChangeEnabled(enabled);
     showRangeAgain();
 }

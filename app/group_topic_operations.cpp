@@ -1,14 +1,15 @@
 #include "app/group_operations.h"
 
 #include "app/default_topic_id.h"
+#include "app/edit_page.h"
 #include "app/matching_word_linking.h"
-#include "app/veltorine_form.h"
 #include "document/help_document.h"
 #include "foundation/error_report.h"
 #include "foundation/line_break.h"
 #include "foundation/report_boxes.h"
 #include "foundation/strings.h"
 #include "platform/text_compare.h"
+#include "platform/window.h"
 #include "platform/yield.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr std::int32_t kMismatchingLink = 10022;
 void GroupOperations::copyTitleToIndex()
 {
     HelpDocument &d = doc();
-    const std::int32_t edited = m_form.SelectedTopicIndex();
+    const std::int32_t edited = m_page.host().SelectedTopicIndex();
     for (std::int32_t t = m_first; t <= m_last; ++t) {
         const QString &title = d.fTopicTitle[t];
         // A keyword list ends at its first empty cell.
@@ -38,8 +39,8 @@ void GroupOperations::copyTitleToIndex()
         }
         if (!present && freeCell != 0) {
             if (t == edited) {
-                const QString keywords = m_form.KeywordMemo.text();
-                m_form.KeywordMemo.setText(keywords.isEmpty() ? title : keywords + ViewConst::gCR + title);
+                const QString keywords = m_page.editor().keywords();
+                m_page.editor().setKeywords(keywords.isEmpty() ? title : keywords + ViewConst::gCR + title);
             } else {
                 d.fTopicKeywords[t][freeCell] = title;
             }
@@ -51,12 +52,12 @@ void GroupOperations::copyTitleToIndex()
 void GroupOperations::defaultIDs()
 {
     HelpDocument &d = doc();
-    const std::int32_t edited = m_form.SelectedTopicIndex();
+    const std::int32_t edited = m_page.host().SelectedTopicIndex();
     for (std::int32_t t = m_first; t <= m_last; ++t) {
         if (d.fTopicID[t].isEmpty()) {
             const QString id = IDforTitle(d.fTopicTitle[t]);
             if (t == edited)
-                m_form.IDEdit.setText(id);
+                m_page.editor().setId(id);
             else
                 d.fTopicID[t] = id;
         }
@@ -76,10 +77,7 @@ void GroupOperations::globalLinkPerTitle()
                 d.fGlobalLinksMatchingWord[i] = title;
                 d.fGlobalLinksTopicTitle[i] = title;
                 // The General page's grid is stored back into the model: it must hold the link too.
-                if (i - 1 < m_form.GlobalStringGrid.listCount()) {
-                    m_form.GlobalStringGrid.setCell(i - 1, 0, title);
-                    m_form.GlobalStringGrid.setCell(i - 1, 1, title);
-                }
+                m_page.host().showGlobalLink(i);
             } else {
                 GeneralConst::gConflictType = kNoGlobalLinkLeft;
                 GeneralLib::PoseConflictDialog();
@@ -98,9 +96,9 @@ void GroupOperations::globalLinkPerTitle()
 void GroupOperations::linkMatchingWords(bool firstOnly)
 {
     HelpDocument &d = doc();
-    const std::int32_t edited = m_form.SelectedTopicIndex();
-    const platform::Window::Cursor cursor = m_form.cursor();
-    m_form.setCursor(platform::Window::Cursor::Wait);
+    const std::int32_t edited = m_page.host().SelectedTopicIndex();
+    const platform::Window::Cursor cursor = m_page.window().cursor();
+    m_page.window().setCursor(platform::Window::Cursor::Wait);
     for (std::int32_t t = m_first; t <= m_last; ++t) {
         QString body = d.fTopicBody[t];
         for (std::int32_t k = 1; k <= std::min(d.fGlobalLinkCount, HelpDocument::MaxGlobalLinks); ++k) {
@@ -109,9 +107,9 @@ void GroupOperations::linkMatchingWords(bool firstOnly)
             platform::yield();
         }
         if (t == edited)
-            m_form.BodyMemo.setText(body);
+            m_page.editor().setBody(body);
         else if (body != d.fTopicBody[t])
             d.fTopicBody[t] = body;
     }
-    m_form.setCursor(cursor);
+    m_page.window().setCursor(cursor);
 }

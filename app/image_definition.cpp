@@ -115,7 +115,7 @@ ImageDefnDlg &VeltorineForm::imageDefnDlg()
 bool VeltorineForm::DoImageDefinition(QString &attributes)
 {
     AttributeCollection read;
-    AppConst::ImageCaptionParse(attributes.isEmpty() ? fDefaultImageProperties : attributes, read);
+    AppConst::ImageCaptionParse(attributes.isEmpty() ? m_edit->fDefaultImageProperties : attributes, read);
 
     ImageDefnDlg &dlg = imageDefnDlg();
     const LineControls line1{dlg.ColorPopup,       dlg.FontNamePopup, dlg.FontSizePopup,  dlg.WindowsFontEdit1,
@@ -160,7 +160,7 @@ bool VeltorineForm::DoImageDefinition(QString &attributes)
     QString defaults = built;
     for (const std::int32_t field : {1, 2, 22})
         defaults = ViewConst::SetNthField(defaults, QStringLiteral("//"), field, QString());
-    fDefaultImageProperties = defaults;
+    m_edit->fDefaultImageProperties = defaults;
     attributes = built;
     return true;
 }

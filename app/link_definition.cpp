@@ -1,5 +1,6 @@
-#include "app/veltorine_form.h"
+#include "app/link_definition.h"
 
+#include "app/edit_page.h"
 #include "app/link_defn_dlg.h"
 #include "document/help_document.h"
 #include "foundation/dialog_hooks.h"
@@ -19,43 +20,20 @@ void reportLinkLimit(std::int32_t message)
     GeneralLib::PoseConflictDialog();
 }
 
-// The row of the Edit page's link grid that takes a new definition: the first the author
-// has left wholly empty, else the first without matching words (storing the topic drops
-// such a row anyway); -1 when every row holds a definition.
-int freeLocalLinkRow(const platform::ListBox &grid)
-{
-    const int rows = std::min(grid.listCount(), int(HelpDocument::MaxTopicCells));
-    for (int row = 0; row < rows; ++row) {
-        if (grid.cell(row, 0).isEmpty() && grid.cell(row, 1).isEmpty())
-            return row;
-    }
-    for (int row = 0; row < rows; ++row) {
-        if (grid.cell(row, 0).isEmpty())
-            return row;
-    }
-    return -1;
-}
-
 } // namespace
-
-LinkDefnDlg &VeltorineForm::linkDefinitionDialog()
-{
-    if (!m_linkDefnDlg)
-        m_linkDefnDlg = std::make_unique<LinkDefnDlg>(*m_doc);
-    return *m_linkDefnDlg;
-}
 
 // Global definitions are looked up before the topic's own here; following a link looks
 // the other way round.
-bool VeltorineForm::DoLinkDefinition(QString &words)
+bool LinkDefinition::DoLinkDefinition(QString &words)
 {
-    HelpDocument &doc = *m_doc;
-    const std::int32_t t = SelectedTopicIndex();
+    HelpDocument &doc = m_page.doc();
+    EditPageHost &host = m_page.host();
+    const std::int32_t t = host.SelectedTopicIndex();
     QString existing;
     if (doc.HasGlobalTopicLink(words, existing) != 0 || doc.HasLocalTopicLink(t, words, existing) != 0)
         return true;
 
-    LinkDefnDlg &dialog = linkDefinitionDialog();
+    LinkDefnDlg &dialog = host.linkDefinitionDialog();
     {
         // The scope and the file field keep the author's last choice.
         const LinkDefnDlg::Presetting preset(dialog);
@@ -84,26 +62,14 @@ bool VeltorineForm::DoLinkDefinition(QString &words)
         target = u'[' + file + u']' + target;
     }
 
-    if (dialog.LocalBtn.value()) {
-        // The grid the author sees, not the stored topic: rows typed since the topic was
-        // stored are kept.
-        const int row = freeLocalLinkRow(StringGrid);
-        if (row < 0) {
-            reportLinkLimit(kTooManyLocalLinks);
-        } else {
-            StringGrid.setCell(row, 0, words);
-            StringGrid.setCell(row, 1, target);
-        }
-    }
+    if (dialog.LocalBtn.value() && !m_page.editor().addLocalLink(words, target))
+        reportLinkLimit(kTooManyLocalLinks);
     if (dialog.GlobalBtn.value()) {
         if (doc.fGlobalLinkCount < HelpDocument::MaxGlobalLinks) {
             const std::int32_t i = ++doc.fGlobalLinkCount;
             doc.fGlobalLinksMatchingWord[i] = words;
             doc.fGlobalLinksTopicTitle[i] = target;
-            if (i - 1 < GlobalStringGrid.listCount()) {
-                GlobalStringGrid.setCell(i - 1, 0, words);
-                GlobalStringGrid.setCell(i - 1, 1, target);
-            }
+            host.showGlobalLink(i);
         } else {
             reportLinkLimit(kTooManyGlobalLinks);
         }

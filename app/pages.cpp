@@ -32,7 +32,7 @@ QString VeltorineForm::outgoingTitle() const
     case kPageIndex:
         return AmpersandOut(IndexTitleLabel.text());
     case kPageEdit:
-        return NameEdit.text();
+        return m_edit->shownTitle();
     default:
         return QString();
     }
@@ -44,7 +44,7 @@ void VeltorineForm::SetPageControl(std::int32_t page)
         return;
     const QString title = outgoingTitle();
     scrollTreeToTop(*fContentsTreeView);
-    scrollTreeToTop(*fTopicTreeView);
+    scrollTreeToTop(*m_edit->fTopicTreeView);
     PageControl.setValue(page);
     ContentsBtn.setValue(page == kPageContents);
     IndexBtn.setValue(page == kPageIndex);
@@ -68,7 +68,7 @@ void VeltorineForm::SetPageControl(std::int32_t page)
     fLastActivePage = PageControl.value();
     SetBtnState();
     if (PageControl.value() == kPageEdit)
-        SetEditState(fTopicTreeView->fSelected != 0);
+        m_edit->showEditState();
     if (PageControl.value() == kPageGeneral)
         ShowTopicCount();
 }
@@ -77,9 +77,7 @@ void VeltorineForm::SetPageControl(std::int32_t page)
 void VeltorineForm::enterEditing(const QString &title)
 {
     m_doc->fModified = true;
-    RebuildTree(*fTopicTreeView);
-    fTopicTreeView->SelectByTitle(PageControl.value() == kPageEdit ? title : QString());
-    EditPalette.setTop(PageControl.height() - 70);
+    m_edit->showOutline(PageControl.value() == kPageEdit ? title : QString());
 }
 
 // The author may have changed anything the viewing pages show: the topic is stored, the

@@ -44,7 +44,7 @@ void DrawTopicSlice(platform::Graphics &graphics, const platform::ShapeGroup &to
 void VeltorineForm::PrintBtnClick()
 {
     if (PageControl.value() == 2) {
-        GeneralLib::PrintMemo(BodyMemo);
+        m_edit->printBody();
         return;
     }
     PrintTopic(PageControl.value());

@@ -50,24 +50,7 @@ void VeltorineForm::AdjustIndexSlider(std::int32_t d)
     redraw();
 }
 
-void VeltorineForm::AdjustTopicSlider(std::int32_t d)
-{
-    moveBy(EditSplitter, d);
-    widenBy(TopicView, d);
-    moveBy(TopicScrollBar, d);
-    moveBy(NameLabel, d);
-    shiftBy(NameEdit, d);
-    moveBy(ConditionLabel, d);
-    shiftBy(ConditionEdit, d);
-    moveBy(BodyLabelCheckBox, d);
-    shiftBy(BodyMemo, d);
-    moveBy(LinksLabel, d);
-    shiftBy(StringGrid, d);
-    for (platform::Control *c : std::initializer_list<platform::Control *>{
-             &KeywordsLabel, &KeywordMemo, &EditPalette, &IDLabel, &IDEdit, &NewBtn, &DeleteBtn, &MoveBtn, &GroupBtn})
-        moveBy(*c, d);
-    redraw();
-}
+void VeltorineForm::AdjustTopicSlider(std::int32_t d) { m_edit->AdjustTopicSlider(d); }
 
 void VeltorineForm::splitterDrag(platform::Control &listPane, std::int32_t &rememberedX)
 {
@@ -138,12 +121,12 @@ bool VeltorineForm::EditSplitter_MouseDown(std::int32_t x, std::int32_t)
 
 void VeltorineForm::EditSplitter_MouseDrag(std::int32_t, std::int32_t)
 {
-    splitterDrag(TopicView, fLastEditSplitterXPos);
+    splitterDrag(m_edit->splitterPane(), fLastEditSplitterXPos);
 }
 
 void VeltorineForm::EditSplitter_MouseUp(std::int32_t x, std::int32_t)
 {
-    splitterUp(TopicView, x, &VeltorineForm::AdjustTopicSlider);
+    splitterUp(m_edit->splitterPane(), x, &VeltorineForm::AdjustTopicSlider);
 }
 
 // The document's stored splits, applied by the reader.
@@ -152,7 +135,7 @@ std::int32_t VeltorineForm::splitterLeft(Splitter splitter) const
     switch (splitter) {
     case Splitter::Contents: return ContentsSplitter.left();
     case Splitter::Index: return IndexSplitter.left();
-    case Splitter::Edit: return EditSplitter.left();
+    case Splitter::Edit: return m_edit->splitterGrip().left();
     }
     return 0;
 }

@@ -1,24 +1,23 @@
-#include "app/veltorine_form.h"
+#include "app/topic_editor.h"
 
+#include "app/edit_page.h"
 #include "document/help_document.h"
-#include "document/links.h"
 #include "foundation/error_report.h"
 #include "foundation/line_break.h"
 #include "foundation/report_boxes.h"
+#include "platform/edit_field.h"
+#include "platform/list_box.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
-#include "view/link_validity.h"
-#include "view/tree_view.h"
+#include "view/t_view.h"
 
 #include <QStringList>
-#include <utility>
+#include <algorithm>
 
 namespace {
 
 constexpr std::int32_t kLinkRows = HelpDocument::MaxTopicCells;
 constexpr std::int32_t kTooManyKeywords = 10008;
-constexpr std::int32_t kContentsPageOfEditor = 0;
-constexpr std::int32_t kGeneralPageOfEditor = 3;
 
 QString withoutTrailingBlanks(QString text)
 {
@@ -27,50 +26,50 @@ QString withoutTrailingBlanks(QString text)
     return text;
 }
 
+// The row of the link grid that takes a new definition: the first the author has left
+// wholly empty, else the first without matching words (storing the topic drops such a row
+// anyway); -1 when every row holds a definition.
+int freeLinkRow(const platform::ListBox &grid)
+{
+    const int rows = std::min(grid.listCount(), int(HelpDocument::MaxTopicCells));
+    for (int row = 0; row < rows; ++row) {
+        if (grid.cell(row, 0).isEmpty() && grid.cell(row, 1).isEmpty())
+            return row;
+    }
+    for (int row = 0; row < rows; ++row) {
+        if (grid.cell(row, 0).isEmpty())
+            return row;
+    }
+    return -1;
+}
+
 } // namespace
 
+TopicEditor::TopicEditor(const Fields &fields, HelpDocument &doc, EditPageHost &host)
+    : m_fields(fields), m_doc(doc), m_host(host)
+{
+}
+
 // Code fills the title field with the stored title; only what the author types is a rename.
-VeltorineForm::FillingEditor::FillingEditor(VeltorineForm &form) : m_form(form), m_was(form.m_fillingEditor)
+TopicEditor::FillingEditor::FillingEditor(TopicEditor &editor) : m_editor(editor), m_was(editor.m_fillingEditor)
 {
-    form.m_fillingEditor = true;
+    editor.m_fillingEditor = true;
 }
 
-VeltorineForm::FillingEditor::~FillingEditor() { m_form.m_fillingEditor = m_was; }
+TopicEditor::FillingEditor::~FillingEditor() { m_editor.m_fillingEditor = m_was; }
 
-std::int32_t VeltorineForm::SelectedTopicIndex() const
+void TopicEditor::load(std::int32_t n)
 {
-    const TTreeView &tree = PageControl.value() == kContentsPageOfEditor ? *fContentsTreeView : *fTopicTreeView;
-    if (tree.fSelected <= 0 || tree.fSelected >= std::int32_t(tree.fList.size()))
-        return 0;
-    return tree.fList[std::size_t(tree.fSelected)];
-}
-
-std::int32_t VeltorineForm::GetTopicIndex(const QString &title) const
-{
-    return LinkValidity::topicIndexByTitle(*m_doc, title);
-}
-
-void VeltorineForm::LoadTopic()
-{
-    if (!fTopicTreeView || fTopicTreeView->fSelected == 0 || !fEnableChangeTopic)
-        return;
-    const std::int32_t n = SelectedTopicIndex();
-    if (n <= 0 || n > m_doc->fTopicCount)
-        return;
-    const HelpDocument &doc = *m_doc;
-    FillingEditor filling(*this);
-    NameEdit.setFocus();
-    SetEditState(true);
-
-    NameEdit.setText(doc.fTopicTitle[n]);
-    ConditionEdit.setText(doc.fTopicCondition[n]);
+    const HelpDocument &doc = m_doc;
+    m_fields.title.setText(doc.fTopicTitle[n]);
+    m_fields.condition.setText(doc.fTopicCondition[n]);
     fOriginalTitle = doc.fTopicTitle[n];
-    BodyMemo.setText(doc.fTopicBody[n].text());
+    m_fields.body.setText(doc.fTopicBody[n].text());
 
     emptyLinkGrid();
     for (std::int32_t k = 1; k <= kLinkRows && !doc.fTopicLinksMatchingWord[n][k].isEmpty(); ++k) {
-        StringGrid.setCell(k - 1, 0, doc.fTopicLinksMatchingWord[n][k]);
-        StringGrid.setCell(k - 1, 1, doc.fTopicLinksTopicTitle[n][k]);
+        m_fields.links.setCell(k - 1, 0, doc.fTopicLinksMatchingWord[n][k]);
+        m_fields.links.setCell(k - 1, 1, doc.fTopicLinksTopicTitle[n][k]);
         platform::yield();
     }
 
@@ -79,30 +78,21 @@ void VeltorineForm::LoadTopic()
         keywords << doc.fTopicKeywords[n][k];
         platform::yield();
     }
-    KeywordMemo.setText(keywords.join(ViewConst::gCR));
+    m_fields.keywords.setText(keywords.join(ViewConst::gCR));
 
-    IDEdit.setText(doc.fTopicID[n]);
-    IDEdit.setSelStart(0);
+    m_fields.id.setText(doc.fTopicID[n]);
+    m_fields.id.setSelStart(0);
 }
 
-void VeltorineForm::SaveTopic()
+void TopicEditor::store(std::int32_t n)
 {
-    if (!fTopicTreeView || fTopicTreeView->fSelected == 0 || !fEnableChangeTopic)
-        return;
-    const std::int32_t selected = fTopicTreeView->fSelected;
-    if (selected >= std::int32_t(fTopicTreeView->fList.size()))
-        return;
-    const std::int32_t n = fTopicTreeView->fList[std::size_t(selected)];
-    if (n <= 0 || n > m_doc->fTopicCount)
-        return;
-    HelpDocument &doc = *m_doc;
-
-    doc.fTopicTitle[n] = NameEdit.text();
-    doc.fTopicCondition[n] = ConditionEdit.text();
-    doc.fTopicBody[n] = BodyMemo.text();
+    HelpDocument &doc = m_doc;
+    doc.fTopicTitle[n] = m_fields.title.text();
+    doc.fTopicCondition[n] = m_fields.condition.text();
+    doc.fTopicBody[n] = m_fields.body.text();
     storeLinkGrid(n);
     storeKeywords(n);
-    doc.fTopicID[n] = IDEdit.text();
+    doc.fTopicID[n] = m_fields.id.text();
 
     if (!platform::equalsIgnoringCase(doc.fTopicTitle[n], fOriginalTitle))
         renameReferences(fOriginalTitle, doc.fTopicTitle[n]);
@@ -110,16 +100,16 @@ void VeltorineForm::SaveTopic()
 
 // Rows without matching words are passed over; an empty word after the last pair ends the
 // list, and the cells beyond it are never read.
-void VeltorineForm::storeLinkGrid(std::int32_t n)
+void TopicEditor::storeLinkGrid(std::int32_t n)
 {
-    HelpDocument &doc = *m_doc;
+    HelpDocument &doc = m_doc;
     std::int32_t count = 0;
     for (std::int32_t row = 0; row < kLinkRows; ++row) {
-        const QString words = StringGrid.cell(row, 0);
+        const QString words = m_fields.links.cell(row, 0);
         if (!words.isEmpty()) {
             ++count;
             doc.fTopicLinksMatchingWord[n][count] = words;
-            doc.fTopicLinksTopicTitle[n][count] = StringGrid.cell(row, 1);
+            doc.fTopicLinksTopicTitle[n][count] = m_fields.links.cell(row, 1);
         }
         platform::yield();
     }
@@ -129,12 +119,12 @@ void VeltorineForm::storeLinkGrid(std::int32_t n)
 
 // One keyword a line, trailing blanks removed, empty lines dropped; past the 50th the rest
 // is dropped and the author told once.
-void VeltorineForm::storeKeywords(std::int32_t n)
+void TopicEditor::storeKeywords(std::int32_t n)
 {
-    HelpDocument &doc = *m_doc;
+    HelpDocument &doc = m_doc;
     GeneralConst::gConflictType = 0;
     std::int32_t stored = 0;
-    for (const QString &line : KeywordMemo.text().split(ViewConst::gCR)) {
+    for (const QString &line : m_fields.keywords.text().split(ViewConst::gCR)) {
         const QString keyword = withoutTrailingBlanks(line);
         if (!keyword.isEmpty()) {
             if (stored < HelpDocument::MaxTopicCells)
@@ -149,59 +139,58 @@ void VeltorineForm::storeKeywords(std::int32_t n)
         doc.fTopicKeywords[n][stored].clear();
 }
 
-// Every link and topic action that named the old title names the new one. The global grid
-// is refilled from the model by the rename, so while it is the working copy (the General
-// page) it is stored first; the link grid shown here follows the model too. The new title
-// becomes the one to rename from, so a second rename before the topic is left still finds
-// the references.
-void VeltorineForm::renameReferences(const QString &oldTitle, const QString &newTitle)
+// The link grid shown here follows the model too. The new title becomes the one to rename
+// from, so a second rename before the topic is left still finds the references.
+void TopicEditor::renameReferences(const QString &oldTitle, const QString &newTitle)
 {
-    if (PageControl.value() == kGeneralPageOfEditor)
-        SaveGlobalTopicLinks(*m_doc);
-    RenameTopicReferences(*m_doc, oldTitle, newTitle, *this);
+    m_host.renameTopicReferences(oldTitle, newTitle);
     for (std::int32_t row = 0; row < kLinkRows; ++row) {
-        if (!StringGrid.cell(row, 0).isEmpty() && platform::equalsIgnoringCase(StringGrid.cell(row, 1), oldTitle))
-            StringGrid.setCell(row, 1, newTitle);
+        if (!m_fields.links.cell(row, 0).isEmpty() && platform::equalsIgnoringCase(m_fields.links.cell(row, 1), oldTitle))
+            m_fields.links.setCell(row, 1, newTitle);
     }
     fOriginalTitle = newTitle;
 }
 
-void VeltorineForm::emptyLinkGrid()
+void TopicEditor::empty()
 {
-    for (std::int32_t row = 0; row < kLinkRows && row < StringGrid.listCount(); ++row) {
-        StringGrid.setCell(row, 0, QString());
-        StringGrid.setCell(row, 1, QString());
+    FillingEditor filling(*this);
+    for (platform::EditField *field :
+         {&m_fields.title, &m_fields.body, &m_fields.keywords, &m_fields.condition, &m_fields.id})
+        field->setText(QString());
+    emptyLinkGrid();
+}
+
+void TopicEditor::emptyLinkGrid()
+{
+    for (std::int32_t row = 0; row < kLinkRows && row < m_fields.links.listCount(); ++row) {
+        m_fields.links.setCell(row, 0, QString());
+        m_fields.links.setCell(row, 1, QString());
         platform::yield();
     }
 }
 
-void VeltorineForm::SetEditState(bool editable)
+void TopicEditor::setReadOnly(bool readOnly)
 {
-    const auto fields = {&NameEdit, &ConditionEdit, &BodyMemo, &KeywordMemo, &IDEdit};
-    for (platform::EditField *field : fields)
-        field->setReadOnly(!editable);
-    if (!editable) {
-        FillingEditor filling(*this);
-        for (platform::EditField *field : fields)
-            field->setText(QString());
-        emptyLinkGrid();
-    }
-
-    const bool topicsExist = m_doc->fTopicCount > 0;
-    const bool bodyOnly = BodyLabelCheckBox.value();
-    MoveBtn.setEnabled(topicsExist && editable && !bodyOnly);
-    GroupBtn.setEnabled(topicsExist);
-    DeleteBtn.setEnabled(editable);
-    DeleteBtn.setVisible(!bodyOnly);
-    NewBtn.setVisible(!bodyOnly);
-
-    EditPalette.setVisible(!bodyOnly);
-    if (!bodyOnly) {
-        for (std::int32_t tool = 1; tool <= 4; ++tool)
-            EditPalette.SetEnable(tool, editable);
-        EditPalette.SetEnable(5, topicsExist);
-    }
-    TagsBtn.setVisible(editable && fBodyHasFocus);
-    StringGrid.setEnabled(editable);
-    SetBtnState();
+    for (platform::EditField *field :
+         {&m_fields.title, &m_fields.condition, &m_fields.body, &m_fields.keywords, &m_fields.id})
+        field->setReadOnly(readOnly);
 }
+
+// The grid the author sees, not the stored topic: rows typed since the topic was stored are
+// kept.
+bool TopicEditor::addLocalLink(const QString &words, const QString &target)
+{
+    const int row = freeLinkRow(m_fields.links);
+    if (row < 0)
+        return false;
+    m_fields.links.setCell(row, 0, words);
+    m_fields.links.setCell(row, 1, target);
+    return true;
+}
+
+QString TopicEditor::body() const { return m_fields.body.text(); }
+void TopicEditor::setBody(const QString &text) { m_fields.body.setText(text); }
+QString TopicEditor::keywords() const { return m_fields.keywords.text(); }
+void TopicEditor::setKeywords(const QString &text) { m_fields.keywords.setText(text); }
+QString TopicEditor::id() const { return m_fields.id.text(); }
+void TopicEditor::setId(const QString &text) { m_fields.id.setText(text); }

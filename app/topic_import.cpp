@@ -53,7 +53,7 @@ void VeltorineForm::ImportBtnClick()
     if (text.isEmpty())
         return;
     const TopicImportResult result = ImportTopicText(*m_doc, text);
-    RebuildTree(*fTopicTreeView);
+    m_edit->RebuildTree();
     // The label behind the report already counts the topics it reports.
     ShowTopicCount();
 

@@ -34,22 +34,6 @@ VeltorineForm::VeltorineForm()
       IndexTopicImage(VF_ON(1, add<platform::Canvas>(QStringLiteral("IndexTopicImage"), 180, 62, 442, 280))),
       IndexScrollBar(VF_ON(1, add<platform::ScrollBar>(QStringLiteral("IndexScrollBar"), 624, 63, 16, 280))),
       IndexSplitter(VF_ON(1, add<platform::Canvas>(QStringLiteral("IndexSplitter"), 169, 190, 8, 20))),
-      NameLabel(VF_ON(2, add<platform::StaticText>(QStringLiteral("NameLabel"), 180, 36, 31, 20))),
-      NameEdit(VF_ON(2, add<platform::EditField>(QStringLiteral("NameEdit"), 222, 35, 411, 22))),
-      BodyMemo(VF_ON(2, add<platform::EditField>(QStringLiteral("BodyMemo"), 180, 90, 453, 71, true))),
-      KeywordMemo(VF_ON(2, add<platform::EditField>(QStringLiteral("KeywordMemo"), 180, 299, 242, 70, true))),
-      ConditionEdit(VF_ON(2, add<platform::EditField>(QStringLiteral("ConditionEdit"), 314, 63, 286, 22))),
-      IDEdit(VF_ON(2, add<platform::EditField>(QStringLiteral("IDEdit"), 454, 321, 239, 21))),
-      BodyLabelCheckBox(VF_ON(2, add<platform::CheckBox>(QStringLiteral("BodyLabelCheckBox"), 180, 65, 59, 20))),
-      TagsBtn(VF_ON(2, add<platform::BevelButton>(QStringLiteral("TagsBtn"), 612, 63, 22, 22))),
-      LinksLabel(VF_ON(2, add<platform::StaticText>(QStringLiteral("LinksLabel"), 180, 170, 442, 20))),
-      StringGrid(VF_ON(2, add<platform::ListBox>(QStringLiteral("StringGrid"), 180, 189, 453, 87, 2))),
-      KeywordsLabel(VF_ON(2, add<platform::StaticText>(QStringLiteral("KeywordsLabel"), 180, 281, 194, 20))),
-      IDLabel(VF_ON(2, add<platform::StaticText>(QStringLiteral("IDLabel"), 431, 321, 24, 20))),
-      NewBtn(VF_ON(2, add<platform::PushButton>(QStringLiteral("NewBtn"), 454, 348, 49, 20))),
-      DeleteBtn(VF_ON(2, add<platform::PushButton>(QStringLiteral("DeleteBtn"), 512, 348, 57, 20))),
-      MoveBtn(VF_ON(2, add<platform::PushButton>(QStringLiteral("MoveBtn"), 578, 348, 51, 20))),
-      EditSplitter(VF_ON(2, add<platform::Canvas>(QStringLiteral("EditSplitter"), 169, 190, 8, 20))),
       FileLabel(VF_ON(3, add<platform::StaticText>(QStringLiteral("FileLabel"), 7, 32, 627, 20))),
       StaticText2(VF_ON(3, add<platform::StaticText>(QStringLiteral("StaticText2"), 7, 63, 123, 20))),
       StaticText3(VF_ON(3, add<platform::StaticText>(QStringLiteral("StaticText3"), 215, 64, 426, 22))),
@@ -61,8 +45,6 @@ VeltorineForm::VeltorineForm()
       SaveFileBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("SaveFileBtn"), 109, 87, 90, 20))),
       SaveAsBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("SaveAsBtn"), 109, 117, 90, 20))),
       ListBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ListBtn"), 13, 178, 90, 20))),
-      TopicView(VF_ON(2, add<platform::Canvas>(QStringLiteral("TopicView"), 0, 29, 148, 396))),
-      TopicScrollBar(VF_ON(2, add<platform::ScrollBar>(QStringLiteral("TopicScrollBar"), 149, 29, 15, 396))),
       ContentsTreeView(VF_ON(0, add<platform::Canvas>(QStringLiteral("ContentsTreeView"), 0, 29, 148, 392))),
       ContentsTreeScrollBar(VF_ON(0, add<platform::ScrollBar>(QStringLiteral("ContentsTreeScrollBar"), 151, 28, 15, 393))),
       IndexTopicMemo(VF_ON(1, add<platform::EditField>(QStringLiteral("IndexTopicMemo"), 181, 63, 431, 280, true))),
@@ -73,12 +55,9 @@ VeltorineForm::VeltorineForm()
       IndexLabelPanel(VF_ON(1, add<platform::StaticText>(QStringLiteral("IndexLabelPanel"), 181, 29, 458, 25))),
       IndexTitleLabel(VF_ON(1, add<platform::StaticText>(QStringLiteral("IndexTitleLabel"), 185, 29, 437, 25))),
       GlobalStringGrid(VF_ON(3, add<platform::ListBox>(QStringLiteral("GlobalStringGrid"), 215, 88, 424, 316, 2))),
-      EditPalette(VF_ON(2, add<TButtonPalette>(QStringLiteral("EditPalette"), 454, 296, 126, 19))),
       ImagesBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ImagesBtn"), 13, 207, 90, 20))),
       ConditionalBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ConditionalBtn"), 13, 237, 90, 20))),
-      ConditionLabel(VF_ON(2, add<platform::StaticText>(QStringLiteral("ConditionLabel"), 243, 66, 71, 20))),
       DefaultIDBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("DefaultIDBtn"), 109, 147, 90, 20))),
-      GroupBtn(VF_ON(2, add<platform::PushButton>(QStringLiteral("GroupBtn"), 637, 348, 56, 20))),
       TopicCountLabel(VF_ON(3, add<platform::StaticText>(QStringLiteral("TopicCountLabel"), 13, 326, 186, 20))),
       TableBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("TableBtn"), 109, 237, 90, 20))),
       ActionsBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ActionsBtn"), 109, 207, 90, 20))),
@@ -94,6 +73,7 @@ VeltorineForm::VeltorineForm()
       SplitterGuide(add<platform::Canvas>(QStringLiteral("SplitterGuide"), 0, 0, 1, 1)),
       m_doc(std::make_unique<HelpDocument>()), m_viewHost(*this)
 {
+    m_edit = std::make_unique<EditPage>(*this, PageControl, *m_doc, m_viewHost, *this);
     CreateControls();
     createViews();
     bindEvents();
@@ -105,7 +85,6 @@ VeltorineForm::~VeltorineForm() = default;
 
 void VeltorineForm::createViews()
 {
-    fTopicTreeView = std::make_unique<TTreeView>(*m_doc, m_viewHost, TTreeView::Kind::EditOutline);
     fContentsTreeView = std::make_unique<TTreeView>(*m_doc, m_viewHost, TTreeView::Kind::ContentsTree);
     fContentsTopicView =
         std::make_unique<TTopicView>(*m_doc, m_viewHost, ViewHost::Page::Contents, ContentsTitleLabel);
@@ -131,3 +110,13 @@ bool VeltorineForm::Event_Close()
 }
 
 void VeltorineForm::Timer1_Action() { ScanVeltorineControlFile(); }
+
+bool VeltorineForm::Event_KeyDown(const QString &key)
+{
+    const std::int32_t page = PageControl.value();
+    if (page == static_cast<std::int32_t>(ViewHost::Page::Edit))
+        return m_edit->ShortcutKeys(nullptr, key);
+    if (page == static_cast<std::int32_t>(ViewHost::Page::Contents) && fContentsTreeView)
+        fContentsTreeView->MoveByArrow(key);
+    return false;
+}

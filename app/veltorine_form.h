@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/edit_page.h"
 #include "app/form_view_host.h"
 #include "app/host_commands_parse.h"
 #include "app/t_button_palette.h"
@@ -8,7 +9,6 @@
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
-#include "platform/contextual_menu.h"
 #include "platform/edit_field.h"
 #include "platform/list_box.h"
 #include "platform/page_panel.h"
@@ -51,7 +51,7 @@ enum class DocumentRoad {
 // The program's one document window: four pages (Contents, Index, Edit, General) under a
 // control bar. The window lays out and wires its controls; each page's behaviour lives in
 // its own file. Its operations work whether or not the window is shown.
-class VeltorineForm : public platform::Window, public DocumentHost
+class VeltorineForm : public platform::Window, public DocumentHost, public EditPageHost
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -63,6 +63,7 @@ public:
 
     HelpDocument &doc() { return *m_doc; }
     const HelpDocument &doc() const { return *m_doc; }
+    EditPage &edit() { return *m_edit; }
 
     // Window events
     void Event_Open();
@@ -80,7 +81,7 @@ public:
     QString ChooseFirstDocument() const;
 
     // Layout (form_resize.cpp)
-    void FormResize();
+    void FormResize() override;
 
     // Splitters (splitters.cpp)
     void AdjustContentsSlider(std::int32_t d);
@@ -149,11 +150,9 @@ public:
     bool ContentsTopicImage_MouseDown(std::int32_t x, std::int32_t y);
     bool IndexTopicImage_MouseDown(std::int32_t x, std::int32_t y);
     bool ContentsTreeView_MouseDown(std::int32_t x, std::int32_t y);
-    bool TopicView_MouseDown(std::int32_t x, std::int32_t y);
     void ContentsTopicImage_Paint();
     void IndexTopicImage_Paint();
     void ContentsTreeView_Paint();
-    void TopicView_Paint();
 
     // Back and forward histories (history.cpp)
     void AddTopicToHistory(THistoryRec &history, const QString &title, const QString &keyword);
@@ -171,64 +170,44 @@ public:
     void IndexTreeViewChange();
     void IndexSearchEditChange();
 
-    // Topic editor (topic_editor.cpp, topic_editor_events.cpp, edit_page.cpp)
-    std::int32_t SelectedTopicIndex() const;
-    std::int32_t GetTopicIndex(const QString &title) const;
+    // The Edit page's editor as the window's views, document and commands reach it.
+    std::int32_t SelectedTopicIndex() const override;
     void SaveTopic();
     void LoadTopic();
-    void SetEditState(bool editable);
     void EmptyTopicEditor();
-    void NameEdit_TextChange();
-    void NameEdit_LostFocus();
-    bool BodyMemo_MouseDown(std::int32_t x, std::int32_t y);
-    void BodyMemo_GotFocus();
-    void BodyMemo_LostFocus();
-    void BodyLabelCheckBox_Action();
-
-    // Tag popup and tag insertion (tag_popup.cpp, tag_insertion.cpp)
-    bool TagsBtn_MouseDown(std::int32_t x, std::int32_t y);
-    void BuildTagsPopup();
-    void TagPopup_Action(const QString &item);
-    void DoTagsCmd(const QString &item);
-
-    // Tag-aware selection in the body (tag_selection.cpp)
-    bool DoSmartSelectionTagStart(const QString &text, std::int32_t p) const;
-    bool DoSmartSelection();
-    bool InsideImageActionTableTag(std::int32_t &kind);
 
     // Image tag definition (image_definition.cpp): the image dialog on an image tag's
     // attributes. False, the text unchanged, when cancelled.
-    virtual bool DoImageDefinition(QString &attributes);
+    bool DoImageDefinition(QString &attributes) override;
 
     // The action, table and list dialogs' steps, whose own work comes with those dialogs
     // (authoring_stand_ins.cpp).
-    virtual bool DoActionReference(QString &content);
-    virtual bool DoTableReference(QString &content);
-    virtual bool DoListDefinition(QString &definition);
+    bool DoActionReference(QString &content) override;
+    bool DoTableReference(QString &content) override;
+    bool DoListDefinition(QString &definition) override;
 
     // General page (general_page.cpp)
     void ShowTopicCount();
 
-    // Outline edits (topic_creation.cpp; the commands are declared below). None marks the
-    // document changed: entering the Edit page did.
-    virtual void NameEditChange();
-    virtual QString GetUniqueTopicName();
-    // The outline rebuilt with topic t selected (its parents opened) and loaded for editing;
-    // no row selected when t has none.
-    void selectOutlineTopic(std::int32_t t);
-
-    // Link definitions (link_definition.cpp): the words of a new link tag get a definition
-    // when they have none; false when the author cancelled.
-    virtual bool DoLinkDefinition(QString &words);
+    // The Edit page's host: its dialogs, and what the window shares with it.
+    void NameEditChange() override;
+    QString GetUniqueTopicName() override;
+    bool DoLinkDefinition(QString &words) override;
     // The one link definition dialog, made on first use.
-    LinkDefnDlg &linkDefinitionDialog();
+    LinkDefnDlg &linkDefinitionDialog() override;
+    MoveTopicDlg &moveTopicDlg() override;
+    std::unique_ptr<TGroupDlg> groupDlg() override;
+    bool topicChangeEnabled() const override { return fEnableChangeTopic; }
+    void setTopicChangeEnabled(bool enabled) override { fEnableChangeTopic = enabled; }
+    void renameTopicReferences(const QString &oldTitle, const QString &newTitle) override;
+    void showGlobalLink(std::int32_t i) override;
 
     // Parameter file (parameter_reread.cpp)
     void ForceReadParameterFile();
     void ReadParameterFile();
 
     // Pages and button states (pages.cpp, button_states.cpp)
-    void SetBtnState();
+    void SetBtnState() override;
     void SetReadWriteState();
     void ContentsBtn_Action();
     void IndexBtn_Action();
@@ -267,21 +246,19 @@ public:
     virtual void DoAboutDlg();
     virtual void FontBtnClick();
 
-    // Shortcut keys (shortcut_keys.cpp): field is the Edit page field the key was typed in,
-    // or none. True when the key was consumed.
-    bool ShortcutKeys(platform::EditField *field, const QString &key);
+    // A key typed where no field took it. True when the key was consumed.
     bool Event_KeyDown(const QString &key);
 
-    // Outline commands (topic_creation.cpp, topic_level_commands.cpp, topic_move_command.cpp)
-    virtual void NewBtnClick();
-    virtual void DeleteBtnClick();
+    // Outline commands
+    void NewBtnClick() override;
+    void DeleteBtnClick() override;
     virtual void MoveBtnClick();
     virtual void LeftBtnClick();
     virtual void RightBtnClick();
     virtual void DownBtnClick();
     virtual void UpBtnClick();
 
-    // Group commands and default IDs (group_command.cpp, default_ids_command.cpp)
+    // Group commands and default IDs
     virtual void GroupBtnClick();
     virtual void DefaultIDBtnClick();
 
@@ -351,22 +328,6 @@ public:
     platform::Canvas &IndexTopicImage;
     platform::ScrollBar &IndexScrollBar;
     platform::Canvas &IndexSplitter;
-    platform::StaticText &NameLabel;
-    platform::EditField &NameEdit;
-    platform::EditField &BodyMemo;
-    platform::EditField &KeywordMemo;
-    platform::EditField &ConditionEdit;
-    platform::EditField &IDEdit;
-    platform::CheckBox &BodyLabelCheckBox;
-    platform::BevelButton &TagsBtn;
-    platform::StaticText &LinksLabel;
-    platform::ListBox &StringGrid;
-    platform::StaticText &KeywordsLabel;
-    platform::StaticText &IDLabel;
-    platform::PushButton &NewBtn;
-    platform::PushButton &DeleteBtn;
-    platform::PushButton &MoveBtn;
-    platform::Canvas &EditSplitter;
     platform::StaticText &FileLabel;
     platform::StaticText &StaticText2;
     platform::StaticText &StaticText3;
@@ -378,8 +339,6 @@ public:
     platform::PushButton &SaveFileBtn;
     platform::PushButton &SaveAsBtn;
     platform::PushButton &ListBtn;
-    platform::Canvas &TopicView;
-    platform::ScrollBar &TopicScrollBar;
     platform::Canvas &ContentsTreeView;
     platform::ScrollBar &ContentsTreeScrollBar;
     platform::EditField &IndexTopicMemo;
@@ -390,12 +349,9 @@ public:
     platform::StaticText &IndexLabelPanel;
     platform::StaticText &IndexTitleLabel;
     platform::ListBox &GlobalStringGrid;
-    TButtonPalette &EditPalette;
     platform::PushButton &ImagesBtn;
     platform::PushButton &ConditionalBtn;
-    platform::StaticText &ConditionLabel;
     platform::PushButton &DefaultIDBtn;
-    platform::PushButton &GroupBtn;
     platform::StaticText &TopicCountLabel;
     platform::PushButton &TableBtn;
     platform::PushButton &ActionsBtn;
@@ -408,7 +364,6 @@ public:
     platform::BevelButton &GeneralBtn;
     TButtonPalette &SpeedBtnPalette;
     platform::Timer Timer1;
-    platform::ContextualMenu TagPopup{QStringLiteral("TagPopup")};
     platform::Canvas &BtnSeparator;
     // The guide line of a splitter drag, drawn over the page.
     platform::Canvas &SplitterGuide;
@@ -416,7 +371,6 @@ public:
     // Window-only state
     THistoryRec fContentsHistory;
     THistoryRec fIndexHistory;
-    std::unique_ptr<TTreeView> fTopicTreeView;
     std::unique_ptr<TTreeView> fContentsTreeView;
     std::unique_ptr<TTopicView> fContentsTopicView;
     std::unique_ptr<TTopicView> fIndexTopicView;
@@ -425,14 +379,9 @@ public:
     std::int32_t fLastEditSplitterXPos = 0;
     bool fFirstHelpFileOpened = false;
     bool fEnableChangeTopic = true;
-    QString fOriginalTitle;
-    bool fBodyHasFocus = false;
-    std::int32_t fLastTickInBody = 0;
     bool fRebuildIndex = false;
     std::int32_t fLastActivePage = 0;
     std::int32_t fSimulatedPlatform = 0;
-    QString fDefaultListItemProperties;
-    QString fDefaultImageProperties;
     QString fVeltorineControl;
     // Milliseconds since the epoch; none until the control file is first read.
     std::optional<std::int64_t> fControlFileModificationDate;
@@ -455,27 +404,6 @@ private:
     void leaveEditing();
     void enterIndexPage();
     void bindCommands();
-    void bindShortcutKeys();
-    void bindTopicEditor();
-    // The parts of storing the editor (topic_editor.cpp).
-    void storeLinkGrid(std::int32_t n);
-    void storeKeywords(std::int32_t n);
-    void renameReferences(const QString &oldTitle, const QString &newTitle);
-    void emptyLinkGrid();
-    // While code fills the editor's fields, a change of the title field is no rename.
-    class FillingEditor
-    {
-    public:
-        explicit FillingEditor(VeltorineForm &form);
-        ~FillingEditor();
-        FillingEditor(const FillingEditor &) = delete;
-        FillingEditor &operator=(const FillingEditor &) = delete;
-
-    private:
-        VeltorineForm &m_form;
-        bool m_was;
-    };
-    bool m_fillingEditor = false;
     // The image dialog, made on first use and kept for the window's life.
     ImageDefnDlg &imageDefnDlg();
     std::unique_ptr<ImageDefnDlg> m_imageDefnDlg;
@@ -513,12 +441,9 @@ private:
     void playActionMovie(QString path, std::int32_t x, std::int32_t y);
     void showActionTopic(QString target);
     void openActionAddress(QString address);
-    // One step of the edit palette on the selected topic: the new slot, or 0 when refused.
-    void runLevelCommand(std::int32_t (*step)(HelpDocument &, std::int32_t));
-    // The move dialog, made on first use and kept with the author's choices.
-    MoveTopicDlg &moveTopicDlg();
 
     std::unique_ptr<HelpDocument> m_doc;
+    std::unique_ptr<EditPage> m_edit;
     std::unique_ptr<LinkDefnDlg> m_linkDefnDlg;
     FormViewHost m_viewHost;
     std::unique_ptr<PopupMessageDlg> m_popupMessageDlg;

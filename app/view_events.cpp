@@ -45,20 +45,7 @@ bool VeltorineForm::ContentsTreeView_MouseDown(std::int32_t x, std::int32_t y)
     return true;
 }
 
-bool VeltorineForm::TopicView_MouseDown(std::int32_t x, std::int32_t y)
-{
-    if (fTopicTreeView) {
-        fTopicTreeView->SetCtrlKeys(x, y, true);
-        fTopicTreeView->MouseDown(ViewConst::GetMouseX, ViewConst::GetMouseY);
-    }
-    // Loading the clicked topic put the focus in its title; the outline takes it back, so the
-    // keys typed next (Delete) act on the outline.
-    TopicView.setFocus();
-    return true;
-}
-
 // The topic pages draw only while shown; the trees draw on any page.
 void VeltorineForm::ContentsTopicImage_Paint() { paintOn(fContentsTopicView.get(), ContentsTopicImage, PageControl.value() == 0); }
 void VeltorineForm::IndexTopicImage_Paint() { paintOn(fIndexTopicView.get(), IndexTopicImage, PageControl.value() == 1); }
 void VeltorineForm::ContentsTreeView_Paint() { paintOn(fContentsTreeView.get(), ContentsTreeView, true); }
-void VeltorineForm::TopicView_Paint() { paintOn(fTopicTreeView.get(), TopicView, true); }

@@ -1,5 +1,6 @@
 #include "body_marks.h"
 #include "editor_fixture.h"
+#include "form_control.h"
 
 #include "platform/system_timing.h"
 
@@ -41,16 +42,16 @@ TEST_P(BodyDoubleClick, OpensTheEditorOfTheTagUnderTheCaret)
 {
     const DoubleClickCase &c = GetParam();
     platform::ClockScope clock(1000000, 30);
-    setMarked(form().BodyMemo, QString::fromUtf8(c.body));
+    setMarked(formControl<platform::EditField>(form(), "BodyMemo"), QString::fromUtf8(c.body));
     form().calls.clear();
 
-    form().BodyMemo.click();
+    formControl<platform::EditField>(form(), "BodyMemo").click();
     EXPECT_TRUE(form().calls.isEmpty()) << "a single press opens nothing";
     clock.advance(c.gap);
-    form().BodyMemo.click();
+    formControl<platform::EditField>(form(), "BodyMemo").click();
 
     EXPECT_EQ(form().calls.join(QStringLiteral(" | ")), QString::fromUtf8(c.call));
-    EXPECT_TRUE(form().fBodyHasFocus);
+    EXPECT_TRUE(form().edit().fBodyHasFocus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BodyDoubleClick, ::testing::ValuesIn(kDoubleClicks),

@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "form_control.h"
 
 #include "tests/support/mouse_input.h"
 #include "view/tree_view.h"
@@ -253,7 +254,7 @@ TEST_P(ShortcutKeyCases, ReachTheirCommandsOnlyOnTheEditPage)
     const KeyCase &c = GetParam();
     RecordingForm &form = openRecording();
     form.SetPageControl(c.page);
-    form.SetEditState(true); // as while a topic is selected
+    form.edit().SetEditState(true); // as while a topic is selected
     platform::EditField *field = c.target == Target::Window || c.target == Target::Outline
                                      ? nullptr
                                      : form.find<platform::EditField>(kTargetNames[int(c.target)]);
@@ -262,8 +263,8 @@ TEST_P(ShortcutKeyCases, ReachTheirCommandsOnlyOnTheEditPage)
         field->setText(before);
     QWidget *target = field ? field->widget() : form.contentWidget();
     if (c.target == Target::Outline) {
-        form.TopicView.setFocus();
-        target = form.TopicView.widget();
+        formControl<platform::Canvas>(form, "TopicView").setFocus();
+        target = formControl<platform::Canvas>(form, "TopicView").widget();
     }
 
     sendKey(target, c.key);
@@ -284,11 +285,11 @@ TEST_F(CommandsTest, TypingWhileNoTopicIsSelectedEmptiesTheFieldAndSaysWhy)
 {
     RecordingForm &form = openRecording();
     form.SetPageControl(2);
-    form.SetEditState(false); // no topic selected
-    form.BodyMemo.setText(QStringLiteral("left over"));
+    form.edit().SetEditState(false); // no topic selected
+    formControl<platform::EditField>(form, "BodyMemo").setText(QStringLiteral("left over"));
     answers << QStringLiteral("OK");
-    sendKey(form.BodyMemo.widget(), Qt::Key_A, QStringLiteral("a"));
-    EXPECT_EQ(form.BodyMemo.text(), "");
+    sendKey(formControl<platform::EditField>(form, "BodyMemo").widget(), Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(formControl<platform::EditField>(form, "BodyMemo").text(), "");
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts[0], "NO TOPIC SELECTED.  First click to select the topic you want to edit or click New to "
                         "create a new topic. ");

@@ -1,4 +1,5 @@
 #include "links_form_fixture.h"
+#include "form_control.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(DefaultIDsCommandTest, YesGivesEveryTopicWithoutAnIDItsDefault)
     EXPECT_EQ(doc().fTopicID[2], "21GettingStarted");
     EXPECT_EQ(doc().fTopicID[3], "AB"); // no test for uniqueness
     EXPECT_EQ(doc().fTopicID[4], "AB");
-    EXPECT_EQ(m_form->IDEdit.text(), "Edited");
+    EXPECT_EQ(formControl<platform::EditField>(*m_form, "IDEdit").text(), "Edited");
 }
 
 TEST_F(DefaultIDsCommandTest, NoChangesNothing)
@@ -39,10 +40,10 @@ TEST_F(DefaultIDsCommandTest, NoChangesNothing)
 TEST_F(DefaultIDsCommandTest, AnIDJustTypedIsKept)
 {
     edit("Edited");
-    m_form->IDEdit.setText("typed");
+    formControl<platform::EditField>(*m_form, "IDEdit").setText("typed");
     answers << "Yes";
     m_form->DefaultIDBtnClick();
-    EXPECT_EQ(m_form->IDEdit.text(), "typed");
+    EXPECT_EQ(formControl<platform::EditField>(*m_form, "IDEdit").text(), "typed");
     EXPECT_EQ(doc().fTopicID[5], "typed");
     EXPECT_EQ(doc().fTopicID[2], "21GettingStarted");
 }

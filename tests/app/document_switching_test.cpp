@@ -1,5 +1,6 @@
 #include "platform/binary_stream.h"
 #include "form_fixture.h"
+#include "form_control.h"
 #include "topic_documents.h"
 
 #include "foundation/app_string.h"
@@ -36,7 +37,7 @@ TEST_F(DocumentOpening, MissingDefaultDocumentIsCreatedAtStartUp)
     EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Veltorine.vtrn")));
     EXPECT_EQ(doc().fTopicCount, 0);
     EXPECT_EQ(form.PageControl.value(), 0);
-    EXPECT_EQ(form.StringGrid.listCount(), 50);
+    EXPECT_EQ(formControl<platform::ListBox>(form, "StringGrid").listCount(), 50);
     EXPECT_EQ(form.GlobalStringGrid.listCount(), 2500);
     EXPECT_TRUE(form.GlobalStringGrid.isColumnEditable(1));
     EXPECT_TRUE(titles.isEmpty()) << titles.join(u'|').toStdString();
@@ -319,7 +320,7 @@ TEST_P(ShownAfterASwitch, OnlyTheNewDocumentIsOnView)
     EXPECT_EQ(form.FileLabel.text(), QStringLiteral("File: ") + posix(QStringLiteral("B.vtrn")));
     EXPECT_EQ(form.TopicCountLabel.text(), QStringLiteral("Topic Count: %1").arg(c.topics.size()));
     EXPECT_EQ(form.fContentsTreeView->fCount, std::int32_t(c.topics.size()));
-    EXPECT_EQ(form.fTopicTreeView->fCount, std::int32_t(c.topics.size()));
+    EXPECT_EQ(form.edit().fTopicTreeView->fCount, std::int32_t(c.topics.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 // The Delete, Enter and Ctrl+C keys on the Edit page of a window over the sample document.
 #include "form_fixture.h"
+#include "form_control.h"
 
 #include "platform/clipboard.h"
 #include "tests/support/mouse_input.h"
@@ -34,8 +35,8 @@ protected:
 
     static void clickFirstRow(VeltorineForm &form)
     {
-        clickAt(form.TopicView.widget(), QPoint(60, TTreeView::FirstRowTop + TTreeView::RowHeight / 2));
-        EXPECT_EQ(form.fTopicTreeView->fSelected, 1);
+        clickAt(formControl<platform::Canvas>(form, "TopicView").widget(), QPoint(60, TTreeView::FirstRowTop + TTreeView::RowHeight / 2));
+        EXPECT_EQ(form.edit().fTopicTreeView->fSelected, 1);
     }
 };
 
@@ -70,15 +71,15 @@ TEST_P(DeleteKey, DeletesTheTopicOnlyFromTheOutline)
         EXPECT_EQ(doc().fTopicCount, topics);
         EXPECT_EQ(titles, QStringList()) << "no question";
     } else {
-        EXPECT_TRUE(form.TopicView.hasFocus()) << "the click left the focus on the outline";
-        form.BodyMemo.setText(QStringLiteral("a body, so the delete asks"));
+        EXPECT_TRUE(formControl<platform::Canvas>(form, "TopicView").hasFocus()) << "the click left the focus on the outline";
+        formControl<platform::EditField>(form, "BodyMemo").setText(QStringLiteral("a body, so the delete asks"));
         answers << QStringLiteral("No");
-        typeKey(form.TopicView.widget(), Qt::Key_Delete, kDeleteText);
+        typeKey(formControl<platform::Canvas>(form, "TopicView").widget(), Qt::Key_Delete, kDeleteText);
         EXPECT_EQ(doc().fTopicCount, topics) << "answered No";
         // The answered box leaves the focus on New, as a click on Delete does.
         clickFirstRow(form);
         answers << QStringLiteral("Yes");
-        typeKey(form.TopicView.widget(), Qt::Key_Delete, kDeleteText);
+        typeKey(formControl<platform::Canvas>(form, "TopicView").widget(), Qt::Key_Delete, kDeleteText);
         EXPECT_EQ(doc().fTopicCount, topics - 1) << "answered Yes";
         EXPECT_EQ(titles.size(), 2);
     }
@@ -96,16 +97,16 @@ TEST_F(EditPageKeys, CtrlCInTheBodyCopiesAndEnterStillMakesATopic)
 {
     VeltorineForm &form = openOnFirstTopic();
     const std::int32_t topics = doc().fTopicCount;
-    form.BodyMemo.setFocus();
-    form.BodyMemo.setText(QStringLiteral("copied words"));
-    form.BodyMemo.setSelStart(0);
-    form.BodyMemo.setSelLength(6);
+    formControl<platform::EditField>(form, "BodyMemo").setFocus();
+    formControl<platform::EditField>(form, "BodyMemo").setText(QStringLiteral("copied words"));
+    formControl<platform::EditField>(form, "BodyMemo").setSelStart(0);
+    formControl<platform::EditField>(form, "BodyMemo").setSelLength(6);
     platform::setClipboardText(QString());
-    typeKey(form.BodyMemo.widget(), Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
+    typeKey(formControl<platform::EditField>(form, "BodyMemo").widget(), Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
     EXPECT_EQ(platform::clipboardText(), QStringLiteral("copied"));
     EXPECT_EQ(doc().fTopicCount, topics);
 
-    typeKey(form.BodyMemo.widget(), Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+    typeKey(formControl<platform::EditField>(form, "BodyMemo").widget(), Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
     EXPECT_EQ(doc().fTopicCount, topics + 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_control.h"
 #include "form_fixture.h"
 #include "topic_documents.h"
 
@@ -28,7 +29,7 @@ public:
     bool scriptImage = true; // false: the real image dialog runs
     QString uniqueName = QStringLiteral("Untitled-1");
 
-    void NameEditChange() override { calls << QStringLiteral("NameEditChange ") + NameEdit.text(); }
+    void NameEditChange() override { calls << QStringLiteral("NameEditChange ") + formControl<platform::EditField>(*this, "NameEdit").text(); }
     QString GetUniqueTopicName() override
     {
         calls << QStringLiteral("GetUniqueTopicName");
@@ -84,11 +85,11 @@ protected:
     void select(const QString &title)
     {
         form().SaveTopic();
-        form().fTopicTreeView->SelectByTitle(title);
+        form().edit().fTopicTreeView->SelectByTitle(title);
     }
 
     ScriptedForm &form() { return *m_scripted; }
-    std::int32_t topic(const QString &title) { return form().GetTopicIndex(title); }
+    std::int32_t topic(const QString &title) { return form().edit().GetTopicIndex(title); }
 
     ScriptedForm *m_scripted = nullptr;
 };

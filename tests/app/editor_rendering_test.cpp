@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "form_control.h"
 #include "selected_row.h"
 
 #include "app/image_defn_dlg.h"
@@ -29,23 +30,23 @@ TEST_F(EditorRendering, EditPageAndImageDialogDrawn)
     VeltorineForm &f = form();
     f.show();
     select(QStringLiteral("Setup"));
-    f.BodyMemo.setText(QStringLiteral("Click %B[Install] to start.") + QChar(13) + QStringLiteral("%$[Cap//1//3]"));
-    f.KeywordMemo.setText(QStringLiteral("install") + QChar(13) + QStringLiteral("setup"));
-    f.StringGrid.setCell(0, 0, QStringLiteral("usage"));
-    f.StringGrid.setCell(0, 1, QStringLiteral("Usage"));
-    f.BodyMemo_GotFocus();
+    formControl<platform::EditField>(f, "BodyMemo").setText(QStringLiteral("Click %B[Install] to start.") + QChar(13) + QStringLiteral("%$[Cap//1//3]"));
+    formControl<platform::EditField>(f, "KeywordMemo").setText(QStringLiteral("install") + QChar(13) + QStringLiteral("setup"));
+    formControl<platform::ListBox>(f, "StringGrid").setCell(0, 0, QStringLiteral("usage"));
+    formControl<platform::ListBox>(f, "StringGrid").setCell(0, 1, QStringLiteral("Usage"));
+    f.edit().BodyMemo_GotFocus();
     const QImage page = platform::grabWindow(f);
     ASSERT_FALSE(page.isNull());
     keep(page, QStringLiteral("edit_page_topic"));
-    ASSERT_EQ(f.fTopicTreeView->fSelected, 2);
-    const QPoint band = selectedRowBandPoint(*f.fTopicTreeView, f.TopicView, f.TopicScrollBar);
+    ASSERT_EQ(f.edit().fTopicTreeView->fSelected, 2);
+    const QPoint band = selectedRowBandPoint(*f.edit().fTopicTreeView, formControl<platform::Canvas>(f, "TopicView"), formControl<platform::ScrollBar>(f, "TopicScrollBar"));
     EXPECT_EQ(page.pixelColor(band), platform::highlightColor());
     EXPECT_NE(page.pixelColor(band - QPoint(0, TTreeView::RowHeight)), platform::highlightColor());
-    for (const platform::Control *field : {&f.BodyMemo, &f.KeywordMemo}) {
+    for (const platform::Control *field : {&formControl<platform::EditField>(f, "BodyMemo"), &formControl<platform::EditField>(f, "KeywordMemo")}) {
         EXPECT_TRUE(framed(page, boxOf(*field))) << field->name().toStdString();
         EXPECT_GT(inkIn(page, boxOf(*field)), 100) << field->name().toStdString();
     }
-    EXPECT_GT(inkIn(page, boxOf(f.TagsBtn)), 10);
+    EXPECT_GT(inkIn(page, boxOf(formControl<platform::BevelButton>(f, "TagsBtn"))), 10);
 
     form().scriptImage = false;
     QImage dialog;

@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "form_control.h"
 
 #include <functional>
 #include <ostream>
@@ -90,21 +91,21 @@ TEST_F(FormLayout, OddPageHeightRoundsTheSplittersDown)
     form().setContentBounds(0, 0, 724, 426); // page height 398
     form().FormResize();
     EXPECT_EQ(form().ContentsSplitter.top(), 215);
-    EXPECT_EQ(form().EditSplitter.top(), 215);
+    EXPECT_EQ(formControl<platform::Canvas>(form(), "EditSplitter").top(), 215);
 }
 
 TEST_F(FormLayout, BodyOnlySwitchHidesTheLowerRowsAndShowsThemAllAgain)
 {
-    form().IDEdit.setVisible(false); // hidden by someone else before
-    form().BodyLabelCheckBox.setValue(true);
+    formControl<platform::EditField>(form(), "IDEdit").setVisible(false); // hidden by someone else before
+    formControl<platform::CheckBox>(form(), "BodyLabelCheckBox").setValue(true);
     form().FormResize();
-    EXPECT_EQ(form().BodyMemo.height(), 315);
-    EXPECT_FALSE(form().StringGrid.isVisible());
-    EXPECT_FALSE(form().GroupBtn.isVisible());
+    EXPECT_EQ(formControl<platform::EditField>(form(), "BodyMemo").height(), 315);
+    EXPECT_FALSE(formControl<platform::ListBox>(form(), "StringGrid").isVisible());
+    EXPECT_FALSE(formControl<platform::PushButton>(form(), "GroupBtn").isVisible());
 
-    form().BodyLabelCheckBox.setValue(false);
+    formControl<platform::CheckBox>(form(), "BodyLabelCheckBox").setValue(false);
     form().FormResize();
-    EXPECT_EQ(form().BodyMemo.height(), 107);
+    EXPECT_EQ(formControl<platform::EditField>(form(), "BodyMemo").height(), 107);
     for (const char *name : {"LinksLabel", "StringGrid", "KeywordsLabel", "KeywordMemo", "EditPalette", "IDLabel",
                              "IDEdit", "NewBtn", "DeleteBtn", "MoveBtn", "GroupBtn"})
         EXPECT_TRUE(form().control(QString::fromLatin1(name))->isVisible()) << name;
@@ -130,8 +131,8 @@ TEST_P(SplitterRelease, HoldsTheListPaneEdgeWithinLimits)
 {
     const Release &r = GetParam();
     VeltorineForm &f = form();
-    platform::Control *pane[] = {&f.ContentsTreeView, &f.IndexTreeView, &f.TopicView};
-    platform::Control *grip[] = {&f.ContentsSplitter, &f.IndexSplitter, &f.EditSplitter};
+    platform::Control *pane[] = {&f.ContentsTreeView, &f.IndexTreeView, &formControl<platform::Canvas>(f, "TopicView")};
+    platform::Control *grip[] = {&f.ContentsSplitter, &f.IndexSplitter, &formControl<platform::Canvas>(f, "EditSplitter")};
     const std::function<void()> release[] = {
         [&] { f.ContentsSplitter_MouseDown(3, 5), f.ContentsSplitter_MouseUp(r.x, 5); },
         [&] { f.IndexSplitter_MouseDown(3, 5), f.IndexSplitter_MouseUp(r.x, 5); },
@@ -178,10 +179,10 @@ TEST_F(FormLayout, EditSplitLeavesTheTagButtonAtTheRightEdge)
 {
     VeltorineForm &f = form();
     f.AdjustTopicSlider(30);
-    EXPECT_EQ(f.NameEdit.left(), 252);
-    EXPECT_EQ(f.NameEdit.width(), 463);
-    EXPECT_EQ(f.KeywordMemo.width(), 242);
-    EXPECT_EQ(f.TagsBtn.left(), 693);
+    EXPECT_EQ(formControl<platform::EditField>(f, "NameEdit").left(), 252);
+    EXPECT_EQ(formControl<platform::EditField>(f, "NameEdit").width(), 463);
+    EXPECT_EQ(formControl<platform::EditField>(f, "KeywordMemo").width(), 242);
+    EXPECT_EQ(formControl<platform::BevelButton>(f, "TagsBtn").left(), 693);
 }
 
 TEST_F(FormLayout, GripCursorAndGuideLine)

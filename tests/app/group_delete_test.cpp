@@ -1,3 +1,4 @@
+#include "form_control.h"
 #include "group_fixture.h"
 
 namespace {
@@ -11,15 +12,15 @@ public:
     void DeleteBtnClick() override
     {
         const std::int32_t t = SelectedTopicIndex();
-        calls << QStringLiteral("%1:%2").arg(t).arg(BodyMemo.text());
+        calls << QStringLiteral("%1:%2").arg(t).arg(formControl<platform::EditField>(*this, "BodyMemo").text());
         if (t == 0)
             return;
         HelpDocument &d = doc();
         for (std::int32_t i = t; i < d.fTopicCount; ++i)
             d.CopyTopic(i, i + 1);
         --d.fTopicCount;
-        fTopicTreeView->fSelected = 0;
-        RebuildTree(*fTopicTreeView);
+        edit().fTopicTreeView->fSelected = 0;
+        edit().RebuildTree();
     }
     QStringList calls;
 };
@@ -83,7 +84,7 @@ TEST_F(GroupDeleteTest, NoKeepsEveryTopic)
 TEST_F(GroupDeleteTest, TopicsUnderAClosedParentAreDeletedToo)
 {
     doc().fTopicExpanded[2] = false;
-    m_form->RebuildTree(*m_form->fTopicTreeView);
+    m_form->RebuildTree(*m_form->edit().fTopicTreeView);
     answers << "Yes";
     runGroup(2, 3, [](TGroupDlg &d) { d.DeleteCheckBox.setValue(true); });
     EXPECT_EQ(form().calls, (QStringList{"4:", "3:"}));

@@ -1,4 +1,5 @@
 #include "group_fixture.h"
+#include "form_control.h"
 
 #include "foundation/app_string.h"
 
@@ -35,7 +36,7 @@ TEST_F(GroupTopicOperationsTest, CopyTitleToIndex)
     EXPECT_EQ(keywordsOf(3), QStringList{"Gamma"});
     EXPECT_EQ(keywordsOf(4).size(), HelpDocument::MaxTopicCells);
     EXPECT_EQ(keywordsOf(5), QStringList{"e"});
-    EXPECT_TRUE(m_form->KeywordMemo.text().endsWith("Edited"));
+    EXPECT_TRUE(formControl<platform::EditField>(*m_form, "KeywordMemo").text().endsWith("Edited"));
 }
 
 TEST_F(GroupTopicOperationsTest, DefaultIDsForTopicsWithoutOne)
@@ -47,7 +48,7 @@ TEST_F(GroupTopicOperationsTest, DefaultIDsForTopicsWithoutOne)
     EXPECT_EQ(doc().fTopicID[2], "21GettingStarted");
     EXPECT_EQ(doc().fTopicID[3], "");
     EXPECT_EQ(doc().fTopicID[4], ""); // the editor's field holds it until the topic is stored
-    EXPECT_EQ(m_form->IDEdit.text(), "EditedTopic");
+    EXPECT_EQ(formControl<platform::EditField>(*m_form, "IDEdit").text(), "EditedTopic");
     EXPECT_EQ(doc().fTopicID[5], ""); // outside the range
 }
 
@@ -98,7 +99,7 @@ TEST_F(GroupTopicOperationsTest, LinkMatchingWords)
     EXPECT_EQ(doc().fTopicBody[2].text(), "%@[Print Setup] then setup, %@[Print Setup]");
     EXPECT_EQ(doc().fTopicBody[3].text(), "%B[Setup] %@[Setup]");
     EXPECT_EQ(doc().fTopicBody[4].text(), "Setup");
-    EXPECT_EQ(m_form->BodyMemo.text(), "%@[Setup]");
+    EXPECT_EQ(formControl<platform::EditField>(*m_form, "BodyMemo").text(), "%@[Setup]");
 }
 
 TEST_F(GroupTopicOperationsTest, LinkFirstOccurrenceOnly)
@@ -120,7 +121,7 @@ TEST_F(GroupTopicOperationsTest, ListIDsToDisk)
 {
     openOn({{"A", {}, {}, "alpha"}, {"B", {}, {}, {}}, {"C", {}, {}, "gamma"}, {"D", {}, {}, "delta"}});
     edit("B");
-    m_form->IDEdit.setText("beta");
+    formControl<platform::EditField>(*m_form, "IDEdit").setText("beta");
     AppString::gAppOptions.ReportLineEndings = "Windows";
     answers << QStringLiteral("path:") + posix("ID List.txt");
     runGroup(0, 2, [](TGroupDlg &d) { d.ListIDToDiskCheckBox.setValue(true); });

@@ -95,7 +95,7 @@ TEST_F(ImageDefinition, TheFirstNewImageStartsFromTheReadersDefaults)
         QStringLiteral("CancelBtn"));
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(attributes, "");
-    EXPECT_EQ(form().fDefaultImageProperties, "");
+    EXPECT_EQ(form().edit().fDefaultImageProperties, "");
 }
 
 TEST_F(ImageDefinition, TheNextNewImageStartsFromTheLastOneConfirmed)
@@ -134,7 +134,7 @@ TEST_F(ImageDefinition, TheNextNewImageStartsFromTheLastOneConfirmed)
 // A selected plain text is a caption with the reader's own defaults, not the remembered ones.
 TEST_F(ImageDefinition, ASelectedTextIsACaptionWithTheReadersDefaults)
 {
-    form().fDefaultImageProperties = kFullTag;
+    form().edit().fDefaultImageProperties = kFullTag;
     QString attributes = QStringLiteral("Just words");
     define(
         attributes,
@@ -164,7 +164,7 @@ TEST_F(ImageDefinition, CaptionLinesAreBarsInTheTagAndKeepEveryCharacter)
 
 TEST_F(ImageDefinition, CancelLeavesTheTagAndTheRememberedPropertiesAlone)
 {
-    form().fDefaultImageProperties = QStringLiteral("remembered");
+    form().edit().fDefaultImageProperties = QStringLiteral("remembered");
     QString attributes = kFullTag;
     const bool confirmed = define(
         attributes,
@@ -176,7 +176,7 @@ TEST_F(ImageDefinition, CancelLeavesTheTagAndTheRememberedPropertiesAlone)
         QStringLiteral("CancelBtn"));
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(attributes, kFullTag);
-    EXPECT_EQ(form().fDefaultImageProperties, "remembered");
+    EXPECT_EQ(form().edit().fDefaultImageProperties, "remembered");
 }
 
 // What the dialog cannot show comes back as "Default" or 0; the Linux settings, which it does
@@ -213,8 +213,8 @@ TEST_F(ImageDefinition, StoresWhatTheControlsShow)
     EXPECT_EQ(c.text("Hotspots"), "1,2,3,4,5");
     EXPECT_EQ(c.text("Alignment"), "Center");
     // Remembered without caption, picture and hot spots, everything else as built.
-    EXPECT_EQ(form().fDefaultImageProperties.section(QStringLiteral("//"), 0, 2), "////3");
-    EXPECT_TRUE(form().fDefaultImageProperties.endsWith(QStringLiteral("//9//")));
+    EXPECT_EQ(form().edit().fDefaultImageProperties.section(QStringLiteral("//"), 0, 2), "////3");
+    EXPECT_TRUE(form().edit().fDefaultImageProperties.endsWith(QStringLiteral("//9//")));
 }
 
 TEST_F(ImageDefinition, AFontThatIsNotInstalledComesUpAsDefault)

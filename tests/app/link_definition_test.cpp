@@ -1,4 +1,5 @@
 #include "links_form_fixture.h"
+#include "form_control.h"
 
 #include "app/link_defn_dlg.h"
 #include "foundation/path_helpers.h"
@@ -64,7 +65,7 @@ TEST_F(LinkDefinitionTest, CancelStoresNothing)
     EXPECT_FALSE(m_form->DoLinkDefinition(words));
     EXPECT_EQ(words, "new words");
     EXPECT_EQ(doc().fGlobalLinkCount, 0);
-    EXPECT_EQ(m_form->StringGrid.cell(0, 0), "");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(0, 0), "");
     EXPECT_EQ(m_form->GlobalStringGrid.cell(0, 0), "");
 }
 
@@ -110,8 +111,8 @@ TEST_P(LinkDefinitionOK, StoresTheDefinition)
     target.replace("%F", ViewConst::GetApplicationPath());
 
     if (c.local) {
-        EXPECT_EQ(m_form->StringGrid.cell(0, 0), c.words);
-        EXPECT_EQ(m_form->StringGrid.cell(0, 1), target);
+        EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(0, 0), c.words);
+        EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(0, 1), target);
         EXPECT_EQ(doc().fGlobalLinkCount, 0);
         // In the topic only once the editor stores it.
         EXPECT_EQ(doc().fTopicLinksMatchingWord[1][1], "");
@@ -121,7 +122,7 @@ TEST_P(LinkDefinitionOK, StoresTheDefinition)
         EXPECT_EQ(doc().fGlobalLinksTopicTitle[1], target);
         EXPECT_EQ(m_form->GlobalStringGrid.cell(0, 0), c.words);
         EXPECT_EQ(m_form->GlobalStringGrid.cell(0, 1), target);
-        EXPECT_EQ(m_form->StringGrid.cell(0, 0), "");
+        EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(0, 0), "");
     }
     EXPECT_TRUE(boxTitles.filter("Error").isEmpty()) << boxTexts.join(" | ").toStdString();
 }
@@ -146,29 +147,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LinkDefinitionTest, LocalDefinitionTakesTheFirstEmptyRowOfTheGrid)
 {
     for (int row = 0; row < 3; ++row) {
-        m_form->StringGrid.setCell(row, 0, QStringLiteral("stored %1").arg(row));
-        m_form->StringGrid.setCell(row, 1, "About");
+        formControl<platform::ListBox>(*m_form, "StringGrid").setCell(row, 0, QStringLiteral("stored %1").arg(row));
+        formControl<platform::ListBox>(*m_form, "StringGrid").setCell(row, 1, "About");
     }
-    m_form->StringGrid.setCell(3, 0, "typed words");
-    m_form->StringGrid.setCell(3, 1, "Zebra");
-    m_form->StringGrid.setCell(4, 1, "a title typed without words");
+    formControl<platform::ListBox>(*m_form, "StringGrid").setCell(3, 0, "typed words");
+    formControl<platform::ListBox>(*m_form, "StringGrid").setCell(3, 1, "Zebra");
+    formControl<platform::ListBox>(*m_form, "StringGrid").setCell(4, 1, "a title typed without words");
     answerDialog = [](LinkDefnDlg &d) {
         d.LocalBtn.setValue(true);
         d.OKBtn.push();
     };
     QString words = QStringLiteral("new words");
     EXPECT_TRUE(m_form->DoLinkDefinition(words));
-    EXPECT_EQ(m_form->StringGrid.cell(3, 0), "typed words");
-    EXPECT_EQ(m_form->StringGrid.cell(3, 1), "Zebra");
-    EXPECT_EQ(m_form->StringGrid.cell(4, 1), "a title typed without words");
-    EXPECT_EQ(m_form->StringGrid.cell(5, 0), "new words");
-    EXPECT_EQ(m_form->StringGrid.cell(5, 1), "Setup");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(3, 0), "typed words");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(3, 1), "Zebra");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(4, 1), "a title typed without words");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(5, 0), "new words");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(5, 1), "Setup");
 }
 
 TEST_F(LinkDefinitionTest, FullGridIsReported)
 {
     for (int row = 0; row < 50; ++row)
-        m_form->StringGrid.setCell(row, 0, QStringLiteral("w%1").arg(row));
+        formControl<platform::ListBox>(*m_form, "StringGrid").setCell(row, 0, QStringLiteral("w%1").arg(row));
     answerDialog = [](LinkDefnDlg &d) {
         d.LocalBtn.setValue(true);
         d.OKBtn.push();
@@ -177,7 +178,7 @@ TEST_F(LinkDefinitionTest, FullGridIsReported)
     EXPECT_TRUE(m_form->DoLinkDefinition(words));
     ASSERT_EQ(boxTexts.size(), 1);
     EXPECT_TRUE(boxTexts[0].contains("Exceeded the maximum allowed link definitions for one topic"));
-    EXPECT_EQ(m_form->StringGrid.cell(49, 0), "w49");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(49, 0), "w49");
 }
 
 TEST_F(LinkDefinitionTest, FullGlobalLinksAreReported)
@@ -218,7 +219,7 @@ TEST_F(LinkDefinitionTest, ScopeAndFileFieldCarryOver)
     };
     QString words = QStringLiteral("first");
     EXPECT_TRUE(m_form->DoLinkDefinition(words));
-    EXPECT_EQ(m_form->StringGrid.cell(0, 1), "[Other.vtrn]Other One");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(0, 1), "[Other.vtrn]Other One");
 
     answerDialog = [](LinkDefnDlg &d) {
         EXPECT_TRUE(d.LocalBtn.value());
@@ -231,8 +232,8 @@ TEST_F(LinkDefinitionTest, ScopeAndFileFieldCarryOver)
     };
     words = QStringLiteral("second");
     EXPECT_TRUE(m_form->DoLinkDefinition(words));
-    EXPECT_EQ(m_form->StringGrid.cell(1, 0), "second");
-    EXPECT_EQ(m_form->StringGrid.cell(1, 1), "Setup");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(1, 0), "second");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(1, 1), "Setup");
 }
 
 // The order is the document's setting: chosen in the dialog it holds even after Cancel.

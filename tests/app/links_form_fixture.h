@@ -30,7 +30,7 @@ protected:
     }
 
     // Selects the topic in the Edit outline as a click on its row would, loading it.
-    void edit(const QString &title) { m_form->fTopicTreeView->SelectByTitle(title); }
+    void edit(const QString &title) { m_form->edit().fTopicTreeView->SelectByTitle(title); }
 
     // An outline written as "title:level" words ("Intro:0 Setup:1"); titles hold no blanks.
     static std::vector<TestTopic> outlineTopics(const QString &outline)
@@ -45,7 +45,7 @@ protected:
         std::int32_t i = 0;
         for (const QString &word : outline.split(u' ', Qt::SkipEmptyParts))
             doc().fTopicLevel[++i] = word.section(u':', 1).toInt();
-        m_form->RebuildTree(*m_form->fTopicTreeView);
+        m_form->RebuildTree(*m_form->edit().fTopicTreeView);
     }
     QString outline()
     {

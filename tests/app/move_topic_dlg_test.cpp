@@ -41,8 +41,8 @@ protected:
         VeltorineForm &form = open();
         form.SetPageControl(2);
         setOutline(doc(), outline);
-        form.RebuildTree(*form.fTopicTreeView);
-        form.fTopicTreeView->SelectByTitle(selected);
+        form.RebuildTree(*form.edit().fTopicTreeView);
+        form.edit().fTopicTreeView->SelectByTitle(selected);
         return form;
     }
 

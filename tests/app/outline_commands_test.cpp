@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "form_control.h"
 #include "outline_text.h"
 
 #include "app/move_topic_dlg.h"
@@ -46,7 +47,7 @@ protected:
             form.NewBtnClick();
             break;
         case Command::Delete:
-            form.BodyMemo.setText(QString()); // no question, as the group delete does
+            formControl<platform::EditField>(form, "BodyMemo").setText(QString()); // no question, as the group delete does
             form.DeleteBtnClick();
             break;
         case Command::Left:
@@ -90,7 +91,7 @@ TEST_P(OutlineCommands, GiveTheOutlineAfter)
     VeltorineForm &form = open();
     form.SetPageControl(2);
     setOutline(doc(), QString::fromLatin1(c.before));
-    TTreeView &outline = *form.fTopicTreeView;
+    TTreeView &outline = *form.edit().fTopicTreeView;
     form.RebuildTree(outline);
     outline.fSelected = c.selectedRow;
     form.LoadTopic();
@@ -200,7 +201,7 @@ TEST_F(OutlineEdits, NewTopicIsEmptyShownAndExpanded)
     form.SetPageControl(2);
     setOutline(doc(), QStringLiteral("A:0 B:1 Removed:0"));
     doc().fTopicCount = 2;
-    form.RebuildTree(*form.fTopicTreeView);
+    form.RebuildTree(*form.edit().fTopicTreeView);
     form.NewBtnClick();
     EXPECT_EQ(outlineText(doc()), QStringLiteral("A:0 B:1 Untitled-1:0"));
     const std::int32_t t = form.SelectedTopicIndex();
@@ -225,19 +226,19 @@ TEST_F(OutlineEdits, DeleteAsksWhenTheBodyFieldHasText)
     VeltorineForm &form = open();
     form.SetPageControl(2);
     setOutline(doc(), QStringLiteral("A:0 B:0"));
-    form.RebuildTree(*form.fTopicTreeView);
-    form.fTopicTreeView->fSelected = 2;
-    form.NewBtn.setDefault(false);
+    form.RebuildTree(*form.edit().fTopicTreeView);
+    form.edit().fTopicTreeView->fSelected = 2;
+    formControl<platform::PushButton>(form, "NewBtn").setDefault(false);
 
-    form.BodyMemo.setText(QStringLiteral("Body of B"));
+    formControl<platform::EditField>(form, "BodyMemo").setText(QStringLiteral("Body of B"));
     answers << QStringLiteral("No");
     form.DeleteBtnClick();
     EXPECT_EQ(outlineText(doc()), QStringLiteral("A:0 B:0"));
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts.first().startsWith(QStringLiteral("CONFIRM DELETE."))) << texts.first().toStdString();
-    EXPECT_TRUE(form.NewBtn.isDefault());
+    EXPECT_TRUE(formControl<platform::PushButton>(form, "NewBtn").isDefault());
 
-    form.BodyMemo.setText(QStringLiteral("Body of B"));
+    formControl<platform::EditField>(form, "BodyMemo").setText(QStringLiteral("Body of B"));
     answers << QStringLiteral("Yes");
     form.DeleteBtnClick();
     EXPECT_EQ(outlineText(doc()), QStringLiteral("A:0"));
@@ -252,8 +253,8 @@ TEST_F(OutlineEdits, FullDocumentRefusesANewTopic)
     doc().fTopicCount = HelpDocument::MaxTopics;
     for (std::int32_t i = 1; i <= HelpDocument::MaxTopics; ++i)
         doc().fTopicTitle[i] = QStringLiteral("T") + QString::number(i);
-    form.RebuildTree(*form.fTopicTreeView);
-    form.fTopicTreeView->fSelected = 1;
+    form.RebuildTree(*form.edit().fTopicTreeView);
+    form.edit().fTopicTreeView->fSelected = 1;
     answers << QStringLiteral("OK");
     form.NewBtnClick();
     EXPECT_EQ(doc().fTopicCount, HelpDocument::MaxTopics);
@@ -268,12 +269,12 @@ TEST_F(OutlineEdits, TitleFollowsTheTitleField)
     VeltorineForm &form = open();
     form.SetPageControl(2);
     setOutline(doc(), QStringLiteral("A:0 B:0"));
-    form.RebuildTree(*form.fTopicTreeView);
-    form.NameEdit.setText(QStringLiteral("Nobody"));
+    form.RebuildTree(*form.edit().fTopicTreeView);
+    formControl<platform::EditField>(form, "NameEdit").setText(QStringLiteral("Nobody"));
     form.NameEditChange();
     EXPECT_EQ(outlineText(doc()), QStringLiteral("A:0 B:0"));
-    form.fTopicTreeView->fSelected = 2;
-    form.NameEdit.setText(QStringLiteral("Beta & Co"));
+    form.edit().fTopicTreeView->fSelected = 2;
+    formControl<platform::EditField>(form, "NameEdit").setText(QStringLiteral("Beta & Co"));
     form.NameEditChange();
     EXPECT_EQ(outlineText(doc()), QStringLiteral("A:0 Beta & Co:0"));
 }

@@ -1,6 +1,7 @@
 // The Edit page's outline lights the row it holds selected, as the canvas paints it, after
 // every road that changes the selection: Delete and Move act on the row that is lit.
 #include "form_fixture.h"
+#include "form_control.h"
 #include "topic_documents.h"
 
 #include "app/move_topic_dlg.h"
@@ -31,16 +32,16 @@ class OutlineHighlight : public FormFixture, public ::testing::WithParamInterfac
 {
 public:
     VeltorineForm &form() { return *m_form; }
-    TTreeView &outline() { return *m_form->fTopicTreeView; }
+    TTreeView &outline() { return *m_form->edit().fTopicTreeView; }
 
     // A press on the outline's canvas in the middle of the row, right of its title.
     void click(int row)
     {
-        const QPointF at(120, TTreeView::FirstRowTop + TTreeView::RowHeight * (row - 1) + 5 - form().TopicScrollBar.value());
+        const QPointF at(120, TTreeView::FirstRowTop + TTreeView::RowHeight * (row - 1) + 5 - formControl<platform::ScrollBar>(form(), "TopicScrollBar").value());
         QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form().TopicView.widget(), &press);
+        QApplication::sendEvent(formControl<platform::Canvas>(form(), "TopicView").widget(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(form().TopicView.widget(), &release);
+        QApplication::sendEvent(formControl<platform::Canvas>(form(), "TopicView").widget(), &release);
     }
 
     // Moves a topic in the Move dialog, naming both by their popup rows.
@@ -59,7 +60,7 @@ public:
     // The rows the canvas paints lit, by the highlight colour at the right of each row.
     QList<int> litRows()
     {
-        platform::Canvas &canvas = form().TopicView;
+        platform::Canvas &canvas = formControl<platform::Canvas>(form(), "TopicView");
         QImage image(canvas.width(), canvas.height(), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -67,7 +68,7 @@ public:
         painter.end();
         QList<int> lit;
         for (int r = 1; r <= outline().fCount; ++r) {
-            const int y = TTreeView::FirstRowTop + TTreeView::RowHeight * (r - 1) + 5 - form().TopicScrollBar.value();
+            const int y = TTreeView::FirstRowTop + TTreeView::RowHeight * (r - 1) + 5 - formControl<platform::ScrollBar>(form(), "TopicScrollBar").value();
             if (y >= 0 && y < image.height() && image.pixelColor(image.width() - 4, y) == platform::highlightColor())
                 lit << r;
         }
@@ -83,8 +84,8 @@ protected:
         open();
         form().SetPageControl(2);
         ASSERT_EQ(outline().fCount, 5);
-        ASSERT_GT(form().TopicView.height(), TTreeView::RowHeight * 6) << "every row shows";
-        ASSERT_GT(form().TopicView.width(), 124) << "a click at 120 only selects";
+        ASSERT_GT(formControl<platform::Canvas>(form(), "TopicView").height(), TTreeView::RowHeight * 6) << "every row shows";
+        ASSERT_GT(formControl<platform::Canvas>(form(), "TopicView").width(), 124) << "a click at 120 only selects";
     }
 };
 
@@ -93,9 +94,9 @@ TEST_P(OutlineHighlight, LightsTheSelectedRowAtOnce)
     GetParam().steps(*this);
     const TTreeView &tree = outline();
     EXPECT_EQ(litRows(), tree.fSelected == 0 ? QList<int>() : QList<int>{tree.fSelected});
-    EXPECT_EQ(form().NameEdit.text(), QString::fromUtf8(GetParam().editorTitle));
+    EXPECT_EQ(formControl<platform::EditField>(form(), "NameEdit").text(), QString::fromUtf8(GetParam().editorTitle));
     if (tree.fSelected != 0) {
-        EXPECT_EQ(doc().fTopicTitle[tree.fList[std::size_t(tree.fSelected)]], form().NameEdit.text());
+        EXPECT_EQ(doc().fTopicTitle[tree.fList[std::size_t(tree.fSelected)]], formControl<platform::EditField>(form(), "NameEdit").text());
     }
 }
 
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         HighlightCase{"Delete",
                       [](OutlineHighlight &f) {
                           f.click(4);
-                          f.form().BodyMemo.setText(QString()); // deleted without a question
+                          formControl<platform::EditField>(f.form(), "BodyMemo").setText(QString()); // deleted without a question
                           f.form().DeleteBtnClick();
                       },
                       "Topic 5"},

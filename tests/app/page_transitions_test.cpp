@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "form_control.h"
 
 #include "view/tree_view.h"
 
@@ -85,7 +86,7 @@ protected:
         VeltorineForm &form = open();
         m_shown = appendTopic(kShown);
         form.RebuildTree(*form.fContentsTreeView);
-        form.RebuildTree(*form.fTopicTreeView);
+        form.RebuildTree(*form.edit().fTopicTreeView);
 
         const int from = GetParam().from;
         form.SetPageControl(from);
@@ -97,13 +98,13 @@ protected:
             form.ShowContentsTopic(kShown, false);
             break;
         case 2:
-            form.fTopicTreeView->SelectByTitle(kShown);
-            form.NameEdit.setText(kShown); // as the editor shows the selected topic
+            form.edit().fTopicTreeView->SelectByTitle(kShown);
+            formControl<platform::EditField>(form, "NameEdit").setText(kShown); // as the editor shows the selected topic
             break;
         default:
             break;
         }
-        m_outlineBefore = form.fTopicTreeView->fSelected;
+        m_outlineBefore = form.edit().fTopicTreeView->fSelected;
         m_contentsBefore = form.ContentsTitleLabel.text();
 
         m_probe = appendTopic(kProbe);
@@ -170,17 +171,17 @@ TEST_P(PageTransitions, DoTheirRefreshWork)
         EXPECT_EQ(buttons[page]->value(), page == t.to) << kPageNames[page];
 
     EXPECT_EQ(doc().fModified, t.marksModified);
-    EXPECT_EQ(lists(*form.fTopicTreeView, m_probe), t.rebuildsOutline);
+    EXPECT_EQ(lists(*form.edit().fTopicTreeView, m_probe), t.rebuildsOutline);
     switch (t.outline) {
     case Outline::Kept:
-        EXPECT_EQ(form.fTopicTreeView->fSelected, m_outlineBefore);
+        EXPECT_EQ(form.edit().fTopicTreeView->fSelected, m_outlineBefore);
         break;
     case Outline::SelectsTitle:
-        EXPECT_EQ(selectedTitle(doc(), *form.fTopicTreeView), kShown);
-        EXPECT_EQ(form.EditPalette.top(), form.PageControl.height() - 70);
+        EXPECT_EQ(selectedTitle(doc(), *form.edit().fTopicTreeView), kShown);
+        EXPECT_EQ(formControl<TButtonPalette>(form, "EditPalette").top(), form.PageControl.height() - 70);
         break;
     case Outline::SelectsNothing:
-        EXPECT_EQ(form.fTopicTreeView->fSelected, 0);
+        EXPECT_EQ(form.edit().fTopicTreeView->fSelected, 0);
         break;
     }
 
@@ -317,10 +318,10 @@ TEST_F(ButtonStates, PrintNeedsATopicAndFindAViewingPage)
     EXPECT_TRUE(enabled(6)) << "Index with a topic";
 
     form.SetPageControl(2);
-    form.fTopicTreeView->fSelected = 0;
+    form.edit().fTopicTreeView->fSelected = 0;
     form.SetBtnState();
     EXPECT_FALSE(enabled(6)) << "Edit without a selected row";
-    form.fTopicTreeView->SelectByTitle(title);
+    form.edit().fTopicTreeView->SelectByTitle(title);
     form.SetBtnState();
     EXPECT_TRUE(enabled(6)) << "Edit with a selected row";
     EXPECT_FALSE(enabled(3));

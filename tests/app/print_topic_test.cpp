@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "form_control.h"
 
 #include "app/print_topic.h"
 #include "foundation/app_string.h"
@@ -185,7 +186,7 @@ TEST_F(TopicPrinting, EditPagePrintsTheBodyText)
 {
     VeltorineForm &form = *m_form;
     form.SetPageControl(2);
-    form.BodyMemo.setText(QStringLiteral("<b>raw body</b>"));
+    formControl<platform::EditField>(form, "BodyMemo").setText(QStringLiteral("<b>raw body</b>"));
     platform::ResponderScope scope([&](platform::ModalRun &run) {
         kinds.push_back(run.kind());
         run.answer(pdf());

@@ -1,5 +1,6 @@
 #include "body_marks.h"
 #include "editor_fixture.h"
+#include "form_control.h"
 
 #include <ostream>
 
@@ -130,12 +131,12 @@ TEST_P(TagInsertion, InsertsOrEditsTheTag)
     const InsertionCase &c = GetParam();
     if (c.step.dialog != Dialog::None)
         answerOf(c.step.dialog) = {c.step.confirm, c.step.content ? QString::fromUtf8(c.step.content) : QString()};
-    setMarked(form().BodyMemo, QString::fromUtf8(c.before));
+    setMarked(formControl<platform::EditField>(form(), "BodyMemo"), QString::fromUtf8(c.before));
     form().calls.clear();
 
-    form().DoTagsCmd(QString::fromUtf8(c.item));
+    form().edit().tags().DoTagsCmd(QString::fromUtf8(c.item));
 
-    EXPECT_EQ(marked(form().BodyMemo), QString::fromUtf8(c.after));
+    EXPECT_EQ(marked(formControl<platform::EditField>(form(), "BodyMemo")), QString::fromUtf8(c.after));
     EXPECT_EQ(form().calls.join(QStringLiteral(" | ")), QString::fromUtf8(c.call));
     EXPECT_EQ(texts.join(QString()).contains(QStringLiteral("NESTED TAG.")), c.nested) << texts.join(QString()).toStdString();
     EXPECT_EQ(texts.size(), c.nested ? 1 : 0);
@@ -149,9 +150,9 @@ using TagCommand = EditorFixture;
 // The dialogs look at the model: it holds what the editor shows before any of them runs.
 TEST_F(TagCommand, StoresTheEditedTopicFirst)
 {
-    form().BodyMemo.setText(QStringLiteral("typed, not stored yet"));
-    form().BodyMemo.setSelStart(0);
-    form().DoTagsCmd(QString::fromUtf8(kBold));
+    formControl<platform::EditField>(form(), "BodyMemo").setText(QStringLiteral("typed, not stored yet"));
+    formControl<platform::EditField>(form(), "BodyMemo").setSelStart(0);
+    form().edit().tags().DoTagsCmd(QString::fromUtf8(kBold));
     EXPECT_EQ(doc().fTopicBody[topic(QStringLiteral("Intro"))].text(), "typed, not stored yet");
 }
 
@@ -168,8 +169,8 @@ protected:
             if (choice.isEmpty() || !run.choose(choice))
                 run.cancel();
         });
-        form().TagsBtn.setVisible(true);
-        form().TagsBtn.push();
+        formControl<platform::BevelButton>(form(), "TagsBtn").setVisible(true);
+        formControl<platform::BevelButton>(form(), "TagsBtn").push();
         return rows;
     }
 };
@@ -202,16 +203,16 @@ TEST_F(TagPopup, NamedCustomStylesFollowInTheirOrder)
 TEST_F(TagPopup, TheChosenRowIsInserted)
 {
     doc().fCustomTagTagName[3] = QStringLiteral("Q&A");
-    setMarked(form().BodyMemo, QStringLiteral("Ask {this}"));
+    setMarked(formControl<platform::EditField>(form(), "BodyMemo"), QStringLiteral("Ask {this}"));
     pressTagButton(QStringLiteral("Q&A %3[custom style]"));
-    EXPECT_EQ(marked(form().BodyMemo), QStringLiteral("Ask %3[thi^s]"));
+    EXPECT_EQ(marked(formControl<platform::EditField>(form(), "BodyMemo")), QStringLiteral("Ask %3[thi^s]"));
 }
 
 TEST_F(TagPopup, DismissingItChangesNothing)
 {
-    setMarked(form().BodyMemo, QStringLiteral("Ask {this}"));
+    setMarked(formControl<platform::EditField>(form(), "BodyMemo"), QStringLiteral("Ask {this}"));
     pressTagButton(QString());
-    EXPECT_EQ(marked(form().BodyMemo), QStringLiteral("Ask {this}"));
+    EXPECT_EQ(marked(formControl<platform::EditField>(form(), "BodyMemo")), QStringLiteral("Ask {this}"));
 }
 
 } // namespace

@@ -56,7 +56,7 @@ protected:
 
     VeltorineForm &place(const SelectionCase &c)
     {
-        setMarked(s_form->BodyMemo, QString::fromUtf8(c.body));
+        setMarked(formControl<platform::EditField>(*s_form, "BodyMemo"), QString::fromUtf8(c.body));
         return *s_form;
     }
 
@@ -69,19 +69,19 @@ TEST_P(TagSelection, SelectsTheTextOfTheEnclosingTag)
 {
     const SelectionCase &c = GetParam();
     VeltorineForm &form = place(c);
-    const int startBefore = form.BodyMemo.selStart();
-    const int lengthBefore = form.BodyMemo.selLength();
+    const int startBefore = formControl<platform::EditField>(form, "BodyMemo").selStart();
+    const int lengthBefore = formControl<platform::EditField>(form, "BodyMemo").selLength();
 
-    EXPECT_EQ(form.DoSmartSelection(), c.inside);
+    EXPECT_EQ(form.edit().tags().DoSmartSelection(), c.inside);
 
     if (c.inside) {
-        const QString body = form.BodyMemo.text();
-        EXPECT_EQ(form.BodyMemo.selText(), QString::fromUtf8(c.selected));
-        EXPECT_EQ(body.at(form.BodyMemo.selStart() - 1), u'[');
-        EXPECT_EQ(body.at(form.BodyMemo.selStart() + form.BodyMemo.selLength()), u']');
+        const QString body = formControl<platform::EditField>(form, "BodyMemo").text();
+        EXPECT_EQ(formControl<platform::EditField>(form, "BodyMemo").selText(), QString::fromUtf8(c.selected));
+        EXPECT_EQ(body.at(formControl<platform::EditField>(form, "BodyMemo").selStart() - 1), u'[');
+        EXPECT_EQ(body.at(formControl<platform::EditField>(form, "BodyMemo").selStart() + formControl<platform::EditField>(form, "BodyMemo").selLength()), u']');
     } else {
-        EXPECT_EQ(form.BodyMemo.selStart(), startBefore);
-        EXPECT_EQ(form.BodyMemo.selLength(), lengthBefore);
+        EXPECT_EQ(formControl<platform::EditField>(form, "BodyMemo").selStart(), startBefore);
+        EXPECT_EQ(formControl<platform::EditField>(form, "BodyMemo").selLength(), lengthBefore);
     }
 }
 
@@ -90,7 +90,7 @@ TEST_P(TagSelection, ReportsTheImageActionTableOrListTagUnderADoubleClick)
     const SelectionCase &c = GetParam();
     VeltorineForm &form = place(c);
     std::int32_t kind = -1;
-    EXPECT_EQ(form.InsideImageActionTableTag(kind), c.kind != 0);
+    EXPECT_EQ(form.edit().tags().InsideImageActionTableTag(kind), c.kind != 0);
     EXPECT_EQ(kind, c.kind != 0 ? c.kind : -1);
 }
 
@@ -101,14 +101,14 @@ TEST(TagStart, IsAPercentATagLetterAndABracket)
 {
     VeltorineForm form;
     const QString text = QStringLiteral("%B[ %z[ %9[ x[ %%[ [");
-    EXPECT_TRUE(form.DoSmartSelectionTagStart(text, 3));
-    EXPECT_FALSE(form.DoSmartSelectionTagStart(text, 7)); // z is no tag letter
-    EXPECT_TRUE(form.DoSmartSelectionTagStart(text, 11));
-    EXPECT_FALSE(form.DoSmartSelectionTagStart(text, 14));
-    EXPECT_FALSE(form.DoSmartSelectionTagStart(text, 18));
-    EXPECT_FALSE(form.DoSmartSelectionTagStart(QStringLiteral("%B["), 2));
-    EXPECT_FALSE(form.DoSmartSelectionTagStart(QStringLiteral("%B["), 4));
-    EXPECT_FALSE(form.DoSmartSelectionTagStart(QStringLiteral("%B["), 0));
+    EXPECT_TRUE(form.edit().tags().DoSmartSelectionTagStart(text, 3));
+    EXPECT_FALSE(form.edit().tags().DoSmartSelectionTagStart(text, 7)); // z is no tag letter
+    EXPECT_TRUE(form.edit().tags().DoSmartSelectionTagStart(text, 11));
+    EXPECT_FALSE(form.edit().tags().DoSmartSelectionTagStart(text, 14));
+    EXPECT_FALSE(form.edit().tags().DoSmartSelectionTagStart(text, 18));
+    EXPECT_FALSE(form.edit().tags().DoSmartSelectionTagStart(QStringLiteral("%B["), 2));
+    EXPECT_FALSE(form.edit().tags().DoSmartSelectionTagStart(QStringLiteral("%B["), 4));
+    EXPECT_FALSE(form.edit().tags().DoSmartSelectionTagStart(QStringLiteral("%B["), 0));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "form_control.h"
 
 #include "app/t_button_palette.h"
 #include "document/links.h"
@@ -46,33 +47,33 @@ TEST_F(TopicEditor, LoadsEveryFieldOfTheSelectedTopic)
     d.fTopicKeywords[setup][2] = QStringLiteral("first steps");
     testing_links::addLocal(d, setup, QStringLiteral("usage"), QStringLiteral("Usage"));
     // A row the previous topic left is emptied.
-    form().StringGrid.setCell(7, 0, QStringLiteral("left over"));
+    formControl<platform::ListBox>(form(), "StringGrid").setCell(7, 0, QStringLiteral("left over"));
 
     select(QStringLiteral("Setup"));
 
     VeltorineForm &f = form();
-    EXPECT_EQ(f.NameEdit.text(), "Setup");
-    EXPECT_EQ(f.fOriginalTitle, "Setup");
-    EXPECT_EQ(f.ConditionEdit.text(), "Mac & !Beta");
-    EXPECT_EQ(f.BodyMemo.text(), QStringLiteral("First line") + kCR + QStringLiteral("%B[second]"));
-    EXPECT_EQ(f.KeywordMemo.text(), QStringLiteral("install") + kCR + QStringLiteral("first steps"));
-    EXPECT_EQ(f.IDEdit.text(), d.fTopicID[setup]);
-    EXPECT_EQ(f.IDEdit.selStart(), 0);
-    EXPECT_EQ(f.StringGrid.cell(0, 0), "usage");
-    EXPECT_EQ(f.StringGrid.cell(0, 1), "Usage");
-    EXPECT_EQ(f.StringGrid.cell(7, 0), "");
-    EXPECT_FALSE(f.NameEdit.isReadOnly());
-    EXPECT_FALSE(f.BodyMemo.isReadOnly());
-    EXPECT_TRUE(f.StringGrid.isEnabled());
+    EXPECT_EQ(formControl<platform::EditField>(f, "NameEdit").text(), "Setup");
+    EXPECT_EQ(f.edit().editor().fOriginalTitle, "Setup");
+    EXPECT_EQ(formControl<platform::EditField>(f, "ConditionEdit").text(), "Mac & !Beta");
+    EXPECT_EQ(formControl<platform::EditField>(f, "BodyMemo").text(), QStringLiteral("First line") + kCR + QStringLiteral("%B[second]"));
+    EXPECT_EQ(formControl<platform::EditField>(f, "KeywordMemo").text(), QStringLiteral("install") + kCR + QStringLiteral("first steps"));
+    EXPECT_EQ(formControl<platform::EditField>(f, "IDEdit").text(), d.fTopicID[setup]);
+    EXPECT_EQ(formControl<platform::EditField>(f, "IDEdit").selStart(), 0);
+    EXPECT_EQ(formControl<platform::ListBox>(f, "StringGrid").cell(0, 0), "usage");
+    EXPECT_EQ(formControl<platform::ListBox>(f, "StringGrid").cell(0, 1), "Usage");
+    EXPECT_EQ(formControl<platform::ListBox>(f, "StringGrid").cell(7, 0), "");
+    EXPECT_FALSE(formControl<platform::EditField>(f, "NameEdit").isReadOnly());
+    EXPECT_FALSE(formControl<platform::EditField>(f, "BodyMemo").isReadOnly());
+    EXPECT_TRUE(formControl<platform::ListBox>(f, "StringGrid").isEnabled());
 }
 
 TEST_F(TopicEditor, StoresWhatTheFieldsShowIntoTheSelectedTopic)
 {
     VeltorineForm &f = form();
     select(QStringLiteral("Setup"));
-    f.ConditionEdit.setText(QStringLiteral("not parsed ((("));
-    f.BodyMemo.setText(QStringLiteral("Line one") + kCR + QStringLiteral("Line two"));
-    f.IDEdit.setText(QStringLiteral("  spaced id "));
+    formControl<platform::EditField>(f, "ConditionEdit").setText(QStringLiteral("not parsed ((("));
+    formControl<platform::EditField>(f, "BodyMemo").setText(QStringLiteral("Line one") + kCR + QStringLiteral("Line two"));
+    formControl<platform::EditField>(f, "IDEdit").setText(QStringLiteral("  spaced id "));
 
     select(QStringLiteral("Usage"));
 
@@ -85,7 +86,7 @@ TEST_F(TopicEditor, StoresWhatTheFieldsShowIntoTheSelectedTopic)
 TEST_F(TopicEditor, StoringSetsNoModifiedFlag)
 {
     doc().fModified = false;
-    form().BodyMemo.setText(QStringLiteral("changed"));
+    formControl<platform::EditField>(form(), "BodyMemo").setText(QStringLiteral("changed"));
     form().SaveTopic();
     EXPECT_EQ(doc().fTopicBody[topic(QStringLiteral("Intro"))].text(), "changed");
     EXPECT_FALSE(doc().fModified);
@@ -121,8 +122,8 @@ TEST_P(KeywordStoring, StoresOneKeywordALine)
     // Cells a longer list left behind must not show through.
     for (std::int32_t k = 1; k <= HelpDocument::MaxTopicCells; ++k)
         doc().fTopicKeywords[intro][k] = QStringLiteral("old");
-    form().KeywordMemo.setText(c.lines.join(kCR));
-    form().IDEdit.setText(QStringLiteral("kept after the notice"));
+    formControl<platform::EditField>(form(), "KeywordMemo").setText(c.lines.join(kCR));
+    formControl<platform::EditField>(form(), "IDEdit").setText(QStringLiteral("kept after the notice"));
 
     form().SaveTopic();
 
@@ -141,14 +142,14 @@ TEST_F(TopicEditor, LinkRowsWithoutWordsAreDroppedAndTheListEnded)
     const std::int32_t intro = topic(QStringLiteral("Intro"));
     for (std::int32_t k = 1; k <= 4; ++k)
         testing_links::addLocal(doc(), intro, QStringLiteral("old %1").arg(k), QStringLiteral("Old"));
-    f.StringGrid.setCell(0, 0, QStringLiteral("setting up"));
-    f.StringGrid.setCell(0, 1, QStringLiteral("Setup"));
-    f.StringGrid.setCell(1, 0, QString());
-    f.StringGrid.setCell(1, 1, QStringLiteral("Title without words"));
-    f.StringGrid.setCell(2, 0, QStringLiteral("no target"));
-    f.StringGrid.setCell(2, 1, QString());
+    formControl<platform::ListBox>(f, "StringGrid").setCell(0, 0, QStringLiteral("setting up"));
+    formControl<platform::ListBox>(f, "StringGrid").setCell(0, 1, QStringLiteral("Setup"));
+    formControl<platform::ListBox>(f, "StringGrid").setCell(1, 0, QString());
+    formControl<platform::ListBox>(f, "StringGrid").setCell(1, 1, QStringLiteral("Title without words"));
+    formControl<platform::ListBox>(f, "StringGrid").setCell(2, 0, QStringLiteral("no target"));
+    formControl<platform::ListBox>(f, "StringGrid").setCell(2, 1, QString());
     for (int row = 3; row < 50; ++row)
-        f.StringGrid.setCell(row, 0, QString());
+        formControl<platform::ListBox>(f, "StringGrid").setCell(row, 0, QString());
 
     f.SaveTopic();
 
@@ -160,10 +161,10 @@ TEST_F(TopicEditor, LinkRowsWithoutWordsAreDroppedAndTheListEnded)
 
     select(QStringLiteral("Setup"));
     select(QStringLiteral("Intro"));
-    EXPECT_EQ(f.StringGrid.cell(1, 0), "no target");
-    EXPECT_EQ(f.StringGrid.cell(1, 1), "");
-    EXPECT_EQ(f.StringGrid.cell(2, 0), "");
-    EXPECT_EQ(f.StringGrid.cell(2, 1), "");
+    EXPECT_EQ(formControl<platform::ListBox>(f, "StringGrid").cell(1, 0), "no target");
+    EXPECT_EQ(formControl<platform::ListBox>(f, "StringGrid").cell(1, 1), "");
+    EXPECT_EQ(formControl<platform::ListBox>(f, "StringGrid").cell(2, 0), "");
+    EXPECT_EQ(formControl<platform::ListBox>(f, "StringGrid").cell(2, 1), "");
 }
 
 TEST_F(TopicEditor, FiftyLinksFillEveryRowAndWriteNoEnd)
@@ -172,7 +173,7 @@ TEST_F(TopicEditor, FiftyLinksFillEveryRowAndWriteNoEnd)
     for (std::int32_t k = 1; k <= 50; ++k)
         testing_links::addLocal(doc(), setup, QStringLiteral("w%1").arg(k), QStringLiteral("Intro"));
     select(QStringLiteral("Setup"));
-    EXPECT_EQ(form().StringGrid.cell(49, 0), "w50");
+    EXPECT_EQ(formControl<platform::ListBox>(form(), "StringGrid").cell(49, 0), "w50");
 
     form().SaveTopic();
 
@@ -183,25 +184,25 @@ TEST_F(TopicEditor, FiftyLinksFillEveryRowAndWriteNoEnd)
 TEST_F(TopicEditor, NothingSelectedLeavesTheEditorEmptyAndClosed)
 {
     VeltorineForm &f = form();
-    f.StringGrid.setCell(3, 1, QStringLiteral("shown"));
-    f.fTopicTreeView->fSelected = 0;
+    formControl<platform::ListBox>(f, "StringGrid").setCell(3, 1, QStringLiteral("shown"));
+    f.edit().fTopicTreeView->fSelected = 0;
 
-    f.SetEditState(false);
+    f.edit().SetEditState(false);
 
-    for (platform::EditField *field : {&f.NameEdit, &f.ConditionEdit, &f.BodyMemo, &f.KeywordMemo, &f.IDEdit}) {
+    for (platform::EditField *field : {&formControl<platform::EditField>(f, "NameEdit"), &formControl<platform::EditField>(f, "ConditionEdit"), &formControl<platform::EditField>(f, "BodyMemo"), &formControl<platform::EditField>(f, "KeywordMemo"), &formControl<platform::EditField>(f, "IDEdit")}) {
         EXPECT_EQ(field->text(), "") << field->name().toStdString();
         EXPECT_TRUE(field->isReadOnly()) << field->name().toStdString();
     }
-    EXPECT_EQ(f.StringGrid.cell(3, 1), "");
-    EXPECT_FALSE(f.StringGrid.isEnabled());
-    EXPECT_FALSE(f.DeleteBtn.isEnabled());
-    EXPECT_FALSE(f.MoveBtn.isEnabled());
-    EXPECT_TRUE(f.NewBtn.isEnabled());
-    EXPECT_TRUE(f.GroupBtn.isEnabled());
-    EXPECT_FALSE(f.TagsBtn.isVisible());
+    EXPECT_EQ(formControl<platform::ListBox>(f, "StringGrid").cell(3, 1), "");
+    EXPECT_FALSE(formControl<platform::ListBox>(f, "StringGrid").isEnabled());
+    EXPECT_FALSE(formControl<platform::PushButton>(f, "DeleteBtn").isEnabled());
+    EXPECT_FALSE(formControl<platform::PushButton>(f, "MoveBtn").isEnabled());
+    EXPECT_TRUE(formControl<platform::PushButton>(f, "NewBtn").isEnabled());
+    EXPECT_TRUE(formControl<platform::PushButton>(f, "GroupBtn").isEnabled());
+    EXPECT_FALSE(formControl<platform::BevelButton>(f, "TagsBtn").isVisible());
     for (std::int32_t tool = 1; tool <= 4; ++tool)
-        EXPECT_FALSE(f.EditPalette.GetEnable(tool)) << tool;
-    EXPECT_TRUE(f.EditPalette.GetEnable(5));
+        EXPECT_FALSE(formControl<TButtonPalette>(f, "EditPalette").GetEnable(tool)) << tool;
+    EXPECT_TRUE(formControl<TButtonPalette>(f, "EditPalette").GetEnable(5));
     // Emptying the title is no rename of any topic.
     EXPECT_FALSE(form().calls.join(kCR).contains(QStringLiteral("NameEditChange")));
     EXPECT_EQ(doc().fTopicTitle[1], "Intro");
@@ -210,24 +211,24 @@ TEST_F(TopicEditor, NothingSelectedLeavesTheEditorEmptyAndClosed)
 TEST_F(TopicEditor, TheTagButtonShowsWhileTheBodyIsEditedWithTheFocus)
 {
     VeltorineForm &f = form();
-    f.BodyMemo_GotFocus();
-    EXPECT_TRUE(f.TagsBtn.isVisible());
-    EXPECT_TRUE(f.DeleteBtn.isEnabled());
-    EXPECT_TRUE(f.MoveBtn.isEnabled());
-    f.BodyMemo_LostFocus();
-    EXPECT_FALSE(f.TagsBtn.isVisible());
+    f.edit().BodyMemo_GotFocus();
+    EXPECT_TRUE(formControl<platform::BevelButton>(f, "TagsBtn").isVisible());
+    EXPECT_TRUE(formControl<platform::PushButton>(f, "DeleteBtn").isEnabled());
+    EXPECT_TRUE(formControl<platform::PushButton>(f, "MoveBtn").isEnabled());
+    f.edit().BodyMemo_LostFocus();
+    EXPECT_FALSE(formControl<platform::BevelButton>(f, "TagsBtn").isVisible());
 }
 
 TEST_F(TopicEditor, BodyOnlyHidesTheTopicButtonsAndCannotMove)
 {
     VeltorineForm &f = form();
-    f.BodyLabelCheckBox.setValue(true);
-    f.SetEditState(true);
-    EXPECT_FALSE(f.NewBtn.isVisible());
-    EXPECT_FALSE(f.DeleteBtn.isVisible());
-    EXPECT_FALSE(f.EditPalette.isVisible());
-    EXPECT_FALSE(f.MoveBtn.isEnabled());
-    EXPECT_GT(f.BodyMemo.height(), 250); // the body took the page
+    formControl<platform::CheckBox>(f, "BodyLabelCheckBox").setValue(true);
+    f.edit().SetEditState(true);
+    EXPECT_FALSE(formControl<platform::PushButton>(f, "NewBtn").isVisible());
+    EXPECT_FALSE(formControl<platform::PushButton>(f, "DeleteBtn").isVisible());
+    EXPECT_FALSE(formControl<TButtonPalette>(f, "EditPalette").isVisible());
+    EXPECT_FALSE(formControl<platform::PushButton>(f, "MoveBtn").isEnabled());
+    EXPECT_GT(formControl<platform::EditField>(f, "BodyMemo").height(), 250); // the body took the page
 }
 
 TEST_F(TopicEditor, TheSelectedTopicIsThePagesOwn)
@@ -243,53 +244,53 @@ TEST_F(TopicEditor, TheSelectedTopicIsThePagesOwn)
     EXPECT_EQ(f.SelectedTopicIndex(), topic(QStringLiteral("Usage")));
     f.PageControl.setValue(3);
     EXPECT_EQ(f.SelectedTopicIndex(), topic(QStringLiteral("Usage")));
-    f.fTopicTreeView->fSelected = 0;
+    f.edit().fTopicTreeView->fSelected = 0;
     EXPECT_EQ(f.SelectedTopicIndex(), 0);
 }
 
 TEST_F(TopicEditor, TitlesAreFoundIgnoringCaseTheEarlierFirst)
 {
     doc().fTopicTitle[3] = QStringLiteral("SETUP");
-    EXPECT_EQ(form().GetTopicIndex(QStringLiteral("setup")), 2);
-    EXPECT_EQ(form().GetTopicIndex(QStringLiteral("SETUP")), 2);
-    EXPECT_EQ(form().GetTopicIndex(QStringLiteral("Missing")), 0);
+    EXPECT_EQ(form().edit().GetTopicIndex(QStringLiteral("setup")), 2);
+    EXPECT_EQ(form().edit().GetTopicIndex(QStringLiteral("SETUP")), 2);
+    EXPECT_EQ(form().edit().GetTopicIndex(QStringLiteral("Missing")), 0);
     doc().fTopicCount = 0;
-    EXPECT_EQ(form().GetTopicIndex(QStringLiteral("setup")), 0);
+    EXPECT_EQ(form().edit().GetTopicIndex(QStringLiteral("setup")), 0);
 }
 
 TEST_F(TopicEditor, WhileTopicChangesAreOffNothingIsStoredOrLoaded)
 {
     VeltorineForm &f = form();
     f.fEnableChangeTopic = false;
-    f.BodyMemo.setText(QStringLiteral("typed"));
+    formControl<platform::EditField>(f, "BodyMemo").setText(QStringLiteral("typed"));
     f.SaveTopic();
     EXPECT_EQ(doc().fTopicBody[1].text(), "Body of Intro");
 
-    f.fTopicTreeView->SelectByTitle(QStringLiteral("Setup"));
-    EXPECT_EQ(f.NameEdit.text(), "Intro");
-    EXPECT_EQ(f.BodyMemo.text(), "typed");
+    f.edit().fTopicTreeView->SelectByTitle(QStringLiteral("Setup"));
+    EXPECT_EQ(formControl<platform::EditField>(f, "NameEdit").text(), "Intro");
+    EXPECT_EQ(formControl<platform::EditField>(f, "BodyMemo").text(), "typed");
 }
 
 TEST_F(TopicEditor, OnlyTypingInTheTitleFollowsItLive)
 {
     EXPECT_FALSE(form().calls.join(kCR).contains(QStringLiteral("NameEditChange")));
     QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
-    form().NameEdit.setSelStart(5);
-    QApplication::sendEvent(form().NameEdit.widget(), &key);
+    formControl<platform::EditField>(form(), "NameEdit").setSelStart(5);
+    QApplication::sendEvent(formControl<platform::EditField>(form(), "NameEdit").widget(), &key);
     EXPECT_EQ(form().calls, QStringList{QStringLiteral("NameEditChange Intros")});
 }
 
 TEST_F(TopicEditor, ATitleLeftEmptyGetsAFreeName)
 {
-    form().NameEdit.setText(QString());
+    formControl<platform::EditField>(form(), "NameEdit").setText(QString());
     form().calls.clear();
-    form().NameEdit_LostFocus();
-    EXPECT_EQ(form().NameEdit.text(), "Untitled-1");
+    form().edit().NameEdit_LostFocus();
+    EXPECT_EQ(formControl<platform::EditField>(form(), "NameEdit").text(), "Untitled-1");
     EXPECT_EQ(form().calls,
               (QStringList{QStringLiteral("GetUniqueTopicName"), QStringLiteral("NameEditChange Untitled-1")}));
 
     form().calls.clear();
-    form().NameEdit_LostFocus();
+    form().edit().NameEdit_LostFocus();
     EXPECT_TRUE(form().calls.isEmpty());
 }
 

@@ -138,7 +138,7 @@ TEST_F(ImportButton, ClipboardTopicsAreAddedCountedAndOutlined)
     EXPECT_EQ(form.TopicCountLabel.text(), QStringLiteral("Topic Count: %1").arg(before + 2));
     EXPECT_EQ(doc().fTopicTitle[before + 2], QStringLiteral("Imported two"));
     // The outline shows them at its end.
-    const TTreeView &outline = *form.fTopicTreeView;
+    const TTreeView &outline = *form.edit().fTopicTreeView;
     ASSERT_GE(outline.fCount, 2);
     EXPECT_EQ(outline.fList[std::size_t(outline.fCount)], before + 2);
     EXPECT_EQ(outline.fList[std::size_t(outline.fCount - 1)], before + 1);

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "form_control.h"
 
 #include "tests/support/link_definitions.h"
 
@@ -45,7 +46,7 @@ class TopicRename : public EditorFixture, public ::testing::WithParamInterface<R
 protected:
     void rename(const QString &title)
     {
-        form().NameEdit.setText(title);
+        formControl<platform::EditField>(form(), "NameEdit").setText(title);
         form().SaveTopic();
     }
 };
@@ -74,7 +75,7 @@ TEST_F(TopicRenameOnPages, ALetterCaseChangeRenamesNothing)
 {
     testing_links::addGlobal(doc(), QStringLiteral("set up"), QStringLiteral("Setup"));
     select(QStringLiteral("Setup"));
-    form().NameEdit.setText(QStringLiteral("SETUP"));
+    formControl<platform::EditField>(form(), "NameEdit").setText(QStringLiteral("SETUP"));
     form().SaveTopic();
     EXPECT_EQ(doc().fTopicTitle[2], "SETUP");
     EXPECT_EQ(doc().fGlobalLinksTopicTitle[1], "Setup");
@@ -86,9 +87,9 @@ TEST_F(TopicRenameOnPages, TheEditedTopicsOwnLinksFollow)
 {
     testing_links::addLocal(doc(), 2, QStringLiteral("this page"), QStringLiteral("Setup"));
     select(QStringLiteral("Setup"));
-    form().NameEdit.setText(QStringLiteral("Installation"));
+    formControl<platform::EditField>(form(), "NameEdit").setText(QStringLiteral("Installation"));
     form().SaveTopic();
-    EXPECT_EQ(form().StringGrid.cell(0, 1), "Installation");
+    EXPECT_EQ(formControl<platform::ListBox>(form(), "StringGrid").cell(0, 1), "Installation");
 
     form().SaveTopic();
     EXPECT_EQ(doc().fTopicLinksTopicTitle[2][1], "Installation");
@@ -101,7 +102,7 @@ TEST_F(TopicRenameOnPages, GlobalLinksTypedOnTheGeneralPageSurviveTheRename)
     testing_links::addGlobal(doc(), QStringLiteral("set up"), QStringLiteral("Setup"));
     form().LoadGlobalTopicLinks(doc());
     select(QStringLiteral("Setup"));
-    form().NameEdit.setText(QStringLiteral("Installation"));
+    formControl<platform::EditField>(form(), "NameEdit").setText(QStringLiteral("Installation"));
     form().SetPageControl(3);
     form().GlobalStringGrid.setCell(1, 0, QStringLiteral("start"));
     form().GlobalStringGrid.setCell(1, 1, QStringLiteral("Intro"));

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "form_control.h"
 
 #include "tests/support/golden.h"
 
@@ -36,30 +37,30 @@ TEST_F(TypedTopic, IsSavedAsTyped)
     VeltorineForm &f = form();
     select(QStringLiteral("Setup"));
 
-    selectAll(f.NameEdit);
-    type(f.NameEdit, QStringLiteral("Installing Veltorine"));
-    type(f.ConditionEdit, QStringLiteral("Mac"));
+    selectAll(formControl<platform::EditField>(f, "NameEdit"));
+    type(formControl<platform::EditField>(f, "NameEdit"), QStringLiteral("Installing Veltorine"));
+    type(formControl<platform::EditField>(f, "ConditionEdit"), QStringLiteral("Mac"));
 
-    selectAll(f.BodyMemo);
-    type(f.BodyMemo, QStringLiteral("First steps:\rClick "));
-    f.BodyMemo_GotFocus(); // the body has the focus: the tag button shows
-    ASSERT_TRUE(f.TagsBtn.isVisible());
+    selectAll(formControl<platform::EditField>(f, "BodyMemo"));
+    type(formControl<platform::EditField>(f, "BodyMemo"), QStringLiteral("First steps:\rClick "));
+    f.edit().BodyMemo_GotFocus(); // the body has the focus: the tag button shows
+    ASSERT_TRUE(formControl<platform::BevelButton>(f, "TagsBtn").isVisible());
     {
         platform::ResponderScope menu([](platform::ModalRun &run) {
             if (!run.choose(QStringLiteral("BOLD %B[bold text]")))
                 run.cancel();
         });
-        f.TagsBtn.push();
+        formControl<platform::BevelButton>(f, "TagsBtn").push();
     }
-    type(f.BodyMemo, QStringLiteral("Install"));
-    f.BodyMemo.setSelStart(int(f.BodyMemo.text().size()));
-    type(f.BodyMemo, QStringLiteral("and read the usage.\rGrüße, ünïcödé ✓"));
+    type(formControl<platform::EditField>(f, "BodyMemo"), QStringLiteral("Install"));
+    formControl<platform::EditField>(f, "BodyMemo").setSelStart(int(formControl<platform::EditField>(f, "BodyMemo").text().size()));
+    type(formControl<platform::EditField>(f, "BodyMemo"), QStringLiteral("and read the usage.\rGrüße, ünïcödé ✓"));
 
     // The link grid's cell editor writes the cells.
-    f.StringGrid.setCell(0, 0, QStringLiteral("usage"));
-    f.StringGrid.setCell(0, 1, QStringLiteral("Usage"));
-    type(f.KeywordMemo, QStringLiteral("install\r  first steps  \r\rsetup"));
-    type(f.IDEdit, QStringLiteral("install-id"));
+    formControl<platform::ListBox>(f, "StringGrid").setCell(0, 0, QStringLiteral("usage"));
+    formControl<platform::ListBox>(f, "StringGrid").setCell(0, 1, QStringLiteral("Usage"));
+    type(formControl<platform::EditField>(f, "KeywordMemo"), QStringLiteral("install\r  first steps  \r\rsetup"));
+    type(formControl<platform::EditField>(f, "IDEdit"), QStringLiteral("install-id"));
 
     f.SaveFileBtn.push();
 
