@@ -14,21 +14,12 @@ void VeltorineForm::SetFontAndSize()
     const std::int32_t size = font.size;
     const std::int32_t page = PageControl.value();
 
-    ContentsTitleLabel.setTextFont(family, 18);
-    ContentsTopicMemo.setTextFont(family, size);
-    if (page == 0 && m_viewsBound) {
-        fContentsTreeView->AdjustSize();
-        fContentsTopicView->AdjustSize();
-    }
-    IndexTreeView.setTextFont(family, size);
-    IndexTitleLabel.setTextFont(family, 18);
-    IndexTopicMemo.setTextFont(family, size);
-    if (page == 1 && m_viewsBound)
-        fIndexTopicView->AdjustSize();
+    m_contents->setTopicFont(family, size);
+    m_index->setTopicFont(family, size);
     if (page == 2 && m_viewsBound)
         fTopicTreeView->AdjustSize();
     for (platform::Control *c : std::initializer_list<platform::Control *>{
-             &BodyMemo, &StringGrid, &KeywordMemo, &NameEdit, &IDEdit, &GlobalStringGrid, &IndexSearchEdit})
+             &BodyMemo, &StringGrid, &KeywordMemo, &NameEdit, &IDEdit, &GlobalStringGrid})
         c->setTextFont(family, size);
 }
 

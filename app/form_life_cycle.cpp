@@ -79,9 +79,8 @@ void VeltorineForm::FormCreate(const QString &namedDocument)
     fContentsHistory = THistoryRec();
     fIndexHistory = THistoryRec();
     fTopicTreeView->Init(&TopicView, &TopicScrollBar);
-    fContentsTreeView->Init(&ContentsTreeView, &ContentsTreeScrollBar);
-    fContentsTopicView->Init(&ContentsTopicImage, &ContentsScrollBar);
-    fIndexTopicView->Init(&IndexTopicImage, &IndexScrollBar);
+    m_contents->bindViews();
+    m_index->bindViews();
     m_viewsBound = true;
     fContentsHistory.fForContents = true;
     ClearHistory(fContentsHistory);

@@ -28,7 +28,7 @@ public:
     // the program ended.
     void close() override { m_form.FormClose(); }
     platform::Window &window() override { return m_form; }
-    platform::Canvas &firstTopicCanvas() override { return m_form.ContentsTopicImage; }
+    platform::Canvas &firstTopicCanvas() override { return m_form.contents().topicCanvas(); }
 
     VeltorineForm &form() { return m_form; }
 

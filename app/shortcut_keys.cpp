@@ -40,8 +40,8 @@ bool VeltorineForm::ShortcutKeys(platform::EditField *field, const QString &key)
         return true;
     }
     if (page == 0) {
-        if (fContentsTreeView)
-            fContentsTreeView->MoveByArrow(key);
+        if (m_contents->fContentsTreeView)
+            m_contents->fContentsTreeView->MoveByArrow(key);
         return false;
     }
     if (field && field->isReadOnly()) {

@@ -39,7 +39,7 @@ VeltorineForm::FillingEditor::~FillingEditor() { m_form.m_fillingEditor = m_was;
 
 std::int32_t VeltorineForm::SelectedTopicIndex() const
 {
-    const TTreeView &tree = PageControl.value() == kContentsPageOfEditor ? *fContentsTreeView : *fTopicTreeView;
+    const TTreeView &tree = PageControl.value() == kContentsPageOfEditor ? *m_contents->fContentsTreeView : *fTopicTreeView;
     if (tree.fSelected <= 0 || tree.fSelected >= std::int32_t(tree.fList.size()))
         return 0;
     return tree.fList[std::size_t(tree.fSelected)];

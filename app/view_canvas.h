@@ -6,6 +6,9 @@
 
 #include <functional>
 
+// Puts the view's page on the canvas it draws on.
+void paintViewOn(TView &view, const platform::Canvas &canvas);
+
 // Binds a view to the canvas it draws on and its scroll bar: it paints while its page shows,
 // a click reaches it in view coordinates with the keys and the double-click state set first
 // (handled also while the view is not there yet), and the bar scrolls it. afterClick runs
@@ -15,11 +18,8 @@ void bindViewCanvas(platform::Canvas &canvas, platform::ScrollBar &bar, std::fun
                     std::function<bool()> pageShows, std::function<void()> afterClick = {})
 {
     canvas.onPaint = [&canvas, view, pageShows](platform::Graphics &) {
-        View *v = view();
-        if (!v || !pageShows())
-            return;
-        v->refreshCanvas(0, 0, canvas.width(), canvas.height());
-        v->refreshBackground();
+        if (View *v = view(); v && pageShows())
+            paintViewOn(*v, canvas);
     };
     canvas.onMouseDown = [view, afterClick](int x, int y) {
         if (View *v = view()) {
