@@ -3,6 +3,7 @@
 // filled from the stored text, and searched by typing in the Index page.
 #include "app/veltorine_form.h"
 #include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 #include "bench/bench_application.h"
 #include "document/help_document.h"
 #include "foundation/running_platform.h"
@@ -74,7 +75,7 @@ void BM_TypeAheadSelectsFirstMatch(benchmark::State &state)
         state.ResumeTiming();
         formControl<platform::EditField>(form, "IndexSearchEdit").setText(typed[next++ % typed.size()]);
     }
-    if (formControl<platform::ListBox>(form, "IndexTreeView").listIndex() < 0)
+    if (keywordList(form).listIndex() < 0)
         state.SkipWithError("nothing was selected");
     state.SetLabel("wall per text change, 2,000 keyword rows, goal < 16 ms");
 }
@@ -85,7 +86,7 @@ void BM_BuildKeywordTreeWithProgress(benchmark::State &state)
     VeltorineForm &form = *indexed().form;
     for (auto _ : state)
         form.index().BuildKeywordTree();
-    if (formControl<platform::ListBox>(form, "IndexTreeView").listCount() != kVocabulary)
+    if (keywordList(form).listCount() != kVocabulary)
         state.SkipWithError("not every keyword has a row");
     state.SetLabel("wall, 2,500 topics x 50 keywords, goal < 1 s");
 }
@@ -114,7 +115,7 @@ void BM_PreCompiledKeywordTree(benchmark::State &state)
     VeltorineForm &form = *indexed().form;
     for (auto _ : state)
         form.index().PreCompiledKeywordTree();
-    if (formControl<platform::ListBox>(form, "IndexTreeView").listCount() != kVocabulary)
+    if (keywordList(form).listCount() != kVocabulary)
         state.SkipWithError("not every keyword has a row");
     state.SetLabel("wall, 2,000 keyword rows, goal < 100 ms");
 }

@@ -1,5 +1,6 @@
 #include "action_fixture.h"
 #include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 
 #include "foundation/strings.h"
 #include "view/topic_view.h"
@@ -38,7 +39,7 @@ TEST_P(ExternalLinkClicks, OpenTheDocumentOrChangeNothing)
     form.LoadGlobalTopicLinks(doc());
     form.SetPageControl(c.page);
     const bool onContents = c.page == 0;
-    platform::StaticText &label = onContents ? formControl<platform::StaticText>(form, "ContentsTitleLabel") : formControl<platform::StaticText>(form, "IndexTitleLabel");
+    platform::StaticText &label = onContents ? contentsTitle(form) : indexTitle(form);
     TTopicView &view = onContents ? *form.contents().fContentsTopicView : *form.index().fIndexTopicView;
     // Shown anew, with its link.
     if (onContents) {

@@ -1,7 +1,7 @@
 // How the main window's controls are set up: what its labels show and how far its scroll
 // bars step.
 #include "form_fixture.h"
-#include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 #include "topic_documents.h"
 #include "view/tree_view.h"
 
@@ -32,7 +32,7 @@ TEST_F(FormControls, TitleLabelsShowTheTitleAsWritten)
     const QString title = QStringLiteral("Q & A && more");
     form.contents().fContentsTreeView->SelectByTitle(title);
     form.ShowContentsTopic(title, false);
-    for (const platform::StaticText *label : {&formControl<platform::StaticText>(form, "ContentsTitleLabel"), &formControl<platform::StaticText>(form, "IndexTitleLabel")}) {
+    for (const platform::StaticText *label : {&contentsTitle(form), &indexTitle(form)}) {
         SCOPED_TRACE(label->name().toStdString());
         EXPECT_EQ(label->text(), QStringLiteral("Q && A &&&& more"));
         EXPECT_EQ(shown(*label), title);

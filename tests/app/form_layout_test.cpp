@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 #include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 
 #include <functional>
 #include <ostream>
@@ -131,8 +132,9 @@ TEST_P(SplitterRelease, HoldsTheListPaneEdgeWithinLimits)
 {
     const Release &r = GetParam();
     VeltorineForm &f = form();
-    platform::Control *pane[] = {&formControl<platform::Canvas>(f, "ContentsTreeView"), &formControl<platform::ListBox>(f, "IndexTreeView"), &f.TopicView};
-    platform::Control *grip[] = {&formControl<platform::Canvas>(f, "ContentsSplitter"), &formControl<platform::Canvas>(f, "IndexSplitter"), &f.EditSplitter};
+    platform::Control *pane[] = {&formControl<platform::Canvas>(f, "ContentsTreeView"), &keywordList(f), &f.TopicView};
+    platform::Control *grip[] = {&formControl<platform::Canvas>(f, "ContentsSplitter"),
+                                 &formControl<platform::Canvas>(f, "IndexSplitter"), &f.EditSplitter};
     const std::function<void()> release[] = {
         [&] { f.ContentsSplitter_MouseDown(3, 5), f.ContentsSplitter_MouseUp(r.x, 5); },
         [&] { f.IndexSplitter_MouseDown(3, 5), f.IndexSplitter_MouseUp(r.x, 5); },
@@ -156,7 +158,7 @@ TEST_F(FormLayout, ContentsSplitMovesTheContentPaneAndSurvivesResizing)
     f.contents().AdjustContentsSlider(40);
     EXPECT_EQ(formControl<platform::Canvas>(f, "ContentsTopicImage").left(), 220);
     EXPECT_EQ(formControl<platform::Canvas>(f, "ContentsTopicImage").width(), 487);
-    EXPECT_EQ(formControl<platform::StaticText>(f, "ContentsTitleLabel").left(), formControl<platform::StaticText>(f, "ContentsLabelPanel").left() + 5);
+    EXPECT_EQ(contentsTitle(f).left(), formControl<platform::StaticText>(f, "ContentsLabelPanel").left() + 5);
     f.setContentBounds(0, 0, 900, 500);
     f.FormResize();
     EXPECT_EQ(formControl<platform::Canvas>(f, "ContentsTreeView").width(), 188);
@@ -170,9 +172,9 @@ TEST_F(FormLayout, IndexSplitWidensTheSearchFieldWithTheList)
     VeltorineForm &f = form();
     f.index().AdjustIndexSlider(-20);
     EXPECT_EQ(formControl<platform::EditField>(f, "IndexSearchEdit").width(), 141);
-    EXPECT_EQ(formControl<platform::ListBox>(f, "IndexTreeView").width(), 141);
+    EXPECT_EQ(keywordList(f).width(), 141);
     EXPECT_EQ(formControl<platform::StaticText>(f, "SearchTitle").width(), 161);
-    EXPECT_EQ(formControl<platform::StaticText>(f, "IndexTitleLabel").left(), formControl<platform::StaticText>(f, "IndexLabelPanel").left() + 4);
+    EXPECT_EQ(indexTitle(f).left(), formControl<platform::StaticText>(f, "IndexLabelPanel").left() + 4);
 }
 
 TEST_F(FormLayout, EditSplitLeavesTheTagButtonAtTheRightEdge)

@@ -1,6 +1,6 @@
 // The host command language, every form of it, run against the main window offscreen.
 #include "app/host_commands_geometry.h"
-#include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 #include "app/host_commands_parse.h"
 #include "form_fixture.h"
 #include "topic_documents.h"
@@ -61,9 +61,9 @@ void introThenGeneralPage(VeltorineForm &form)
 void indexKeywordOfDetails(VeltorineForm &form)
 {
     form.SetPageControl(1);
-    for (int row = 0; row < formControl<platform::ListBox>(form, "IndexTreeView").listCount(); ++row) {
-        if (formControl<platform::ListBox>(form, "IndexTreeView").list(row) == QLatin1String("more"))
-            formControl<platform::ListBox>(form, "IndexTreeView").setListIndex(row);
+    for (int row = 0; row < keywordList(form).listCount(); ++row) {
+        if (keywordList(form).list(row) == QLatin1String("more"))
+            keywordList(form).setListIndex(row);
     }
 }
 void indexWithoutSelection(VeltorineForm &form) { form.SetPageControl(1); }
@@ -102,7 +102,7 @@ TEST_P(HostCommands, RepliesAndActsAsTheLanguageSays)
     const CommandCase &c = GetParam();
     VeltorineForm &form = open();
     form.setContentBounds(kStart.left(), kStart.top(), kStart.width(), kStart.height());
-    ASSERT_EQ(formControl<platform::StaticText>(form, "ContentsTitleLabel").text(), QStringLiteral("Contents"));
+    ASSERT_EQ(contentsTitle(form).text(), QStringLiteral("Contents"));
     if (c.arrange)
         c.arrange(form);
     doc().fParameterCount = 77;
@@ -137,7 +137,7 @@ TEST_P(HostCommands, RepliesAndActsAsTheLanguageSays)
         EXPECT_EQ(doc().fHelpFileName, withApp(*e.file));
     }
     if (e.shown) {
-        EXPECT_EQ(formControl<platform::StaticText>(form, "ContentsTitleLabel").text(), *e.shown);
+        EXPECT_EQ(contentsTitle(form).text(), *e.shown);
     }
     if (e.reread) {
         EXPECT_EQ(doc().fParameterCount != 77, *e.reread);

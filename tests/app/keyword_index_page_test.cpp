@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 #include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 #include "topic_documents.h"
 
 #include "app/progress_window.h"
@@ -40,15 +41,15 @@ protected:
 
     QString selectedText() const
     {
-        const int row = formControl<platform::ListBox>(*m_form, "IndexTreeView").listIndex();
-        return row < 0 ? QString() : formControl<platform::ListBox>(*m_form, "IndexTreeView").list(row);
+        const int row = keywordList(*m_form).listIndex();
+        return row < 0 ? QString() : keywordList(*m_form).list(row);
     }
 
     // Every row the list selects, and so draws selected.
     QStringList selectedRows() const
     {
         QStringList rows;
-        for (const QTreeWidgetItem *item : static_cast<QTreeWidget *>(formControl<platform::ListBox>(*m_form, "IndexTreeView").widget())->selectedItems())
+        for (const QTreeWidgetItem *item : static_cast<QTreeWidget *>(keywordList(*m_form).widget())->selectedItems())
             rows << item->text(0);
         return rows;
     }
@@ -139,7 +140,7 @@ TEST_P(IndexFromStoredText, FillsClosedKeywordRowsThatOpenIntoTheirTitles)
     doc().fPreCompiledIndexMacOSX = true;
     doc().fIndexMacOSX = QString::fromUtf8(c.text);
     form.index().PreCompiledKeywordTree();
-    platform::ListBox &list = formControl<platform::ListBox>(form, "IndexTreeView");
+    platform::ListBox &list = keywordList(form);
     EXPECT_EQ(rowsOf(list), QString::fromUtf8(c.closed));
     for (int r = 0; r < list.listCount(); ++r) {
         EXPECT_TRUE(list.isFolder(r)) << r;
@@ -174,7 +175,7 @@ TEST_F(KeywordIndex, LiveBuildFillsTheRowsTheStoredTextDoes)
     topics.push_back({QStringLiteral("Other printing"), {QStringLiteral("printing"), QStringLiteral("Fonts"), QStringLiteral("Fonts")}, {}, {}});
     VeltorineForm &form = openWith(topics);
     form.index().BuildKeywordTree();
-    const QString live = rowsOf(formControl<platform::ListBox>(form, "IndexTreeView"), true);
+    const QString live = rowsOf(keywordList(form), true);
     // Case variants sit side by side in the order the exchange sort leaves them.
     EXPECT_EQ(live, QStringLiteral("Alpha=One<|>Two|beta=Two|Fonts=Other printing|Mac key=Mac|"
                                    "printing=Printing topic<|>Other printing|Printing=Printing topic<|>Other printing|"
@@ -184,7 +185,7 @@ TEST_F(KeywordIndex, LiveBuildFillsTheRowsTheStoredTextDoes)
 
     doc().fIndexMacOSX = form.GetPreCompiledIndex(doc(), PlatformCode::MacOSX);
     form.index().PreCompiledKeywordTree();
-    EXPECT_EQ(rowsOf(formControl<platform::ListBox>(form, "IndexTreeView"), true), live);
+    EXPECT_EQ(rowsOf(keywordList(form), true), live);
 }
 
 TEST_F(KeywordIndex, ClickingAKeywordShowsItsFirstTopicAndATopicRowItsTopic)
@@ -192,14 +193,14 @@ TEST_F(KeywordIndex, ClickingAKeywordShowsItsFirstTopicAndATopicRowItsTopic)
     VeltorineForm &form = openWith(twoTopics());
     form.SetPageControl(1);
     form.ClearHistory(form.fIndexHistory);
-    platform::ListBox &list = formControl<platform::ListBox>(form, "IndexTreeView");
+    platform::ListBox &list = keywordList(form);
     list.setListIndex(0);
     EXPECT_EQ(rowsOf(list), QStringLiteral("Alpha|One|Two|beta"));
     EXPECT_EQ(selectedText(), QStringLiteral("One"));
-    EXPECT_EQ(formControl<platform::StaticText>(form, "IndexTitleLabel").text(), QStringLiteral("One"));
+    EXPECT_EQ(indexTitle(form).text(), QStringLiteral("One"));
     EXPECT_EQ(form.fIndexHistory.fCount, 1) << "shown once";
     list.setListIndex(2);
-    EXPECT_EQ(formControl<platform::StaticText>(form, "IndexTitleLabel").text(), QStringLiteral("Two"));
+    EXPECT_EQ(indexTitle(form).text(), QStringLiteral("Two"));
     EXPECT_EQ(form.fIndexHistory.fKeywords[2], QStringLiteral("Alpha"));
     list.setListIndex(3);
     EXPECT_EQ(rowsOf(list), QStringLiteral("Alpha|One|Two|beta|Two"));
@@ -228,12 +229,12 @@ TEST_P(TypeAhead, SelectsTheFirstRowBeginningWithTheText)
                                     {QStringLiteral("Cherry"), {QStringLiteral("Zebra")}, {}, {}}});
     form.SetPageControl(1);
     form.ClearHistory(form.fIndexHistory);
-    ASSERT_EQ(rowsOf(formControl<platform::ListBox>(form, "IndexTreeView")), QStringLiteral("Printing|printing|Search|Setup|Zebra"));
+    ASSERT_EQ(rowsOf(keywordList(form)), QStringLiteral("Printing|printing|Search|Setup|Zebra"));
     for (const char *text : c.typed)
         formControl<platform::EditField>(form, "IndexSearchEdit").setText(QString::fromUtf8(text));
     EXPECT_EQ(selectedText(), QString::fromUtf8(c.selected));
     EXPECT_EQ(selectedRows(), *c.selected ? QStringList{QString::fromUtf8(c.selected)} : QStringList());
-    EXPECT_EQ(formControl<platform::StaticText>(form, "IndexTitleLabel").text(), QString::fromUtf8(c.label));
+    EXPECT_EQ(indexTitle(form).text(), QString::fromUtf8(c.label));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -330,7 +331,7 @@ TEST_F(DuringABuild, TheLiveBuildCountsUpWhileTheListCannotBeClicked)
     sampleOnEachTurn([&] {
         if (auto *dialog = dynamic_cast<TProgressDlg *>(AppConst::gProgressForm.get()))
             counts << dialog->Memo.text();
-        listEnabled = listEnabled || formControl<platform::ListBox>(form, "IndexTreeView").isEnabled();
+        listEnabled = listEnabled || keywordList(form).isEnabled();
     });
     form.index().BuildKeywordTree();
     EXPECT_FALSE(listEnabled);
@@ -346,8 +347,8 @@ TEST_F(DuringABuild, TheLiveBuildCountsUpWhileTheListCannotBeClicked)
         last = parts[0].toInt();
     }
     EXPECT_GT(last, 1);
-    EXPECT_TRUE(formControl<platform::ListBox>(form, "IndexTreeView").isEnabled());
-    EXPECT_EQ(formControl<platform::ListBox>(form, "IndexTreeView").listCount(), 299);
+    EXPECT_TRUE(keywordList(form).isEnabled());
+    EXPECT_EQ(keywordList(form).listCount(), 299);
 }
 
 TEST_F(DuringABuild, AFillAskedForDuringABuildRunsAfterIt)
@@ -361,9 +362,9 @@ TEST_F(DuringABuild, AFillAskedForDuringABuildRunsAfterIt)
     });
     form.index().BuildKeywordTree();
     ASSERT_GT(requests, 3);
-    EXPECT_EQ(rowsOf(formControl<platform::ListBox>(form, "IndexTreeView")), QStringLiteral("Stored")) << "the later fill alone, not mixed in";
+    EXPECT_EQ(rowsOf(keywordList(form)), QStringLiteral("Stored")) << "the later fill alone, not mixed in";
     EXPECT_EQ(AppConst::gProgressForm, nullptr);
-    EXPECT_TRUE(formControl<platform::ListBox>(form, "IndexTreeView").isEnabled());
+    EXPECT_TRUE(keywordList(form).isEnabled());
     EXPECT_TRUE(form.fEnableChangeTopic);
 }
 
@@ -377,7 +378,7 @@ TEST_F(KeywordIndex, ForcedParameterReadRebuildsTreeAndIndexForTheNewStates)
     doc().fParameterFile = QStringLiteral("Params.txt");
     form.RebuildTree(*form.contents().fContentsTreeView);
     form.index().BuildKeywordTree();
-    ASSERT_EQ(rowsOf(formControl<platform::ListBox>(form, "IndexTreeView")), QStringLiteral("Common"));
+    ASSERT_EQ(rowsOf(keywordList(form)), QStringLiteral("Common"));
 
     QFile params(posix(QStringLiteral("Params.txt")));
     ASSERT_TRUE(params.open(QIODevice::WriteOnly));
@@ -386,7 +387,7 @@ TEST_F(KeywordIndex, ForcedParameterReadRebuildsTreeAndIndexForTheNewStates)
     form.index().fRebuildIndex = true;
     form.ForceReadParameterFile();
     EXPECT_TRUE(doc().fConditionalState[1]);
-    EXPECT_EQ(rowsOf(formControl<platform::ListBox>(form, "IndexTreeView")), QStringLiteral("Common|Pro"));
+    EXPECT_EQ(rowsOf(keywordList(form)), QStringLiteral("Common|Pro"));
     EXPECT_EQ(form.contents().fContentsTreeView->fCount, 2);
     EXPECT_EQ(form.contents().fContentsTreeView->fSelected, 0);
     EXPECT_FALSE(form.index().fRebuildIndex);

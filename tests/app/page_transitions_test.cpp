@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 #include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 
 #include "view/tree_view.h"
 
@@ -105,7 +106,7 @@ protected:
             break;
         }
         m_outlineBefore = form.fTopicTreeView->fSelected;
-        m_contentsBefore = formControl<platform::StaticText>(form, "ContentsTitleLabel").text();
+        m_contentsBefore = contentsTitle(form).text();
 
         m_probe = appendTopic(kProbe);
         doc().fModified = false;
@@ -114,10 +115,10 @@ protected:
         doc().fIndexMacOSX = QStringLiteral("stored for Mac OS X");
         doc().fIndexWindows = QStringLiteral("stored for Windows");
         form.index().fRebuildIndex = false;
-        formControl<platform::ListBox>(form, "IndexTreeView").deleteAllRows();
-        formControl<platform::ListBox>(form, "IndexTreeView").addRow(QStringLiteral("stale keyword"));
+        keywordList(form).deleteAllRows();
+        keywordList(form).addRow(QStringLiteral("stale keyword"));
         if (from != 1)
-            formControl<platform::StaticText>(form, "IndexTitleLabel").setText(QStringLiteral("Stale"));
+            indexTitle(form).setText(QStringLiteral("Stale"));
         fillHistory(form.fContentsHistory);
         fillHistory(form.fIndexHistory);
         form.TopicCountLabel.setText(QString());
@@ -193,11 +194,11 @@ TEST_P(PageTransitions, DoTheirRefreshWork)
     // The keyword list is built on entering the Index page after editing, else only marked.
     const bool indexBuilt = t.leavesEditing && t.entersIndex;
     EXPECT_EQ(form.index().fRebuildIndex, t.leavesEditing && !indexBuilt);
-    const bool staleRowLeft = formControl<platform::ListBox>(form, "IndexTreeView").listCount() > 0 && formControl<platform::ListBox>(form, "IndexTreeView").cell(0, 0) == "stale keyword";
+    const bool staleRowLeft = keywordList(form).listCount() > 0 && keywordList(form).cell(0, 0) == "stale keyword";
     EXPECT_EQ(staleRowLeft, !indexBuilt);
 
     EXPECT_EQ(cleared(form.fIndexHistory), t.entersIndex);
-    EXPECT_EQ(formControl<platform::StaticText>(form, "IndexTitleLabel").text().isEmpty(), t.entersIndex);
+    EXPECT_EQ(indexTitle(form).text().isEmpty(), t.entersIndex);
     if (t.entersIndex) {
         EXPECT_TRUE(formControl<platform::EditField>(form, "IndexSearchEdit").hasFocus());
     }
@@ -205,14 +206,14 @@ TEST_P(PageTransitions, DoTheirRefreshWork)
     EXPECT_EQ(cleared(form.fContentsHistory), t.contents != Contents::Kept);
     switch (t.contents) {
     case Contents::Kept:
-        EXPECT_EQ(formControl<platform::StaticText>(form, "ContentsTitleLabel").text(), m_contentsBefore);
+        EXPECT_EQ(contentsTitle(form).text(), m_contentsBefore);
         break;
     case Contents::ShowsTitle:
-        EXPECT_EQ(formControl<platform::StaticText>(form, "ContentsTitleLabel").text(), "Q&&A");
+        EXPECT_EQ(contentsTitle(form).text(), "Q&&A");
         EXPECT_EQ(selectedTitle(doc(), *form.contents().fContentsTreeView), kShown);
         break;
     case Contents::ShowsNothing:
-        EXPECT_EQ(formControl<platform::StaticText>(form, "ContentsTitleLabel").text(), "");
+        EXPECT_EQ(contentsTitle(form).text(), "");
         EXPECT_EQ(form.contents().fContentsTreeView->fSelected, 0);
         break;
     }

@@ -44,7 +44,8 @@ std::optional<QPoint> actionLinkOnScreen(const QString &appFolder, const QString
         if (view.fActionRefCount == 1 && view.fActionRefsActionID[1] == 1) {
             const QPoint inPage((view.fActionRefsR1Left[1] + view.fActionRefsR1Right[1]) / 2,
                                 (view.fActionRefsR1Top[1] + view.fActionRefsR1Bottom[1]) / 2);
-            const QPoint canvas = formControl<platform::Canvas>(form, "ContentsTopicImage").widget()->mapTo(form.contentWidget(), QPoint(0, 0));
+            const QWidget *image = formControl<platform::Canvas>(form, "ContentsTopicImage").widget();
+            const QPoint canvas = image->mapTo(form.contentWidget(), QPoint(0, 0));
             found = window.topLeft() + canvas + inPage;
         }
     }
