@@ -113,14 +113,14 @@ void VeltorineForm::showActionTopic(QString target)
     const bool onContents = PageControl.value() == 0;
     // Loading opens the other document (written first when it may be) and leaves the topic
     // title in the target; one that opened nothing (reported) ends the action.
-    TTopicView &view = onContents ? *fContentsTopicView : *fIndexTopicView;
+    TTopicView &view = onContents ? *m_contents->fContentsTopicView : *m_index->fIndexTopicView;
     if (target.startsWith(QLatin1Char('[')) && !view.LoadExternalFile(target))
         return;
     const std::int32_t t = LinkValidity::topicIndexByTitle(*m_doc, target);
     if (t == 0 || !m_doc->fTopicState[t])
         return;
     if (onContents)
-        fContentsTreeView->SelectByTitle(m_doc->fTopicTitle[t]);
+        m_contents->fContentsTreeView->SelectByTitle(m_doc->fTopicTitle[t]);
     else
         ShowContentsTopic(target, false);
 }

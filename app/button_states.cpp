@@ -31,16 +31,16 @@ void VeltorineForm::SetBtnState()
 
     ContentsBtn.setCaption(orDefault(customCaption(m_doc->fCustomTitles, 1), "Contents"));
     IndexBtn.setCaption(orDefault(customCaption(m_doc->fCustomTitles, 2), "Index"));
-    SearchTitle.setText(orDefault(customCaption(m_doc->fCustomTitles, 3), "Type Search Text:"));
+    m_index->setSearchCaption(orDefault(customCaption(m_doc->fCustomTitles, 3), "Type Search Text:"));
 
     // Back and Forward keep on the viewing pages what the histories gave them.
     switch (page) {
     case 0:
-        SpeedBtnPalette.SetEnable(6, !ContentsTitleLabel.text().isEmpty());
+        SpeedBtnPalette.SetEnable(6, !m_contents->shownTitle().isEmpty());
         SpeedBtnPalette.SetEnable(3, true);
         break;
     case 1:
-        SpeedBtnPalette.SetEnable(6, !IndexTitleLabel.text().isEmpty());
+        SpeedBtnPalette.SetEnable(6, !m_index->shownTitle().isEmpty());
         SpeedBtnPalette.SetEnable(3, true);
         break;
     case 2:

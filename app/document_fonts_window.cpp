@@ -12,21 +12,11 @@ void VeltorineForm::SetFontAndSize()
     // The stored name stays in the document; the controls get the family drawn here.
     const QString family = DisplayedFamily(font);
     const std::int32_t size = font.size;
-    const std::int32_t page = PageControl.value();
 
-    ContentsTitleLabel.setTextFont(family, 18);
-    ContentsTopicMemo.setTextFont(family, size);
-    if (page == 0 && m_viewsBound) {
-        fContentsTreeView->AdjustSize();
-        fContentsTopicView->AdjustSize();
-    }
-    IndexTreeView.setTextFont(family, size);
-    IndexTitleLabel.setTextFont(family, 18);
-    IndexTopicMemo.setTextFont(family, size);
-    if (page == 1 && m_viewsBound)
-        fIndexTopicView->AdjustSize();
+    m_contents->setTopicFont(family, size);
+    m_index->setTopicFont(family, size);
     m_edit->setTextFont(family, size);
-    for (platform::Control *c : std::initializer_list<platform::Control *>{&GlobalStringGrid, &IndexSearchEdit})
+    for (platform::Control *c : std::initializer_list<platform::Control *>{&GlobalStringGrid})
         c->setTextFont(family, size);
 }
 

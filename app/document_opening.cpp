@@ -131,7 +131,7 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
         setCursor(Cursor::Wait);
         m_doc->fHelpFileName = path + kExtension;
         FileLabel.setText(QStringLiteral("File: ") + ViewConst::UserPath(m_doc->fHelpFileName));
-        fContentsTreeView->fSelected = 0;
+        m_contents->fContentsTreeView->fSelected = 0;
         m_edit->fTopicTreeView->fSelected = 0;
         readOpenDocument();
         ReadParameterFile();
@@ -142,15 +142,15 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
         EmptyContentsTopic();
         ShowContentsTopic(QString(), false);
         m_edit->RebuildTree();
-        RebuildTree(*fContentsTreeView);
+        RebuildTree(*m_contents->fContentsTreeView);
         if (PageControl.value() == 1) {
             if (m_doc->fPreCompiledIndexMacOSX && !m_doc->fIndexMacOSX.isEmpty())
-                PreCompiledKeywordTree();
+                m_index->PreCompiledKeywordTree();
             else
-                BuildKeywordTree();
-            fRebuildIndex = false;
+                m_index->BuildKeywordTree();
+            m_index->fRebuildIndex = false;
         } else {
-            fRebuildIndex = true;
+            m_index->fRebuildIndex = true;
         }
         LoadGlobalTopicLinks(*m_doc);
         ShowTopicCount();
@@ -162,16 +162,17 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
         setCursor(Cursor::Arrow);
     }
     GotoTopicID(topicID.isEmpty() ? QStringLiteral("Contents") : topicID);
-    if (reads && fContentsTreeView->fSelected == 0)
+    if (reads && m_contents->fContentsTreeView->fSelected == 0)
         showFirstContentsTopic();
 }
 
 void VeltorineForm::showFirstContentsTopic()
 {
-    if (fContentsTreeView->fCount < 1 || fContentsTreeView->fList.size() < 2)
+    TTreeView &tree = *m_contents->fContentsTreeView;
+    if (tree.fCount < 1 || tree.fList.size() < 2)
         return;
-    const std::int32_t t = fContentsTreeView->fList[1];
-    fContentsTreeView->SelectByTitle(m_doc->fTopicTitle[t]);
+    const std::int32_t t = tree.fList[1];
+    tree.SelectByTitle(m_doc->fTopicTitle[t]);
 }
 
 void VeltorineForm::OpenHelpAndOrGotoTopic(const QString &request) { openRequested(request, DocumentRoad::OpenAndGoto); }

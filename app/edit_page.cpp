@@ -1,7 +1,7 @@
 #include "app/edit_page.h"
 
 #include "app/link_grid.h"
-#include "app/page_control_setup.h"
+#include "app/page_controls.h"
 #include "app/t_button_palette.h"
 #include "app/view_canvas.h"
 #include "conditions/parent_topic.h"
@@ -58,10 +58,6 @@ QString tagCommandFor(std::int32_t kind)
     }
 }
 
-void moveBy(platform::Control &c, std::int32_t d) { c.setLeft(c.left() + d); }
-// A control right of the split: moves right by d and loses d of its width.
-void shiftBy(platform::Control &c, std::int32_t d) { c.setBounds(c.left() + d, c.top(), c.width() - d, c.height()); }
-
 } // namespace
 
 #define EDIT_CONTROL(T, name, ...) onEditPage<T>(window, panel, #name, __VA_ARGS__)
@@ -104,8 +100,8 @@ EditPage::~EditPage() = default;
 
 void EditPage::setUpControls()
 {
-    PageControlSetup::splitterGrip(EditSplitter);
-    PageControlSetup::verticalScrollBar(TopicScrollBar, TTreeView::RowHeight);
+    ::splitterGrip(EditSplitter);
+    verticalScrollBar(TopicScrollBar, TTreeView::RowHeight);
     NameLabel.setText(QStringLiteral("Title:"));
     NameEdit.setText(QStringLiteral("Click the New button to create a topic!"));
     BodyLabelCheckBox.setCaption(QStringLiteral("Body"));

@@ -1,6 +1,6 @@
 #include "app/veltorine_form.h"
 
-#include "app/page_control_setup.h"
+#include "app/page_controls.h"
 #include "platform/resource_pictures.h"
 #include "view/topic_view.h"
 #include "view/tree_view.h"
@@ -12,15 +12,6 @@ namespace {
 void caption(platform::PushButton &button, const char *text) { button.setCaption(QString::fromUtf8(text)); }
 
 void text(platform::StaticText &label, const char *value) { label.setText(QString::fromUtf8(value)); }
-
-void titleLabel(platform::StaticText &label)
-{
-    label.setText(QStringLiteral("Label"));
-    label.setTextFont(QString(), 18);
-    label.setBold(true);
-    label.setTextColor(QColor(0, 0, 255));
-    label.setAmpersandsDoubled(true); // it holds the title with every "&" doubled
-}
 
 void pageButton(platform::BevelButton &button, const char *value)
 {
@@ -36,20 +27,6 @@ void VeltorineForm::CreateControls()
     setMaximumSize(32000, 32000);
     setMenuBarVisible(true);
     setBackgroundColor(QColor(255, 255, 255));
-
-    PageControlSetup::splitterGrip(ContentsSplitter);
-    PageControlSetup::splitterGrip(IndexSplitter);
-    PageControlSetup::verticalScrollBar(ContentsScrollBar, 1);
-    PageControlSetup::verticalScrollBar(IndexScrollBar, 1);
-    PageControlSetup::verticalScrollBar(ContentsTreeScrollBar, TTreeView::RowHeight);
-    text(SearchTitle, "Type Search Text:");
-    IndexTreeView.setColumnCount(2); // the keyword, and the titles of its topics unseen
-    titleLabel(ContentsTitleLabel);
-    titleLabel(IndexTitleLabel);
-    ContentsLabelPanel.setOpaque(QColor(255, 255, 255));
-    IndexLabelPanel.setOpaque(QColor(255, 255, 255));
-    ContentsTopicMemo.setVisible(false);
-    IndexTopicMemo.setVisible(false);
 
     text(FileLabel, "File Label");
     text(StaticText2, "File Commands:");
@@ -103,9 +80,9 @@ void VeltorineForm::bindEvents()
         void (VeltorineForm::*drag)(std::int32_t, std::int32_t);
         void (VeltorineForm::*up)(std::int32_t, std::int32_t);
     };
-    for (const Grip &grip : {Grip{ContentsSplitter, &VeltorineForm::ContentsSplitter_MouseDown,
+    for (const Grip &grip : {Grip{m_contents->splitterGrip(), &VeltorineForm::ContentsSplitter_MouseDown,
                                   &VeltorineForm::ContentsSplitter_MouseDrag, &VeltorineForm::ContentsSplitter_MouseUp},
-                             Grip{IndexSplitter, &VeltorineForm::IndexSplitter_MouseDown,
+                             Grip{m_index->splitterGrip(), &VeltorineForm::IndexSplitter_MouseDown,
                                   &VeltorineForm::IndexSplitter_MouseDrag, &VeltorineForm::IndexSplitter_MouseUp},
                              Grip{m_edit->splitterGrip(), &VeltorineForm::EditSplitter_MouseDown,
                                   &VeltorineForm::EditSplitter_MouseDrag, &VeltorineForm::EditSplitter_MouseUp}}) {
@@ -121,19 +98,4 @@ void VeltorineForm::bindEvents()
 
     bindCommands();
     onKeyDown = [this](const QString &key) { return Event_KeyDown(key); };
-    IndexSearchEdit.onTextChange = [this] { IndexSearchEditChange(); };
-    IndexTreeView.onChange = [this] { IndexTreeViewChange(); };
-    IndexTreeView.onExpandRow = [this](int row) { IndexTreeView_ExpandRow(row); };
-    IndexTreeView.onCollapseRow = [this](int row) { IndexTreeView_CollapseRow(row); };
-
-    // The views paint their pages on their canvases, scroll with their bars and take clicks.
-    ContentsTopicImage.onPaint = [this](platform::Graphics &) { ContentsTopicImage_Paint(); };
-    IndexTopicImage.onPaint = [this](platform::Graphics &) { IndexTopicImage_Paint(); };
-    ContentsTreeView.onPaint = [this](platform::Graphics &) { ContentsTreeView_Paint(); };
-    ContentsScrollBar.onValueChanged = [this] { fContentsTopicView->ScrollbarYChanged(); };
-    IndexScrollBar.onValueChanged = [this] { fIndexTopicView->ScrollbarYChanged(); };
-    ContentsTreeScrollBar.onValueChanged = [this] { fContentsTreeView->ScrollbarYChanged(); };
-    ContentsTopicImage.onMouseDown = [this](int x, int y) { return ContentsTopicImage_MouseDown(x, y); };
-    IndexTopicImage.onMouseDown = [this](int x, int y) { return IndexTopicImage_MouseDown(x, y); };
-    ContentsTreeView.onMouseDown = [this](int x, int y) { return ContentsTreeView_MouseDown(x, y); };
 }

@@ -14,8 +14,8 @@ void VeltorineForm::startPictureLoader(HelpDocument &doc)
     LoadPictures::start(doc, [this] {
         if (!m_viewsBound)
             return;
-        fContentsTopicView->AdjustSize();
-        fIndexTopicView->AdjustSize();
+        m_contents->fContentsTopicView->AdjustSize();
+        m_index->fIndexTopicView->AdjustSize();
     });
 }
 

@@ -10,7 +10,7 @@
 std::int32_t VeltorineForm::SelectedTopicIndex() const
 {
     const bool contents = PageControl.value() == static_cast<std::int32_t>(ViewHost::Page::Contents);
-    const TTreeView &tree = contents ? *fContentsTreeView : *m_edit->fTopicTreeView;
+    const TTreeView &tree = contents ? *m_contents->fContentsTreeView : *m_edit->fTopicTreeView;
     if (tree.fSelected <= 0 || tree.fSelected >= std::int32_t(tree.fList.size()))
         return 0;
     return tree.fList[std::size_t(tree.fSelected)];

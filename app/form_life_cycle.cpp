@@ -80,9 +80,8 @@ void VeltorineForm::FormCreate(const QString &namedDocument)
     fContentsHistory = THistoryRec();
     fIndexHistory = THistoryRec();
     m_edit->bindOutline();
-    fContentsTreeView->Init(&ContentsTreeView, &ContentsTreeScrollBar);
-    fContentsTopicView->Init(&ContentsTopicImage, &ContentsScrollBar);
-    fIndexTopicView->Init(&IndexTopicImage, &IndexScrollBar);
+    m_contents->bindViews();
+    m_index->bindViews();
     m_viewsBound = true;
     fContentsHistory.fForContents = true;
     ClearHistory(fContentsHistory);

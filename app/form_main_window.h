@@ -29,8 +29,8 @@ public:
     // the program ended.
     void close() override { m_form.FormClose(); }
     platform::Window &window() override { return m_form; }
-    platform::Canvas &firstTopicCanvas() override { return m_form.ContentsTopicImage; }
-    QString firstTopicTitle() const override { return AmpersandOut(m_form.ContentsTitleLabel.text()); }
+    platform::Canvas &firstTopicCanvas() override { return m_form.contents().topicCanvas(); }
+    QString firstTopicTitle() const override { return m_form.contents().shownTitle(); }
 
     VeltorineForm &form() { return m_form; }
 

@@ -3,23 +3,6 @@
 #include "view/topic_view.h"
 #include "view/tree_view.h"
 
-namespace {
-
-// The topic canvas of a viewing page and what follows it: its wrap field, its scroll bar.
-void sizeTopicArea(platform::StaticText &title, platform::Canvas &image, platform::EditField &memo,
-                   platform::ScrollBar &bar, int pw, int wh)
-{
-    title.setWidth(pw - title.left());
-    image.setWidth(pw - image.left() - 15);
-    image.setHeight(wh - image.top() - 15);
-    memo.setWidth(image.width() - 10);
-    memo.setHeight(wh - memo.top() - 15);
-    bar.setLeft(pw - 13);
-    bar.setHeight(image.height());
-}
-
-} // namespace
-
 void VeltorineForm::FormResize()
 {
     // The page panel and the separator follow the window themselves.
@@ -30,27 +13,13 @@ void VeltorineForm::FormResize()
     const int ph = PageControl.height();
     const int wh = height();
 
-    sizeTopicArea(ContentsTitleLabel, ContentsTopicImage, ContentsTopicMemo, ContentsScrollBar, pw, wh);
-    ContentsTreeView.setHeight(ph);
-    ContentsTreeScrollBar.setHeight(ph);
-    ContentsLabelPanel.setWidth(pw - ContentsLabelPanel.left());
-    ContentsSplitter.setTop(ph / 2 + 16);
-
-    sizeTopicArea(IndexTitleLabel, IndexTopicImage, IndexTopicMemo, IndexScrollBar, pw, wh);
-    IndexTreeView.setHeight(ph - IndexTreeView.top() + 26);
-    IndexLabelPanel.setWidth(pw - IndexLabelPanel.left());
-    IndexSplitter.setTop(ph / 2 + 16);
-
+    m_contents->layout(pw, ph, wh);
+    m_index->layout(pw, ph, wh);
     m_edit->layout(pw, ph);
 
     FileLabel.setWidth(pw - 13);
     GlobalStringGrid.setWidth(pw - GlobalStringGrid.left() + 2);
     GlobalStringGrid.setHeight(ph - GlobalStringGrid.top() + 8);
 
-    if (m_viewsBound) {
-        fContentsTreeView->AdjustSize();
-        fContentsTopicView->AdjustSize();
-        fIndexTopicView->AdjustSize();
-    }
     redraw();
 }

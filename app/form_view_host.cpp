@@ -24,7 +24,7 @@ void FormViewHost::GotoTopicID(const QString &topicID) { m_form.GotoTopicID(topi
 
 void FormViewHost::SelectContentsByTitle(const QString &title)
 {
-    m_form.fContentsTreeView->SelectByTitle(title);
+    m_form.contents().fContentsTreeView->SelectByTitle(title);
 }
 
 void FormViewHost::DoAction(std::int32_t actionID, std::int32_t x, std::int32_t y) { m_form.DoAction(actionID, x, y); }

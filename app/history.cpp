@@ -2,7 +2,6 @@
 
 #include "document/help_document.h"
 #include "foundation/path_helpers.h"
-#include "foundation/list_sorting.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 #include "view/tree_view.h"
@@ -43,11 +42,10 @@ void VeltorineForm::ClearHistory(THistoryRec &history)
     history.fSelectedID = 0;
     history.fCount = 0;
     if (history.fForContents) {
-        fContentsTreeView->fSelected = 0;
-        ContentsTitleLabel.setText(QString());
+        m_contents->fContentsTreeView->fSelected = 0;
+        m_contents->forgetShownTopic();
     } else {
-        IndexTreeView.setListIndex(-1);
-        IndexTitleLabel.setText(QString());
+        m_index->clearChoice();
     }
     const std::int32_t page = PageControl.value();
     if (page == 0 || page == 1)
@@ -85,7 +83,7 @@ void VeltorineForm::stepInHistory(THistoryRec &history, std::int32_t step)
     const QString file = history.fFileName[to];
 
     if (!platform::equalsIgnoringCase(file, m_doc->fHelpFileName)) {
-        platform::StaticText &shownLabel = PageControl.value() == 0 ? ContentsTitleLabel : IndexTitleLabel;
+        const bool onContents = PageControl.value() == 0;
         // A document gone since (reported with its path) or one that could not be written
         // first keeps the reader where they were.
         if (!switchDocument(DocumentRoad::History, ViewConst::ChangeFileExt(file, QString()), QString())) {
@@ -95,24 +93,16 @@ void VeltorineForm::stepInHistory(THistoryRec &history, std::int32_t step)
             return;
         }
         // The other document may show a topic of the same title: the entry's is shown anew.
-        shownLabel.setText(QString());
+        if (onContents)
+            m_contents->forgetShownTopic();
+        else
+            m_index->forgetShownTopic();
     }
 
     if (history.fForContents) {
-        fContentsTreeView->SelectByTitle(title);
+        m_contents->fContentsTreeView->SelectByTitle(title);
     } else {
-        const std::int32_t keywordRow = ViewConst::IndexOfListBox(&IndexTreeView, history.fKeywords[to]);
-        if (keywordRow >= 0 && !IndexTreeView.isExpanded(keywordRow))
-            IndexTreeView.setExpanded(keywordRow, true);
-        const std::int32_t row = ViewConst::IndexOfListBox(&IndexTreeView, title);
-        if (row < 0) {
-            // The list no longer holds it (rebuilt since): the topic is shown, no row chosen.
-            IndexTreeView.setListIndex(-1);
-            ShowContentsTopic(title, false);
-        } else if (row == IndexTreeView.listIndex())
-            IndexTreeViewChange();
-        else
-            IndexTreeView.setListIndex(row);
+        m_index->showHistoryEntry(history.fKeywords[to], title);
     }
     SetUpHistoryBtns(history);
     history.fEnabled = true;

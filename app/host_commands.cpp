@@ -57,22 +57,10 @@ QString VeltorineForm::DoCommand(const QString &command)
 QString VeltorineForm::selectedTopicTitle() const
 {
     switch (PageControl.value()) {
-    case 0: {
-        const TTreeView &tree = *fContentsTreeView;
-        if (tree.fSelected <= 0 || tree.fSelected >= std::int32_t(tree.fList.size()))
-            return {};
-        const std::int32_t topic = tree.fList[std::size_t(tree.fSelected)];
-        return topic >= 1 && topic <= HelpDocument::MaxTopics ? m_doc->fTopicTitle[topic] : QString();
-    }
-    case 1: {
-        const int row = IndexTreeView.listIndex();
-        if (row < 0)
-            return {};
-        // A topic row names its topic in the first column; a keyword row lists its topics'
-        // titles in the second, which names one only when the keyword has a single topic.
-        const QString titles = IndexTreeView.cell(row, 1);
-        return titles.isEmpty() ? IndexTreeView.list(row) : titles;
-    }
+    case 0:
+        return m_contents->selectedTitle();
+    case 1:
+        return m_index->selectedTitle();
     default:
         return {};
     }

@@ -28,9 +28,9 @@ QString VeltorineForm::outgoingTitle() const
 {
     switch (PageControl.value()) {
     case kPageContents:
-        return AmpersandOut(ContentsTitleLabel.text());
+        return m_contents->shownTitle();
     case kPageIndex:
-        return AmpersandOut(IndexTitleLabel.text());
+        return m_index->shownTitle();
     case kPageEdit:
         return m_edit->shownTitle();
     default:
@@ -43,7 +43,7 @@ void VeltorineForm::SetPageControl(std::int32_t page)
     if (page < kPageContents || page > kPageGeneral)
         return;
     const QString title = outgoingTitle();
-    scrollTreeToTop(*fContentsTreeView);
+    scrollTreeToTop(*m_contents->fContentsTreeView);
     scrollTreeToTop(*m_edit->fTopicTreeView);
     PageControl.setValue(page);
     ContentsBtn.setValue(page == kPageContents);
@@ -60,7 +60,7 @@ void VeltorineForm::SetPageControl(std::int32_t page)
         enterIndexPage();
     if (PageControl.value() == kPageContents && fLastActivePage != kPageContents) {
         ClearHistory(fContentsHistory);
-        fContentsTreeView->SelectByTitle(title);
+        m_contents->fContentsTreeView->SelectByTitle(title);
     }
     if (fLastActivePage == kPageGeneral)
         SaveGlobalTopicLinks(*m_doc);
@@ -87,23 +87,16 @@ void VeltorineForm::leaveEditing()
 {
     ReadParameterFile();
     SaveTopic();
-    fContentsTreeView->fSelected = 0;
-    RebuildTree(*fContentsTreeView);
-    fRebuildIndex = true;
+    m_contents->fContentsTreeView->fSelected = 0;
+    RebuildTree(*m_contents->fContentsTreeView);
+    m_index->fRebuildIndex = true;
     m_doc->fIndexMacOS9.clear();
     m_doc->fIndexMacOSX.clear();
 }
 
 void VeltorineForm::enterIndexPage()
 {
-    if (fRebuildIndex) {
-        if (m_doc->fPreCompiledIndexMacOSX && !m_doc->fIndexMacOSX.isEmpty())
-            PreCompiledKeywordTree();
-        else
-            BuildKeywordTree();
-        fRebuildIndex = false;
-    }
-    IndexSearchEdit.setFocus();
+    m_index->enter();
     ClearHistory(fIndexHistory);
     ShowContentsTopic(QString(), false);
 }

@@ -12,8 +12,8 @@ void VeltorineForm::ForceReadParameterFile()
 {
     ReadParameterFile();
     SaveTopic();
-    fContentsTreeView->fSelected = 0;
-    RebuildTree(*fContentsTreeView);
-    BuildKeywordTree();
-    fRebuildIndex = false;
+    m_contents->fContentsTreeView->fSelected = 0;
+    RebuildTree(*m_contents->fContentsTreeView);
+    m_index->BuildKeywordTree();
+    m_index->fRebuildIndex = false;
 }

@@ -65,8 +65,8 @@ void VeltorineForm::PrintTopic(std::int32_t page)
     if (!job)
         return;
 
-    platform::Canvas &canvas = page == 0 ? ContentsTopicImage : IndexTopicImage;
-    TTopicView &view = page == 0 ? *fContentsTopicView : *fIndexTopicView;
+    platform::Canvas &canvas = page == 0 ? m_contents->topicCanvas() : m_index->topicCanvas();
+    TTopicView &view = page == 0 ? *m_contents->fContentsTopicView : *m_index->fIndexTopicView;
     const std::int32_t formerWidth = width();
     // The topic wraps at its canvas's width: the window takes the width that gives the canvas
     // the printable width, for the time of the job.

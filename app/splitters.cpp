@@ -1,5 +1,6 @@
 #include "app/veltorine_form.h"
 
+#include "app/page_controls.h"
 #include "platform/screen.h"
 #include "view/topic_view.h"
 
@@ -10,45 +11,7 @@ namespace {
 constexpr std::int32_t kPaneMin = 100;
 constexpr std::int32_t kPaneMax = 300;
 
-void moveBy(platform::Control &c, std::int32_t d) { c.setLeft(c.left() + d); }
-void widenBy(platform::Control &c, std::int32_t d) { c.setWidth(c.width() + d); }
-// A content-pane control: moves right by d and loses d of its width.
-void shiftBy(platform::Control &c, std::int32_t d)
-{
-    c.setBounds(c.left() + d, c.top(), c.width() - d, c.height());
-}
-
 } // namespace
-
-void VeltorineForm::AdjustContentsSlider(std::int32_t d)
-{
-    moveBy(ContentsSplitter, d);
-    widenBy(ContentsTreeView, d);
-    moveBy(ContentsTreeScrollBar, d);
-    widenBy(ContentsTitleLabel, -d);
-    shiftBy(ContentsTopicImage, d);
-    shiftBy(ContentsTopicMemo, d);
-    shiftBy(ContentsLabelPanel, d);
-    moveBy(ContentsTitleLabel, d); // the panel's child goes with it
-    if (m_viewsBound)
-        fContentsTopicView->AdjustSize();
-    redraw();
-}
-
-void VeltorineForm::AdjustIndexSlider(std::int32_t d)
-{
-    moveBy(IndexSplitter, d);
-    widenBy(IndexTreeView, d);
-    widenBy(IndexSearchEdit, d);
-    widenBy(IndexTitleLabel, -d);
-    shiftBy(IndexTopicImage, d);
-    shiftBy(IndexTopicMemo, d);
-    shiftBy(IndexLabelPanel, d);
-    moveBy(IndexTitleLabel, d);
-    if (m_viewsBound)
-        fIndexTopicView->AdjustSize();
-    redraw();
-}
 
 void VeltorineForm::AdjustTopicSlider(std::int32_t d) { m_edit->AdjustTopicSlider(d); }
 
@@ -63,7 +26,7 @@ void VeltorineForm::splitterDrag(platform::Control &listPane, std::int32_t &reme
 }
 
 void VeltorineForm::splitterUp(platform::Control &listPane, std::int32_t x,
-                               void (VeltorineForm::*move)(std::int32_t))
+                               const std::function<void(std::int32_t)> &move)
 {
     const std::int32_t right = listPane.left() + listPane.width();
     std::int32_t d = x;
@@ -71,7 +34,7 @@ void VeltorineForm::splitterUp(platform::Control &listPane, std::int32_t x,
         d = kPaneMin - right;
     if (right + d > kPaneMax)
         d = kPaneMax - right;
-    (this->*move)(d);
+    move(d);
     SplitterGuide.setVisible(false);
     setCursor(Cursor::Arrow);
     redraw();
@@ -89,12 +52,12 @@ bool VeltorineForm::ContentsSplitter_MouseDown(std::int32_t x, std::int32_t)
 
 void VeltorineForm::ContentsSplitter_MouseDrag(std::int32_t, std::int32_t)
 {
-    splitterDrag(ContentsTreeView, fLastContentsSplitterXPos);
+    splitterDrag(m_contents->splitterPane(), fLastContentsSplitterXPos);
 }
 
 void VeltorineForm::ContentsSplitter_MouseUp(std::int32_t x, std::int32_t)
 {
-    splitterUp(ContentsTreeView, x, &VeltorineForm::AdjustContentsSlider);
+    splitterUp(m_contents->splitterPane(), x, [this](std::int32_t d) { m_contents->AdjustContentsSlider(d); });
 }
 
 bool VeltorineForm::IndexSplitter_MouseDown(std::int32_t x, std::int32_t)
@@ -105,12 +68,12 @@ bool VeltorineForm::IndexSplitter_MouseDown(std::int32_t x, std::int32_t)
 
 void VeltorineForm::IndexSplitter_MouseDrag(std::int32_t, std::int32_t)
 {
-    splitterDrag(IndexTreeView, fLastIndexSplitterXPos);
+    splitterDrag(m_index->splitterPane(), fLastIndexSplitterXPos);
 }
 
 void VeltorineForm::IndexSplitter_MouseUp(std::int32_t x, std::int32_t)
 {
-    splitterUp(IndexTreeView, x, &VeltorineForm::AdjustIndexSlider);
+    splitterUp(m_index->splitterPane(), x, [this](std::int32_t d) { m_index->AdjustIndexSlider(d); });
 }
 
 bool VeltorineForm::EditSplitter_MouseDown(std::int32_t x, std::int32_t)
@@ -126,15 +89,15 @@ void VeltorineForm::EditSplitter_MouseDrag(std::int32_t, std::int32_t)
 
 void VeltorineForm::EditSplitter_MouseUp(std::int32_t x, std::int32_t)
 {
-    splitterUp(m_edit->splitterPane(), x, &VeltorineForm::AdjustTopicSlider);
+    splitterUp(m_edit->splitterPane(), x, [this](std::int32_t d) { AdjustTopicSlider(d); });
 }
 
 // The document's stored splits, applied by the reader.
 std::int32_t VeltorineForm::splitterLeft(Splitter splitter) const
 {
     switch (splitter) {
-    case Splitter::Contents: return ContentsSplitter.left();
-    case Splitter::Index: return IndexSplitter.left();
+    case Splitter::Contents: return m_contents->splitterGrip().left();
+    case Splitter::Index: return m_index->splitterGrip().left();
     case Splitter::Edit: return m_edit->splitterGrip().left();
     }
     return 0;
@@ -145,8 +108,8 @@ void VeltorineForm::adjustSplitter(Splitter splitter, std::int64_t delta)
     // A stored position far outside the window moves the split no further than 32 bits allow.
     const auto d = static_cast<std::int32_t>(std::clamp<std::int64_t>(delta, -1000000, 1000000));
     switch (splitter) {
-    case Splitter::Contents: AdjustContentsSlider(d); break;
-    case Splitter::Index: AdjustIndexSlider(d); break;
+    case Splitter::Contents: m_contents->AdjustContentsSlider(d); break;
+    case Splitter::Index: m_index->AdjustIndexSlider(d); break;
     case Splitter::Edit: AdjustTopicSlider(d); break;
     }
 }

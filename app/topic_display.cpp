@@ -5,12 +5,9 @@
 #include "document/help_document.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
-#include "view/topic_view.h"
 #include "view/tree_view.h"
 
 namespace {
-
-const QString kTitleSeparator = QStringLiteral("<|>");
 
 // What the Index page shows when no topic is chosen, unless the document has its own
 // caption for the search label.
@@ -28,49 +25,21 @@ bool hasCustomSearchCaption(const HelpDocument &doc)
     return captions.size() > 2 && !captions[2].isEmpty();
 }
 
-bool titleListHolds(const QString &titles, const QString &title)
-{
-    for (const QStringView field : QStringView(titles).split(kTitleSeparator)) {
-        platform::yield();
-        if (platform::equalsIgnoringCase(field, QStringView(title)))
-            return true;
-    }
-    return false;
-}
-
-// The keyword row a topic shown on the Index page belongs to: the nearest keyword row at or
-// above the selection, or with no selection the last keyword row listing the title; -1 for
-// none.
-int keywordRowFor(const platform::ListBox &list, const QString &title)
-{
-    int row = list.listIndex();
-    if (row >= 0) {
-        while (row >= 0 && list.cell(row, 1).isEmpty()) {
-            --row;
-            platform::yield();
-        }
-        return row;
-    }
-    int found = -1;
-    for (int r = 0; r < list.listCount(); ++r) {
-        platform::yield();
-        if (titleListHolds(list.cell(r, 1), title))
-            found = r;
-    }
-    return found;
-}
-
 } // namespace
 
 void VeltorineForm::ShowContentsTopic(const QString &title, bool forContents)
 {
-    platform::StaticText &label = forContents ? ContentsTitleLabel : IndexTitleLabel;
-    TTopicView &view = forContents ? *fContentsTopicView : *fIndexTopicView;
-    const bool isNew = !platform::equalsIgnoringCase(AmpersandOut(label.text()), title);
+    const auto show = [&](const QString &label, const QString &body) {
+        if (forContents)
+            m_contents->showTopic(label, body);
+        else
+            m_index->showTopic(label, body);
+    };
+    const QString shown = forContents ? m_contents->shownTitle() : m_index->shownTitle();
+    const bool isNew = !platform::equalsIgnoringCase(shown, title);
 
     if (title.isEmpty()) {
-        label.setText(QString());
-        view.LoadTopic(!forContents && !hasCustomSearchCaption(*m_doc) ? indexInstructions() : QString());
+        show(QString(), !forContents && !hasCustomSearchCaption(*m_doc) ? indexInstructions() : QString());
     } else if (isNew) {
         const std::int32_t count = std::clamp(m_doc->fTopicCount, 0, HelpDocument::MaxTopics);
         for (std::int32_t i = 1; i <= count; ++i) {
@@ -78,12 +47,11 @@ void VeltorineForm::ShowContentsTopic(const QString &title, bool forContents)
             // The running platform's conditions: what the reader sees on this machine.
             if (!platform::equalsIgnoringCase(m_doc->fTopicTitle[i], title) || !ConditionState(*m_doc, i))
                 continue;
-            label.setText(AmpersandAdd(m_doc->fTopicTitle[i]));
-            view.LoadTopic(m_doc->fTopicBody[i].text());
+            show(AmpersandAdd(m_doc->fTopicTitle[i]), m_doc->fTopicBody[i].text());
             if (forContents) {
                 AddTopicToHistory(fContentsHistory, title, QString());
-            } else if (const int row = keywordRowFor(IndexTreeView, title); row >= 0) {
-                AddTopicToHistory(fIndexHistory, title, IndexTreeView.list(row));
+            } else if (const std::optional<QString> keyword = m_index->keywordRowFor(title)) {
+                AddTopicToHistory(fIndexHistory, title, *keyword);
             }
             break;
         }
@@ -101,13 +69,27 @@ void VeltorineForm::GotoTopicID(const QString &topicID)
             continue;
         if (PageControl.value() != 0)
             SetPageControl(0);
-        fContentsTreeView->SelectByTitle(m_doc->fTopicTitle[t]);
+        m_contents->fContentsTreeView->SelectByTitle(m_doc->fTopicTitle[t]);
         return;
     }
 }
 
-void VeltorineForm::EmptyContentsTopic()
+void VeltorineForm::EmptyContentsTopic() { m_contents->showTopic(QString(), QString()); }
+
+void VeltorineForm::RebuildTree(TTreeView &tree)
 {
-    ContentsTitleLabel.setText(QString());
-    fContentsTopicView->LoadTopic(QString());
+    const bool enable = fEnableChangeTopic;
+    fEnableChangeTopic = false;
+    // A rebuild may select and show a topic again; that is not a step of the reader's.
+    const bool contents = &tree == m_contents->fContentsTreeView.get();
+    const bool recording = fContentsHistory.fEnabled;
+    if (contents)
+        fContentsHistory.fEnabled = false;
+    tree.RebuildTree();
+    if (contents)
+        fContentsHistory.fEnabled = recording;
+    tree.ForceRedraw();
+    fEnableChangeTopic = enable;
 }
+
+void VeltorineForm::setChangeTopicEnabled(bool enabled) { fEnableChangeTopic = enabled; }

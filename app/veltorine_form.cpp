@@ -26,14 +26,6 @@ T &onPage(platform::PagePanel &panel, T &control, int page)
 VeltorineForm::VeltorineForm()
     : platform::Window(platform::Window::Frame::Document, QStringLiteral("Veltorine"), kInitialWidth, kInitialHeight),
       PageControl(add<platform::PagePanel>(QStringLiteral("PageControl"), 0, 28, 722, 397, 4)),
-      ContentsSplitter(VF_ON(0, add<platform::Canvas>(QStringLiteral("ContentsSplitter"), 169, 190, 8, 20))),
-      ContentsScrollBar(VF_ON(0, add<platform::ScrollBar>(QStringLiteral("ContentsScrollBar"), 624, 63, 16, 280))),
-      SearchTitle(VF_ON(1, add<platform::StaticText>(QStringLiteral("SearchTitle"), 7, 32, 161, 20))),
-      IndexSearchEdit(VF_ON(1, add<platform::EditField>(QStringLiteral("IndexSearchEdit"), 7, 55, 161, 22))),
-      IndexTreeView(VF_ON(1, add<platform::ListBox>(QStringLiteral("IndexTreeView"), 7, 82, 161, 343))),
-      IndexTopicImage(VF_ON(1, add<platform::Canvas>(QStringLiteral("IndexTopicImage"), 180, 62, 442, 280))),
-      IndexScrollBar(VF_ON(1, add<platform::ScrollBar>(QStringLiteral("IndexScrollBar"), 624, 63, 16, 280))),
-      IndexSplitter(VF_ON(1, add<platform::Canvas>(QStringLiteral("IndexSplitter"), 169, 190, 8, 20))),
       FileLabel(VF_ON(3, add<platform::StaticText>(QStringLiteral("FileLabel"), 7, 32, 627, 20))),
       StaticText2(VF_ON(3, add<platform::StaticText>(QStringLiteral("StaticText2"), 7, 63, 123, 20))),
       StaticText3(VF_ON(3, add<platform::StaticText>(QStringLiteral("StaticText3"), 215, 64, 426, 22))),
@@ -45,15 +37,6 @@ VeltorineForm::VeltorineForm()
       SaveFileBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("SaveFileBtn"), 109, 87, 90, 20))),
       SaveAsBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("SaveAsBtn"), 109, 117, 90, 20))),
       ListBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ListBtn"), 13, 178, 90, 20))),
-      ContentsTreeView(VF_ON(0, add<platform::Canvas>(QStringLiteral("ContentsTreeView"), 0, 29, 148, 392))),
-      ContentsTreeScrollBar(VF_ON(0, add<platform::ScrollBar>(QStringLiteral("ContentsTreeScrollBar"), 151, 28, 15, 393))),
-      IndexTopicMemo(VF_ON(1, add<platform::EditField>(QStringLiteral("IndexTopicMemo"), 181, 63, 431, 280, true))),
-      ContentsTopicImage(VF_ON(0, add<platform::Canvas>(QStringLiteral("ContentsTopicImage"), 180, 62, 443, 280))),
-      ContentsLabelPanel(VF_ON(0, add<platform::StaticText>(QStringLiteral("ContentsLabelPanel"), 180, 29, 460, 25))),
-      ContentsTitleLabel(VF_ON(0, add<platform::StaticText>(QStringLiteral("ContentsTitleLabel"), 185, 29, 437, 25))),
-      ContentsTopicMemo(VF_ON(0, add<platform::EditField>(QStringLiteral("ContentsTopicMemo"), 180, 63, 432, 280, true))),
-      IndexLabelPanel(VF_ON(1, add<platform::StaticText>(QStringLiteral("IndexLabelPanel"), 181, 29, 458, 25))),
-      IndexTitleLabel(VF_ON(1, add<platform::StaticText>(QStringLiteral("IndexTitleLabel"), 185, 29, 437, 25))),
       GlobalStringGrid(VF_ON(3, add<platform::ListBox>(QStringLiteral("GlobalStringGrid"), 215, 88, 424, 316, 2))),
       ImagesBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ImagesBtn"), 13, 207, 90, 20))),
       ConditionalBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ConditionalBtn"), 13, 237, 90, 20))),
@@ -73,25 +56,16 @@ VeltorineForm::VeltorineForm()
       SplitterGuide(add<platform::Canvas>(QStringLiteral("SplitterGuide"), 0, 0, 1, 1)),
       m_doc(std::make_unique<HelpDocument>()), m_viewHost(*this)
 {
+    m_contents = std::make_unique<ContentsPage>(*this, PageControl, *m_doc, m_viewHost);
+    m_index = std::make_unique<IndexPage>(*this, PageControl, *m_doc, m_viewHost, *this);
     m_edit = std::make_unique<EditPage>(*this, PageControl, *m_doc, m_viewHost, *this);
     CreateControls();
-    createViews();
     bindEvents();
 }
 
 #undef VF_ON
 
 VeltorineForm::~VeltorineForm() = default;
-
-void VeltorineForm::createViews()
-{
-    fContentsTreeView = std::make_unique<TTreeView>(*m_doc, m_viewHost, TTreeView::Kind::ContentsTree);
-    fContentsTopicView =
-        std::make_unique<TTopicView>(*m_doc, m_viewHost, ViewHost::Page::Contents, ContentsTitleLabel);
-    fIndexTopicView = std::make_unique<TTopicView>(*m_doc, m_viewHost, ViewHost::Page::Index, IndexTitleLabel);
-    fContentsTopicView->isPageShowing = [this] { return PageControl.value() == 0; };
-    fIndexTopicView->isPageShowing = [this] { return PageControl.value() == 1; };
-}
 
 void VeltorineForm::Event_Open()
 {
@@ -116,7 +90,7 @@ bool VeltorineForm::Event_KeyDown(const QString &key)
     const std::int32_t page = PageControl.value();
     if (page == static_cast<std::int32_t>(ViewHost::Page::Edit))
         return m_edit->ShortcutKeys(nullptr, key);
-    if (page == static_cast<std::int32_t>(ViewHost::Page::Contents) && fContentsTreeView)
-        fContentsTreeView->MoveByArrow(key);
+    if (page == static_cast<std::int32_t>(ViewHost::Page::Contents))
+        m_contents->fContentsTreeView->MoveByArrow(key);
     return false;
 }

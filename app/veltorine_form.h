@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/contents_page.h"
 #include "app/edit_page.h"
 #include "app/form_view_host.h"
 #include "app/host_commands_parse.h"
+#include "app/index_page.h"
 #include "app/t_button_palette.h"
 #include "document/document_host.h"
 #include "foundation/history_rec.h"
@@ -20,6 +22,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,7 +54,7 @@ enum class DocumentRoad {
 // The program's one document window: four pages (Contents, Index, Edit, General) under a
 // control bar. The window lays out and wires its controls; each page's behaviour lives in
 // its own file. Its operations work whether or not the window is shown.
-class VeltorineForm : public platform::Window, public DocumentHost, public EditPageHost
+class VeltorineForm : public platform::Window, public DocumentHost, public IndexPageHost, public EditPageHost
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -64,6 +67,12 @@ public:
     HelpDocument &doc() { return *m_doc; }
     const HelpDocument &doc() const { return *m_doc; }
     EditPage &edit() { return *m_edit; }
+
+    // The pages
+    ContentsPage &contents() { return *m_contents; }
+    const ContentsPage &contents() const { return *m_contents; }
+    IndexPage &index() { return *m_index; }
+    const IndexPage &index() const { return *m_index; }
 
     // Window events
     void Event_Open();
@@ -84,8 +93,6 @@ public:
     void FormResize() override;
 
     // Splitters (splitters.cpp)
-    void AdjustContentsSlider(std::int32_t d);
-    void AdjustIndexSlider(std::int32_t d);
     void AdjustTopicSlider(std::int32_t d);
     bool ContentsSplitter_MouseDown(std::int32_t x, std::int32_t y);
     void ContentsSplitter_MouseDrag(std::int32_t x, std::int32_t y);
@@ -137,22 +144,16 @@ public:
     // Printing what the page shows (print_topic.cpp; PrintBtnClick below)
     void PrintTopic(std::int32_t page);
 
-    // Contents page (contents_page.cpp)
+    // Pages
     void SetPageControl(std::int32_t page);
     void RebuildTree(TTreeView &tree);
 
     // Topic display (topic_display.cpp)
-    void ShowContentsTopic(const QString &title, bool forContents);
+    void ShowContentsTopic(const QString &title, bool forContents) override;
     void GotoTopicID(const QString &topicID);
     void EmptyContentsTopic();
 
     // The canvases of the views (view_events.cpp)
-    bool ContentsTopicImage_MouseDown(std::int32_t x, std::int32_t y);
-    bool IndexTopicImage_MouseDown(std::int32_t x, std::int32_t y);
-    bool ContentsTreeView_MouseDown(std::int32_t x, std::int32_t y);
-    void ContentsTopicImage_Paint();
-    void IndexTopicImage_Paint();
-    void ContentsTreeView_Paint();
 
     // Back and forward histories (history.cpp)
     void AddTopicToHistory(THistoryRec &history, const QString &title, const QString &keyword);
@@ -160,15 +161,6 @@ public:
     void SetUpHistoryBtns(THistoryRec &history);
     void GoBackInHistory(THistoryRec &history);
     void GoForwardInHistory(THistoryRec &history);
-
-    // Index page (index_page.cpp)
-    void BuildKeywordTree();
-    void PreCompiledKeywordTree();
-    void ExpandRowOfListbox(platform::ListBox &list, std::int32_t row);
-    void IndexTreeView_ExpandRow(std::int32_t row);
-    void IndexTreeView_CollapseRow(std::int32_t row);
-    void IndexTreeViewChange();
-    void IndexSearchEditChange();
 
     // The Edit page's editor as the window's views, document and commands reach it.
     std::int32_t SelectedTopicIndex() const override;
@@ -318,16 +310,11 @@ public:
     std::int32_t windowTop() const override;
     std::int32_t windowLeft() const override;
 
+    // IndexPageHost
+    void setChangeTopicEnabled(bool enabled) override;
+
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
-    platform::Canvas &ContentsSplitter;
-    platform::ScrollBar &ContentsScrollBar;
-    platform::StaticText &SearchTitle;
-    platform::EditField &IndexSearchEdit;
-    platform::ListBox &IndexTreeView;
-    platform::Canvas &IndexTopicImage;
-    platform::ScrollBar &IndexScrollBar;
-    platform::Canvas &IndexSplitter;
     platform::StaticText &FileLabel;
     platform::StaticText &StaticText2;
     platform::StaticText &StaticText3;
@@ -339,15 +326,6 @@ public:
     platform::PushButton &SaveFileBtn;
     platform::PushButton &SaveAsBtn;
     platform::PushButton &ListBtn;
-    platform::Canvas &ContentsTreeView;
-    platform::ScrollBar &ContentsTreeScrollBar;
-    platform::EditField &IndexTopicMemo;
-    platform::Canvas &ContentsTopicImage;
-    platform::StaticText &ContentsLabelPanel;
-    platform::StaticText &ContentsTitleLabel;
-    platform::EditField &ContentsTopicMemo;
-    platform::StaticText &IndexLabelPanel;
-    platform::StaticText &IndexTitleLabel;
     platform::ListBox &GlobalStringGrid;
     platform::PushButton &ImagesBtn;
     platform::PushButton &ConditionalBtn;
@@ -371,15 +349,11 @@ public:
     // Window-only state
     THistoryRec fContentsHistory;
     THistoryRec fIndexHistory;
-    std::unique_ptr<TTreeView> fContentsTreeView;
-    std::unique_ptr<TTopicView> fContentsTopicView;
-    std::unique_ptr<TTopicView> fIndexTopicView;
     std::int32_t fLastContentsSplitterXPos = 0;
     std::int32_t fLastIndexSplitterXPos = 0;
     std::int32_t fLastEditSplitterXPos = 0;
     bool fFirstHelpFileOpened = false;
     bool fEnableChangeTopic = true;
-    bool fRebuildIndex = false;
     std::int32_t fLastActivePage = 0;
     std::int32_t fSimulatedPlatform = 0;
     QString fVeltorineControl;
@@ -394,7 +368,7 @@ private:
     void createViews();
     // A splitter family: the list pane, remembered x and move operation of one grip.
     void splitterDrag(platform::Control &listPane, std::int32_t &rememberedX);
-    void splitterUp(platform::Control &listPane, std::int32_t x, void (VeltorineForm::*move)(std::int32_t));
+    void splitterUp(platform::Control &listPane, std::int32_t x, const std::function<void(std::int32_t)> &move);
     void showNotFound(const QString &path);
     // "document/topic", "document" or "name/topic" on the road given.
     void openRequested(const QString &request, DocumentRoad road);
@@ -412,13 +386,6 @@ private:
     QString chooseDocumentFile();
     // The text to import, from the source the user picks; empty for none.
     QString importSourceText();
-    // A fill of the Index list asked for while one runs (from an event during its yields)
-    // waits for it to end, so two fills never interleave their rows.
-    enum class IndexFill { None, Live, Stored };
-    bool beginIndexFill(IndexFill fill);
-    void endIndexFill();
-    bool m_fillingIndex = false;
-    IndexFill m_pendingFill = IndexFill::None;
     // One step of a history, -1 back or +1 forward; a step past either end does nothing.
     void stepInHistory(THistoryRec &history, std::int32_t step);
     // Reads the document at fHelpFileName (created first when missing) into the model.
@@ -443,6 +410,8 @@ private:
     void openActionAddress(QString address);
 
     std::unique_ptr<HelpDocument> m_doc;
+    std::unique_ptr<ContentsPage> m_contents;
+    std::unique_ptr<IndexPage> m_index;
     std::unique_ptr<EditPage> m_edit;
     std::unique_ptr<LinkDefnDlg> m_linkDefnDlg;
     FormViewHost m_viewHost;

@@ -2,6 +2,8 @@
 // keywords): built live under the progress window, built as stored text for one platform,
 // filled from the stored text, and searched by typing in the Index page.
 #include "app/veltorine_form.h"
+#include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 #include "bench/bench_application.h"
 #include "document/help_document.h"
 #include "foundation/running_platform.h"
@@ -44,7 +46,7 @@ struct IndexedForm
             for (std::int32_t j = 1; j <= HelpDocument::MaxTopicCells; ++j)
                 doc.fTopicKeywords[i][j] = keywordFor((i * 7 + j * 13) % kVocabulary);
         }
-        form->RebuildTree(*form->fContentsTreeView);
+        form->RebuildTree(*form->contents().fContentsTreeView);
         form->SetPageControl(1);
         doc.fIndexMacOSX = form->GetPreCompiledIndex(doc, PlatformCode::MacOSX);
         doc.fPreCompiledIndexMacOSX = true;
@@ -68,12 +70,12 @@ void BM_TypeAheadSelectsFirstMatch(benchmark::State &state)
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        form.PreCompiledKeywordTree(); // every keyword row closed again
-        form.IndexSearchEdit.setText(QString());
+        form.index().PreCompiledKeywordTree(); // every keyword row closed again
+        formControl<platform::EditField>(form, "IndexSearchEdit").setText(QString());
         state.ResumeTiming();
-        form.IndexSearchEdit.setText(typed[next++ % typed.size()]);
+        formControl<platform::EditField>(form, "IndexSearchEdit").setText(typed[next++ % typed.size()]);
     }
-    if (form.IndexTreeView.listIndex() < 0)
+    if (keywordList(form).listIndex() < 0)
         state.SkipWithError("nothing was selected");
     state.SetLabel("wall per text change, 2,000 keyword rows, goal < 16 ms");
 }
@@ -83,8 +85,8 @@ void BM_BuildKeywordTreeWithProgress(benchmark::State &state)
 {
     VeltorineForm &form = *indexed().form;
     for (auto _ : state)
-        form.BuildKeywordTree();
-    if (form.IndexTreeView.listCount() != kVocabulary)
+        form.index().BuildKeywordTree();
+    if (keywordList(form).listCount() != kVocabulary)
         state.SkipWithError("not every keyword has a row");
     state.SetLabel("wall, 2,500 topics x 50 keywords, goal < 1 s");
 }
@@ -112,8 +114,8 @@ void BM_PreCompiledKeywordTree(benchmark::State &state)
 {
     VeltorineForm &form = *indexed().form;
     for (auto _ : state)
-        form.PreCompiledKeywordTree();
-    if (form.IndexTreeView.listCount() != kVocabulary)
+        form.index().PreCompiledKeywordTree();
+    if (keywordList(form).listCount() != kVocabulary)
         state.SkipWithError("not every keyword has a row");
     state.SetLabel("wall, 2,000 keyword rows, goal < 100 ms");
 }

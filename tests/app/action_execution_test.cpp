@@ -1,4 +1,5 @@
 #include "action_fixture.h"
+#include "tests/app/viewing_pages.h"
 
 #include "app/movie_window.h"
 #include "app/popup_message_window.h"
@@ -91,8 +92,8 @@ protected:
         VeltorineForm &form = *m_form;
         QStringList state{QStringLiteral("page %1").arg(form.PageControl.value()),
                           QStringLiteral("document ") + ViewConst::ExtractFileName(doc().fHelpFileName),
-                          QStringLiteral("contents ") + form.ContentsTitleLabel.text(),
-                          QStringLiteral("index ") + form.IndexTitleLabel.text(),
+                          QStringLiteral("contents ") + contentsTitle(form).text(),
+                          QStringLiteral("index ") + indexTitle(form).text(),
                           QStringLiteral("clipboard ") + platform::clipboardText()};
         PopupMessageDlg &note = form.popupMessageDlg();
         if (note.isVisible())

@@ -56,7 +56,7 @@ protected:
         doc().fConditionalCount = 1;
         doc().fConditionalName[1] = QStringLiteral("$$Pro$$");
         doc().fConditionalState[1] = false;
-        form.RebuildTree(*form.fContentsTreeView);
+        form.RebuildTree(*form.contents().fContentsTreeView);
     }
 
     void TearDown() override

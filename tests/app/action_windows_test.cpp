@@ -1,4 +1,5 @@
 #include "action_fixture.h"
+#include "tests/app/form_control.h"
 
 #include "actions/popup_message.h"
 #include "app/movie_window.h"
@@ -165,17 +166,17 @@ TEST_F(ActionWindows, AClickOnAnActionLinkRunsItAtThePointer)
     form.show();
     setAction(1, ActionKind::Message, QStringLiteral("Hello"), QStringLiteral("120,45"));
     doc().fTopicBody[2] = QStringLiteral("Press %A[here//1] to see a note.");
-    form.fContentsTreeView->SelectByTitle(QStringLiteral("Start"));
-    TTopicView &view = *form.fContentsTopicView;
+    form.contents().fContentsTreeView->SelectByTitle(QStringLiteral("Start"));
+    TTopicView &view = *form.contents().fContentsTopicView;
     ASSERT_EQ(view.fActionRefCount, 1);
     const std::int32_t x = (view.fActionRefsR1Left[1] + view.fActionRefsR1Right[1]) / 2;
     const std::int32_t y = (view.fActionRefsR1Top[1] + view.fActionRefsR1Bottom[1]) / 2;
 
-    form.ContentsTopicImage_MouseDown(x, y);
+    formControl<platform::Canvas>(form, "ContentsTopicImage").onMouseDown(x, y);
     PopupMessageDlg &note = form.popupMessageDlg();
     ASSERT_TRUE(note.isVisible());
-    const std::int32_t screenX = form.left() + form.ContentsTopicImage.left() + x;
-    const std::int32_t screenY = form.top() + form.ContentsTopicImage.top() + y;
+    const std::int32_t screenX = form.left() + formControl<platform::Canvas>(form, "ContentsTopicImage").left() + x;
+    const std::int32_t screenY = form.top() + formControl<platform::Canvas>(form, "ContentsTopicImage").top() + y;
     EXPECT_EQ(QPoint(note.left(), note.top()), QPoint(screenX - 60, screenY - 22));
 }
 

@@ -1,6 +1,7 @@
 // The veltorine program as a separate process on a real display: host applications reach
 // it over its channel, and a second start hands its document over and ends.
 #include "tests/app/viewer_processes.h"
+#include "tests/app/viewing_pages.h"
 #include "app/application_start.h"
 #include "app/form_main_window.h"
 #include "platform/app_folders.h"
@@ -95,16 +96,16 @@ TEST_F(ProgramTest, AConnectionOfAnotherUserIsRefusedAndChangesNothing)
     });
     ASSERT_FALSE(started.exitCode);
     ASSERT_TRUE(window);
-    const QString before = window->form().ContentsTitleLabel.text();
+    const QString before = contentsTitle(window->form()).text();
     {
         const platform::PeerCredentialScope foreign([](qintptr) { return platform::currentUserId() + 1; });
         EXPECT_EQ(platform::sendAppEvent(VeltorineCreatorCode(), topicEvent("MainWindow"), 2000).status,
                   SendStatus::NoReply);
     }
-    EXPECT_EQ(window->form().ContentsTitleLabel.text(), before);
+    EXPECT_EQ(contentsTitle(window->form()).text(), before);
     // The same user is served.
     EXPECT_EQ(platform::sendAppEvent(VeltorineCreatorCode(), topicEvent("MainWindow")).status, SendStatus::Replied);
-    EXPECT_NE(window->form().ContentsTitleLabel.text(), before);
+    EXPECT_NE(contentsTitle(window->form()).text(), before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main window's menu bar, on the window the program starts: its items by the mouse and
 // by their keys, and the content area below it where the document and the hosts place it.
 #include "app/application.h"
+#include "tests/app/viewing_pages.h"
 #include "app/application_start.h"
 #include "app/form_main_window.h"
 #include "platform/app_exit.h"
@@ -95,13 +96,13 @@ TEST_F(MainWindowMenuBar, TheControlsSitAtTheirPlacesUnderTheBar)
     ASSERT_GT(bar, 0);
     EXPECT_EQ(form.menuBarWidget()->geometry(), QRect(0, 0, form.width(), bar));
     for (const platform::Control *control : {static_cast<platform::Control *>(&form.EditBtn),
-                                             static_cast<platform::Control *>(&form.ContentsTitleLabel)}) {
+                                             static_cast<platform::Control *>(&contentsTitle(form))}) {
         SCOPED_TRACE(control->name().toStdString());
         EXPECT_EQ(control->widget()->mapTo(form.contentWidget(), QPoint(0, 0)),
                   QPoint(control->left(), control->top() + bar));
     }
     EXPECT_EQ(QPoint(form.EditBtn.left(), form.EditBtn.top()), QPoint(178, -1));
-    EXPECT_EQ(QPoint(form.ContentsTitleLabel.left(), form.ContentsTitleLabel.top()), QPoint(185, 29));
+    EXPECT_EQ(QPoint(contentsTitle(form).left(), contentsTitle(form).top()), QPoint(185, 29));
     // The document's size is the content area's; the frame is taller by the bar.
     EXPECT_EQ(QSize(form.width(), form.height()), QSize(form.doc().fWindowWidth, form.doc().fWindowHeight));
     EXPECT_EQ(form.contentWidget()->size(), QSize(form.width(), form.height() + bar));

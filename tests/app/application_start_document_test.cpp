@@ -2,6 +2,7 @@
 // the default and the remembered document are neither read nor written, the preferences are
 // read and written as always.
 #include "app/application_start.h"
+#include "tests/app/viewing_pages.h"
 #include "app/form_main_window.h"
 #include "document/preferences.h"
 #include "foundation/app_string.h"
@@ -101,7 +102,7 @@ TEST_P(StartWithDocumentTest, TheNamedDocumentIsTheFirstAndNoOtherIsTouched)
     VeltorineForm &form = window->form();
     EXPECT_EQ(form.doc().fHelpFileName, pathText(QStringLiteral("Disk/Docs/Named.vtrn")));
     EXPECT_EQ(form.title(), QStringLiteral("Named Help"));
-    EXPECT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("Named Contents"));
+    EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("Named Contents"));
     EXPECT_EQ(form.PageControl.value(), 0);
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QStringLiteral(" | ")).toStdString();
     // Only the named document was read; nothing else was made or written.

@@ -1,6 +1,7 @@
 // A real click through the X server that reaches the contents tree while a document is read:
 // it waits, queued, for the read, and is handled from the main loop with the document whole.
 #include "tests/app/reading_viewer.h"
+#include "tests/app/form_control.h"
 #include "tests/e2e/x_display.h"
 
 #include "platform/yield.h"
@@ -63,15 +64,15 @@ protected:
 
 TEST_F(ClickDuringARead, AClickOnTheContentsTreeWaitsForTheReadAndLeavesTheFileAsItWas)
 {
-    QWidget *tree = form().ContentsTreeView.widget();
+    QWidget *tree = formControl<platform::Canvas>(form(), "ContentsTreeView").widget();
     QWidget *top = tree->window();
     ASSERT_TRUE(waitFor([top] { return top->isVisible() && top->windowHandle() && top->windowHandle()->isExposed(); }));
     const QByteArray large = fileBytes(posix("Large.vtrn"));
 
     // What is open when the tree takes a click, and whether Large.vtrn holds its bytes then.
     QStringList handled;
-    const auto mouseDown = form().ContentsTreeView.onMouseDown;
-    form().ContentsTreeView.onMouseDown = [&](int x, int y) {
+    const auto mouseDown = formControl<platform::Canvas>(form(), "ContentsTreeView").onMouseDown;
+    formControl<platform::Canvas>(form(), "ContentsTreeView").onMouseDown = [&](int x, int y) {
         handled << openDocumentNow() + (fileBytes(posix("Large.vtrn")) == large ? QString() : QStringLiteral(", Large.vtrn written"));
         return mouseDown(x, y);
     };

@@ -300,7 +300,7 @@ TEST_F(CommandsTest, ArrowKeysOnContentsMoveThroughTheTree)
 {
     RecordingForm &form = openRecording();
     form.SetPageControl(0);
-    TTreeView &tree = *form.fContentsTreeView;
+    TTreeView &tree = *form.contents().fContentsTreeView;
     ASSERT_GE(tree.fCount, 2);
     tree.SelectByTitle(doc().fTopicTitle[tree.fList[1]]);
     sendKey(form.contentWidget(), Qt::Key_Down);

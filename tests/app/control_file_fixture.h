@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form_fixture.h"
+#include "tests/app/viewing_pages.h"
 #include "topic_documents.h"
 
 #include "platform/application.h"
@@ -44,7 +45,7 @@ protected:
     }
 
     bool controlFileExists() const { return QFile::exists(posix(kControlFile)); }
-    QString shown() const { return m_form->ContentsTitleLabel.text(); }
+    QString shown() const { return contentsTitle(*m_form).text(); }
     void tick() { m_form->Timer1_Action(); }
 
     static constexpr std::int64_t kMoment = 1700000000000;

@@ -1,4 +1,5 @@
 #include "platform/binary_stream.h"
+#include "tests/app/viewing_pages.h"
 #include "form_fixture.h"
 #include "form_control.h"
 #include "topic_documents.h"
@@ -48,7 +49,7 @@ TEST_F(DocumentOpening, ExistingDefaultDocumentShowsItsContentsTopic)
     copySample(QStringLiteral("Veltorine.vtrn"));
     VeltorineForm &form = open();
     EXPECT_GT(doc().fTopicCount, 10);
-    EXPECT_FALSE(form.ContentsTitleLabel.text().isEmpty());
+    EXPECT_FALSE(contentsTitle(form).text().isEmpty());
     EXPECT_EQ(form.title(), QStringLiteral("Veltorine Help"));
     EXPECT_FALSE(doc().fModified);
 }
@@ -305,21 +306,22 @@ TEST_P(ShownAfterASwitch, OnlyTheNewDocumentIsOnView)
     VeltorineForm &form = open();
     ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString()));
     form.ShowContentsTopic(QStringLiteral("Guide"), false);
-    ASSERT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("Welcome"));
-    ASSERT_EQ(form.IndexTitleLabel.text(), QStringLiteral("Guide"));
+    ASSERT_EQ(contentsTitle(form).text(), QStringLiteral("Welcome"));
+    ASSERT_EQ(indexTitle(form).text(), QStringLiteral("Guide"));
     answers << QStringLiteral("OK");
 
     ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
 
     const QString title = QString::fromUtf8(c.title);
-    EXPECT_EQ(form.ContentsTitleLabel.text(), title);
-    EXPECT_EQ(form.fContentsTopicView->fTopicStr, title.isEmpty() ? QString() : QStringLiteral("B: ") + title);
-    EXPECT_EQ(form.IndexTitleLabel.text(), QString());
-    EXPECT_FALSE(form.fIndexTopicView->fTopicStr.contains(QLatin1String("A: ")));
+    EXPECT_EQ(contentsTitle(form).text(), title);
+    EXPECT_EQ(form.contents().fContentsTopicView->fTopicStr,
+              title.isEmpty() ? QString() : QStringLiteral("B: ") + title);
+    EXPECT_EQ(indexTitle(form).text(), QString());
+    EXPECT_FALSE(form.index().fIndexTopicView->fTopicStr.contains(QLatin1String("A: ")));
     EXPECT_EQ(form.title(), QStringLiteral("B Help"));
     EXPECT_EQ(form.FileLabel.text(), QStringLiteral("File: ") + posix(QStringLiteral("B.vtrn")));
     EXPECT_EQ(form.TopicCountLabel.text(), QStringLiteral("Topic Count: %1").arg(c.topics.size()));
-    EXPECT_EQ(form.fContentsTreeView->fCount, std::int32_t(c.topics.size()));
+    EXPECT_EQ(form.contents().fContentsTreeView->fCount, std::int32_t(c.topics.size()));
     EXPECT_EQ(form.edit().fTopicTreeView->fCount, std::int32_t(c.topics.size()));
 }
 
@@ -379,7 +381,7 @@ TEST_P(UnwritableDocument, IsReplacedUnlessChanged)
     switch (c.road) {
     case WritingRoad::Link: {
         QString target = QStringLiteral("[") + pathText(QStringLiteral("B")) + QStringLiteral("]");
-        form.fContentsTopicView->LoadExternalFile(target);
+        form.contents().fContentsTopicView->LoadExternalFile(target);
         break;
     }
     case WritingRoad::History:

@@ -1,4 +1,6 @@
 #include "action_fixture.h"
+#include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 
 #include "foundation/strings.h"
 #include "view/topic_view.h"
@@ -37,12 +39,12 @@ TEST_P(ExternalLinkClicks, OpenTheDocumentOrChangeNothing)
     form.LoadGlobalTopicLinks(doc());
     form.SetPageControl(c.page);
     const bool onContents = c.page == 0;
-    platform::StaticText &label = onContents ? form.ContentsTitleLabel : form.IndexTitleLabel;
-    TTopicView &view = onContents ? *form.fContentsTopicView : *form.fIndexTopicView;
+    platform::StaticText &label = onContents ? contentsTitle(form) : indexTitle(form);
+    TTopicView &view = onContents ? *form.contents().fContentsTopicView : *form.index().fIndexTopicView;
     // Shown anew, with its link.
     if (onContents) {
         form.EmptyContentsTopic();
-        form.fContentsTreeView->SelectByTitle(QStringLiteral("Contents"));
+        form.contents().fContentsTreeView->SelectByTitle(QStringLiteral("Contents"));
     } else {
         form.ShowContentsTopic(QStringLiteral("Contents"), false);
     }
@@ -52,13 +54,13 @@ TEST_P(ExternalLinkClicks, OpenTheDocumentOrChangeNothing)
     const std::int32_t x = (view.fLinksR1Left[1] + view.fLinksR1Right[1]) / 2;
     const std::int32_t y = (view.fLinksR1Top[1] + view.fLinksR1Bottom[1]) / 2;
     const QString body = view.fTopicStr;
-    const std::int32_t selected = form.fContentsTreeView->fSelected;
+    const std::int32_t selected = form.contents().fContentsTreeView->fSelected;
     texts.clear();
 
     if (onContents)
-        form.ContentsTopicImage_MouseDown(x, y);
+        formControl<platform::Canvas>(form, "ContentsTopicImage").onMouseDown(x, y);
     else
-        form.IndexTopicImage_MouseDown(x, y);
+        formControl<platform::Canvas>(form, "IndexTopicImage").onMouseDown(x, y);
 
     EXPECT_EQ(ViewConst::ExtractFileName(doc().fHelpFileName), QString::fromUtf8(c.document));
     EXPECT_EQ(form.PageControl.value(), c.page);
@@ -66,7 +68,7 @@ TEST_P(ExternalLinkClicks, OpenTheDocumentOrChangeNothing)
     if (c.missing) {
         EXPECT_EQ(texts, QStringList{Strings::MyGetString(142) + posix(QStringLiteral("Missing.vtrn"))});
         EXPECT_EQ(view.fTopicStr, body);
-        EXPECT_EQ(form.fContentsTreeView->fSelected, selected);
+        EXPECT_EQ(form.contents().fContentsTreeView->fSelected, selected);
     } else {
         EXPECT_TRUE(texts.isEmpty()) << texts.join(u'|').toStdString();
     }

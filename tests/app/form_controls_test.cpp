@@ -1,6 +1,7 @@
 // How the main window's controls are set up: what its labels show and how far its scroll
 // bars step.
 #include "form_fixture.h"
+#include "tests/app/viewing_pages.h"
 #include "topic_documents.h"
 #include "view/tree_view.h"
 
@@ -29,9 +30,9 @@ TEST_F(FormControls, TitleLabelsShowTheTitleAsWritten)
     VeltorineForm &form = openWith({{QStringLiteral("Start"), {}, {}, QStringLiteral("Contents")},
                                     {QStringLiteral("Q & A && more"), {}, {}, {}}});
     const QString title = QStringLiteral("Q & A && more");
-    form.fContentsTreeView->SelectByTitle(title);
+    form.contents().fContentsTreeView->SelectByTitle(title);
     form.ShowContentsTopic(title, false);
-    for (const platform::StaticText *label : {&form.ContentsTitleLabel, &form.IndexTitleLabel}) {
+    for (const platform::StaticText *label : {&contentsTitle(form), &indexTitle(form)}) {
         SCOPED_TRACE(label->name().toStdString());
         EXPECT_EQ(label->text(), QStringLiteral("Q && A &&&& more"));
         EXPECT_EQ(shown(*label), title);

@@ -1,5 +1,6 @@
 #include "form_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 
 #include <functional>
 #include <ostream>
@@ -90,7 +91,7 @@ TEST_F(FormLayout, OddPageHeightRoundsTheSplittersDown)
 {
     form().setContentBounds(0, 0, 724, 426); // page height 398
     form().FormResize();
-    EXPECT_EQ(form().ContentsSplitter.top(), 215);
+    EXPECT_EQ(formControl<platform::Canvas>(form(), "ContentsSplitter").top(), 215);
     EXPECT_EQ(formControl<platform::Canvas>(form(), "EditSplitter").top(), 215);
 }
 
@@ -131,8 +132,11 @@ TEST_P(SplitterRelease, HoldsTheListPaneEdgeWithinLimits)
 {
     const Release &r = GetParam();
     VeltorineForm &f = form();
-    platform::Control *pane[] = {&f.ContentsTreeView, &f.IndexTreeView, &formControl<platform::Canvas>(f, "TopicView")};
-    platform::Control *grip[] = {&f.ContentsSplitter, &f.IndexSplitter, &formControl<platform::Canvas>(f, "EditSplitter")};
+    platform::Control *pane[] = {&formControl<platform::Canvas>(f, "ContentsTreeView"), &keywordList(f),
+                                 &formControl<platform::Canvas>(f, "TopicView")};
+    platform::Control *grip[] = {&formControl<platform::Canvas>(f, "ContentsSplitter"),
+                                 &formControl<platform::Canvas>(f, "IndexSplitter"),
+                                 &formControl<platform::Canvas>(f, "EditSplitter")};
     const std::function<void()> release[] = {
         [&] { f.ContentsSplitter_MouseDown(3, 5), f.ContentsSplitter_MouseUp(r.x, 5); },
         [&] { f.IndexSplitter_MouseDown(3, 5), f.IndexSplitter_MouseUp(r.x, 5); },
@@ -153,26 +157,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormLayout, ContentsSplitMovesTheContentPaneAndSurvivesResizing)
 {
     VeltorineForm &f = form();
-    f.AdjustContentsSlider(40);
-    EXPECT_EQ(f.ContentsTopicImage.left(), 220);
-    EXPECT_EQ(f.ContentsTopicImage.width(), 487);
-    EXPECT_EQ(f.ContentsTitleLabel.left(), f.ContentsLabelPanel.left() + 5);
+    f.contents().AdjustContentsSlider(40);
+    EXPECT_EQ(formControl<platform::Canvas>(f, "ContentsTopicImage").left(), 220);
+    EXPECT_EQ(formControl<platform::Canvas>(f, "ContentsTopicImage").width(), 487);
+    EXPECT_EQ(contentsTitle(f).left(), formControl<platform::StaticText>(f, "ContentsLabelPanel").left() + 5);
     f.setContentBounds(0, 0, 900, 500);
     f.FormResize();
-    EXPECT_EQ(f.ContentsTreeView.width(), 188);
-    EXPECT_EQ(f.ContentsTopicImage.left(), 220);
-    EXPECT_EQ(f.ContentsTopicImage.width(), 898 - 220 - 15);
-    EXPECT_EQ(f.ContentsTopicImage.height(), 500 - 62 - 15);
+    EXPECT_EQ(formControl<platform::Canvas>(f, "ContentsTreeView").width(), 188);
+    EXPECT_EQ(formControl<platform::Canvas>(f, "ContentsTopicImage").left(), 220);
+    EXPECT_EQ(formControl<platform::Canvas>(f, "ContentsTopicImage").width(), 898 - 220 - 15);
+    EXPECT_EQ(formControl<platform::Canvas>(f, "ContentsTopicImage").height(), 500 - 62 - 15);
 }
 
 TEST_F(FormLayout, IndexSplitWidensTheSearchFieldWithTheList)
 {
     VeltorineForm &f = form();
-    f.AdjustIndexSlider(-20);
-    EXPECT_EQ(f.IndexSearchEdit.width(), 141);
-    EXPECT_EQ(f.IndexTreeView.width(), 141);
-    EXPECT_EQ(f.SearchTitle.width(), 161);
-    EXPECT_EQ(f.IndexTitleLabel.left(), f.IndexLabelPanel.left() + 4);
+    f.index().AdjustIndexSlider(-20);
+    EXPECT_EQ(formControl<platform::EditField>(f, "IndexSearchEdit").width(), 141);
+    EXPECT_EQ(keywordList(f).width(), 141);
+    EXPECT_EQ(formControl<platform::StaticText>(f, "SearchTitle").width(), 161);
+    EXPECT_EQ(indexTitle(f).left(), formControl<platform::StaticText>(f, "IndexLabelPanel").left() + 4);
 }
 
 TEST_F(FormLayout, EditSplitLeavesTheTagButtonAtTheRightEdge)
@@ -188,9 +192,9 @@ TEST_F(FormLayout, EditSplitLeavesTheTagButtonAtTheRightEdge)
 TEST_F(FormLayout, GripCursorAndGuideLine)
 {
     VeltorineForm &f = form();
-    f.ContentsSplitter.onMouseEnter();
+    formControl<platform::Canvas>(f, "ContentsSplitter").onMouseEnter();
     EXPECT_EQ(f.cursor(), platform::Window::Cursor::ColumnSizer);
-    f.ContentsSplitter.onMouseExit();
+    formControl<platform::Canvas>(f, "ContentsSplitter").onMouseExit();
     EXPECT_EQ(f.cursor(), platform::Window::Cursor::Arrow);
 
     f.ContentsSplitter_MouseDown(2, 2);

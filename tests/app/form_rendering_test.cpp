@@ -1,4 +1,6 @@
 #include "form_fixture.h"
+#include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 #include "selected_row.h"
 
 #include "platform/system_colors.h"
@@ -27,15 +29,17 @@ TEST_F(FormRendering, SampleDocumentShowsTreeTopicAndControlBar)
     const QImage picture = platform::grabWindow(form);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(form.width(), form.height()));
-    EXPECT_FALSE(form.ContentsTitleLabel.text().isEmpty());
+    EXPECT_FALSE(contentsTitle(form).text().isEmpty());
 
-    ASSERT_GT(form.fContentsTreeView->fSelected, 0);
-    const QPoint band = selectedRowBandPoint(*form.fContentsTreeView, form.ContentsTreeView, form.ContentsTreeScrollBar);
+    ASSERT_GT(form.contents().fContentsTreeView->fSelected, 0);
+    const QPoint band = selectedRowBandPoint(*form.contents().fContentsTreeView,
+                                             formControl<platform::Canvas>(form, "ContentsTreeView"),
+                                             formControl<platform::ScrollBar>(form, "ContentsTreeScrollBar"));
     EXPECT_EQ(picture.pixelColor(band), platform::highlightColor());
     EXPECT_NE(picture.pixelColor(band + QPoint(0, TTreeView::RowHeight)), platform::highlightColor());
 
-    EXPECT_GT(inkIn(picture, boxOf(form.ContentsTitleLabel)), 50);
-    EXPECT_GT(inkIn(picture, boxOf(form.ContentsTopicImage)), 2000);
+    EXPECT_GT(inkIn(picture, boxOf(contentsTitle(form))), 50);
+    EXPECT_GT(inkIn(picture, boxOf(formControl<platform::Canvas>(form, "ContentsTopicImage"))), 2000);
     // The current page's button is drawn pressed: its face is not the others'.
     const QRgb pressed = backgroundIn(picture, boxOf(form.ContentsBtn));
     EXPECT_GT(inkIn(picture, boxOf(form.ContentsBtn)), 20);

@@ -1,4 +1,6 @@
 #include "form_fixture.h"
+#include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 #include "topic_documents.h"
 
 #include "foundation/list_sorting.h"
@@ -29,7 +31,7 @@ protected:
     }
 
     // A click on the topic's row of the contents tree.
-    void showInContents(const QString &title) { m_form->fContentsTreeView->SelectByTitle(title); }
+    void showInContents(const QString &title) { m_form->contents().fContentsTreeView->SelectByTitle(title); }
 
     void steps(int back, int forward)
     {
@@ -72,7 +74,7 @@ TEST_P(ContentsHistorySteps, PositionCountAndToolsFollowTheSteps)
     const THistoryRec &h = form.fContentsHistory;
     EXPECT_EQ(h.fSelectedID, c.position);
     EXPECT_EQ(h.fCount, c.count);
-    EXPECT_EQ(form.ContentsTitleLabel.text(), QString::fromUtf8(c.label));
+    EXPECT_EQ(contentsTitle(form).text(), QString::fromUtf8(c.label));
     EXPECT_EQ(form.SpeedBtnPalette.GetEnable(1), c.backOn);
     EXPECT_EQ(form.SpeedBtnPalette.GetEnable(2), c.forwardOn);
     if (c.count > 0) {
@@ -105,7 +107,7 @@ TEST_F(History, OnlyANewTitleIsRecordedAndEachShowingAgainIsAnEntry)
     EXPECT_EQ(form.fContentsHistory.fCount, 3);
     form.ShowContentsTopic(QStringLiteral("No such topic"), true);
     EXPECT_EQ(form.fContentsHistory.fCount, 3);
-    EXPECT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("A 3"));
+    EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("A 3"));
 }
 
 TEST_F(History, TheBackToolStepsThroughTheContentsHistory)
@@ -115,9 +117,9 @@ TEST_F(History, TheBackToolStepsThroughTheContentsHistory)
         showInContents(QStringLiteral("A %1").arg(i));
     ASSERT_TRUE(form.SpeedBtnPalette.GetEnable(1));
     form.SpeedBtnPalette.ToolClick(1);
-    EXPECT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("A 2"));
+    EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("A 2"));
     form.SpeedBtnPalette.ToolClick(2);
-    EXPECT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("A 3"));
+    EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("A 3"));
 }
 
 TEST_F(History, AClickOnTheContentsTreeShowsAndRecordsTheTopic)
@@ -125,10 +127,10 @@ TEST_F(History, AClickOnTheContentsTreeShowsAndRecordsTheTopic)
     VeltorineForm &form = openOnA();
     // Row 3 of the tree: rows are 20 pixels high from 8 down, titles start at 29.
     const QPointF at(60, 8 + 20 * 2 + 10);
-    QWidget *canvas = form.ContentsTreeView.widget();
+    QWidget *canvas = formControl<platform::Canvas>(form, "ContentsTreeView").widget();
     QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(canvas, &press);
-    EXPECT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("A 3"));
+    EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("A 3"));
     EXPECT_EQ(form.fContentsHistory.fCount, 1);
     EXPECT_EQ(form.fContentsHistory.fTopics[1], QStringLiteral("A 3"));
 }
@@ -170,7 +172,7 @@ TEST_P(HistoryAcrossDocuments, StepsOpenTheEntrysDocument)
     steps(c.back, c.forward);
 
     EXPECT_EQ(doc().fHelpFileName, pathText(QString::fromUtf8(c.file)));
-    EXPECT_EQ(form.ContentsTitleLabel.text(), QString::fromUtf8(c.label));
+    EXPECT_EQ(contentsTitle(form).text(), QString::fromUtf8(c.label));
     EXPECT_EQ(form.fContentsHistory.fSelectedID, c.position);
     EXPECT_EQ(form.fContentsHistory.fCount, 100);
     if (c.reported) {
@@ -205,10 +207,10 @@ TEST_F(History, StepsBetweenDocumentsWithTopicsTitledAlike)
     ASSERT_EQ(form.fContentsHistory.fFileName[3], pathText(QStringLiteral("C.vtrn")));
     steps(2, 0);
     EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("A.vtrn")));
-    EXPECT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("A 2"));
+    EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("A 2"));
     steps(0, 1);
     EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("C.vtrn")));
-    EXPECT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("A 1"));
+    EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("A 1"));
     EXPECT_EQ(form.fContentsHistory.fSelectedID, 3);
     EXPECT_EQ(form.fContentsHistory.fCount, 4);
 }
@@ -240,7 +242,7 @@ TEST_P(GotoTopic, FindsTheIdIgnoringCaseAndTurnsToTheContentsPage)
     form.SetPageControl(c.startPage);
     form.GotoTopicID(QString::fromUtf8(c.id));
     EXPECT_EQ(form.PageControl.value(), c.page);
-    EXPECT_EQ(form.ContentsTitleLabel.text(), QString::fromUtf8(c.label));
+    EXPECT_EQ(contentsTitle(form).text(), QString::fromUtf8(c.label));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -271,15 +273,15 @@ protected:
     // A click on the keyword's row: it opens and its first topic shows.
     void clickKeyword(int n)
     {
-        const int row = ViewConst::IndexOfListBox(&m_form->IndexTreeView, QStringLiteral("K %1").arg(n));
+        const int row = ViewConst::IndexOfListBox(&keywordList(*m_form), QStringLiteral("K %1").arg(n));
         ASSERT_GE(row, 0);
-        m_form->IndexTreeView.setListIndex(row);
+        keywordList(*m_form).setListIndex(row);
     }
 
     QString selectedText() const
     {
-        const int row = m_form->IndexTreeView.listIndex();
-        return row < 0 ? QString() : m_form->IndexTreeView.list(row);
+        const int row = keywordList(*m_form).listIndex();
+        return row < 0 ? QString() : keywordList(*m_form).list(row);
     }
 };
 
@@ -293,17 +295,17 @@ TEST_F(IndexHistory, AHundredEntriesEachWayReopenTheirKeywordRows)
     EXPECT_EQ(h.fTopics[1], QStringLiteral("T 2"));
     EXPECT_EQ(h.fKeywords[1], QStringLiteral("K 2"));
 
-    form.BuildKeywordTree(); // every row closed again
+    form.index().BuildKeywordTree(); // every row closed again
     for (int n = 0; n < 110; ++n)
         form.GoBackInHistory(h);
     EXPECT_EQ(h.fSelectedID, 1);
-    EXPECT_EQ(form.IndexTitleLabel.text(), QStringLiteral("T 2"));
+    EXPECT_EQ(indexTitle(form).text(), QStringLiteral("T 2"));
     EXPECT_EQ(selectedText(), QStringLiteral("T 2"));
-    EXPECT_TRUE(form.IndexTreeView.isExpanded(ViewConst::IndexOfListBox(&form.IndexTreeView, QStringLiteral("K 2"))));
+    EXPECT_TRUE(keywordList(form).isExpanded(ViewConst::IndexOfListBox(&keywordList(form), QStringLiteral("K 2"))));
     for (int n = 0; n < 110; ++n)
         form.GoForwardInHistory(h);
     EXPECT_EQ(h.fSelectedID, 100);
-    EXPECT_EQ(form.IndexTitleLabel.text(), QStringLiteral("T 101"));
+    EXPECT_EQ(indexTitle(form).text(), QStringLiteral("T 101"));
     EXPECT_EQ(h.fCount, 100);
 }
 
@@ -315,13 +317,13 @@ TEST_F(IndexHistory, AnEntryWhoseRowsAreGoneOpensAndSelectsNothing)
     // The list rebuilt without K 1 and T 1: the entry's rows are not there.
     doc().fTopicKeywords[1][1].clear();
     doc().fTopicTitle[1] = QStringLiteral("Renamed");
-    form.BuildKeywordTree();
-    const int rows = form.IndexTreeView.listCount();
+    form.index().BuildKeywordTree();
+    const int rows = keywordList(form).listCount();
     form.GoBackInHistory(form.fIndexHistory);
     EXPECT_EQ(form.fIndexHistory.fSelectedID, 1);
-    EXPECT_EQ(form.IndexTreeView.listIndex(), -1);
-    EXPECT_EQ(form.IndexTreeView.listCount(), rows) << "no row was opened";
-    EXPECT_EQ(form.IndexTitleLabel.text(), QStringLiteral("T 2")) << "no topic of that title any more";
+    EXPECT_EQ(keywordList(form).listIndex(), -1);
+    EXPECT_EQ(keywordList(form).listCount(), rows) << "no row was opened";
+    EXPECT_EQ(indexTitle(form).text(), QStringLiteral("T 2")) << "no topic of that title any more";
 }
 
 TEST_F(IndexHistory, WithNoRowSelectedTheLastKeywordListingTheTitleIsRecorded)
@@ -338,7 +340,7 @@ TEST_F(IndexHistory, WithNoRowSelectedTheLastKeywordListingTheTitleIsRecorded)
     EXPECT_EQ(form.fIndexHistory.fKeywords[1], QStringLiteral("Beta"));
     EXPECT_EQ(form.fIndexHistory.fTopics[1], QStringLiteral("one")) << "as the caller gave it";
     form.ShowContentsTopic(QStringLiteral("Two"), false);
-    EXPECT_EQ(form.IndexTitleLabel.text(), QStringLiteral("Two"));
+    EXPECT_EQ(indexTitle(form).text(), QStringLiteral("Two"));
     EXPECT_EQ(form.fIndexHistory.fCount, 1) << "no keyword row lists it";
 }
 

@@ -1,5 +1,6 @@
 // The host command language, every form of it, run against the main window offscreen.
 #include "app/host_commands_geometry.h"
+#include "tests/app/viewing_pages.h"
 #include "app/host_commands_parse.h"
 #include "form_fixture.h"
 #include "topic_documents.h"
@@ -45,7 +46,7 @@ void PrintTo(const CommandCase &c, std::ostream *os) { *os << c.name; }
 void showWindow(VeltorineForm &form) { form.show(); }
 void minimumSize750By450(VeltorineForm &form) { form.setMinimumSize(750, 450); }
 void selectIntro(VeltorineForm &form) { form.GotoTopicID(QStringLiteral("Intro")); }
-void selectNothing(VeltorineForm &form) { form.fContentsTreeView->SelectByTitle(QStringLiteral("Nowhere")); }
+void selectNothing(VeltorineForm &form) { form.contents().fContentsTreeView->SelectByTitle(QStringLiteral("Nowhere")); }
 void introThenEditPage(VeltorineForm &form)
 {
     selectIntro(form);
@@ -60,9 +61,9 @@ void introThenGeneralPage(VeltorineForm &form)
 void indexKeywordOfDetails(VeltorineForm &form)
 {
     form.SetPageControl(1);
-    for (int row = 0; row < form.IndexTreeView.listCount(); ++row) {
-        if (form.IndexTreeView.list(row) == QLatin1String("more"))
-            form.IndexTreeView.setListIndex(row);
+    for (int row = 0; row < keywordList(form).listCount(); ++row) {
+        if (keywordList(form).list(row) == QLatin1String("more"))
+            keywordList(form).setListIndex(row);
     }
 }
 void indexWithoutSelection(VeltorineForm &form) { form.SetPageControl(1); }
@@ -101,7 +102,7 @@ TEST_P(HostCommands, RepliesAndActsAsTheLanguageSays)
     const CommandCase &c = GetParam();
     VeltorineForm &form = open();
     form.setContentBounds(kStart.left(), kStart.top(), kStart.width(), kStart.height());
-    ASSERT_EQ(form.ContentsTitleLabel.text(), QStringLiteral("Contents"));
+    ASSERT_EQ(contentsTitle(form).text(), QStringLiteral("Contents"));
     if (c.arrange)
         c.arrange(form);
     doc().fParameterCount = 77;
@@ -136,7 +137,7 @@ TEST_P(HostCommands, RepliesAndActsAsTheLanguageSays)
         EXPECT_EQ(doc().fHelpFileName, withApp(*e.file));
     }
     if (e.shown) {
-        EXPECT_EQ(form.ContentsTitleLabel.text(), *e.shown);
+        EXPECT_EQ(contentsTitle(form).text(), *e.shown);
     }
     if (e.reread) {
         EXPECT_EQ(doc().fParameterCount != 77, *e.reread);

@@ -1,4 +1,6 @@
 #include "form_fixture.h"
+#include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 #include "topic_documents.h"
 
 #include "app/progress_window.h"
@@ -39,15 +41,15 @@ protected:
 
     QString selectedText() const
     {
-        const int row = m_form->IndexTreeView.listIndex();
-        return row < 0 ? QString() : m_form->IndexTreeView.list(row);
+        const int row = keywordList(*m_form).listIndex();
+        return row < 0 ? QString() : keywordList(*m_form).list(row);
     }
 
     // Every row the list selects, and so draws selected.
     QStringList selectedRows() const
     {
         QStringList rows;
-        for (const QTreeWidgetItem *item : static_cast<QTreeWidget *>(m_form->IndexTreeView.widget())->selectedItems())
+        for (const QTreeWidgetItem *item : static_cast<QTreeWidget *>(keywordList(*m_form).widget())->selectedItems())
             rows << item->text(0);
         return rows;
     }
@@ -137,8 +139,8 @@ TEST_P(IndexFromStoredText, FillsClosedKeywordRowsThatOpenIntoTheirTitles)
     VeltorineForm &form = openWith(twoTopics());
     doc().fPreCompiledIndexMacOSX = true;
     doc().fIndexMacOSX = QString::fromUtf8(c.text);
-    form.PreCompiledKeywordTree();
-    platform::ListBox &list = form.IndexTreeView;
+    form.index().PreCompiledKeywordTree();
+    platform::ListBox &list = keywordList(form);
     EXPECT_EQ(rowsOf(list), QString::fromUtf8(c.closed));
     for (int r = 0; r < list.listCount(); ++r) {
         EXPECT_TRUE(list.isFolder(r)) << r;
@@ -172,8 +174,8 @@ TEST_F(KeywordIndex, LiveBuildFillsTheRowsTheStoredTextDoes)
     topics.push_back({QStringLiteral("Printing topic"), {QStringLiteral("Printing"), QStringLiteral("Setup")}, {}, {}});
     topics.push_back({QStringLiteral("Other printing"), {QStringLiteral("printing"), QStringLiteral("Fonts"), QStringLiteral("Fonts")}, {}, {}});
     VeltorineForm &form = openWith(topics);
-    form.BuildKeywordTree();
-    const QString live = rowsOf(form.IndexTreeView, true);
+    form.index().BuildKeywordTree();
+    const QString live = rowsOf(keywordList(form), true);
     // Case variants sit side by side in the order the exchange sort leaves them.
     EXPECT_EQ(live, QStringLiteral("Alpha=One<|>Two|beta=Two|Fonts=Other printing|Mac key=Mac|"
                                    "printing=Printing topic<|>Other printing|Printing=Printing topic<|>Other printing|"
@@ -182,8 +184,8 @@ TEST_F(KeywordIndex, LiveBuildFillsTheRowsTheStoredTextDoes)
     EXPECT_TRUE(form.fEnableChangeTopic);
 
     doc().fIndexMacOSX = form.GetPreCompiledIndex(doc(), PlatformCode::MacOSX);
-    form.PreCompiledKeywordTree();
-    EXPECT_EQ(rowsOf(form.IndexTreeView, true), live);
+    form.index().PreCompiledKeywordTree();
+    EXPECT_EQ(rowsOf(keywordList(form), true), live);
 }
 
 TEST_F(KeywordIndex, ClickingAKeywordShowsItsFirstTopicAndATopicRowItsTopic)
@@ -191,14 +193,14 @@ TEST_F(KeywordIndex, ClickingAKeywordShowsItsFirstTopicAndATopicRowItsTopic)
     VeltorineForm &form = openWith(twoTopics());
     form.SetPageControl(1);
     form.ClearHistory(form.fIndexHistory);
-    platform::ListBox &list = form.IndexTreeView;
+    platform::ListBox &list = keywordList(form);
     list.setListIndex(0);
     EXPECT_EQ(rowsOf(list), QStringLiteral("Alpha|One|Two|beta"));
     EXPECT_EQ(selectedText(), QStringLiteral("One"));
-    EXPECT_EQ(form.IndexTitleLabel.text(), QStringLiteral("One"));
+    EXPECT_EQ(indexTitle(form).text(), QStringLiteral("One"));
     EXPECT_EQ(form.fIndexHistory.fCount, 1) << "shown once";
     list.setListIndex(2);
-    EXPECT_EQ(form.IndexTitleLabel.text(), QStringLiteral("Two"));
+    EXPECT_EQ(indexTitle(form).text(), QStringLiteral("Two"));
     EXPECT_EQ(form.fIndexHistory.fKeywords[2], QStringLiteral("Alpha"));
     list.setListIndex(3);
     EXPECT_EQ(rowsOf(list), QStringLiteral("Alpha|One|Two|beta|Two"));
@@ -227,12 +229,12 @@ TEST_P(TypeAhead, SelectsTheFirstRowBeginningWithTheText)
                                     {QStringLiteral("Cherry"), {QStringLiteral("Zebra")}, {}, {}}});
     form.SetPageControl(1);
     form.ClearHistory(form.fIndexHistory);
-    ASSERT_EQ(rowsOf(form.IndexTreeView), QStringLiteral("Printing|printing|Search|Setup|Zebra"));
+    ASSERT_EQ(rowsOf(keywordList(form)), QStringLiteral("Printing|printing|Search|Setup|Zebra"));
     for (const char *text : c.typed)
-        form.IndexSearchEdit.setText(QString::fromUtf8(text));
+        formControl<platform::EditField>(form, "IndexSearchEdit").setText(QString::fromUtf8(text));
     EXPECT_EQ(selectedText(), QString::fromUtf8(c.selected));
     EXPECT_EQ(selectedRows(), *c.selected ? QStringList{QString::fromUtf8(c.selected)} : QStringList());
-    EXPECT_EQ(form.IndexTitleLabel.text(), QString::fromUtf8(c.label));
+    EXPECT_EQ(indexTitle(form).text(), QString::fromUtf8(c.label));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -308,7 +310,7 @@ TEST_F(DuringABuild, ATreeRebuildSeesTheRunningPlatformAndTheProgressWindow)
     std::vector<bool> windowsTopicShown;
     bool progressShown = true;
     sampleOnEachTurn([&] {
-        form.RebuildTree(*form.fContentsTreeView);
+        form.RebuildTree(*form.contents().fContentsTreeView);
         windowsTopicShown.push_back(IsParentState(doc(), 1));
         progressShown = progressShown && AppConst::gProgressForm && AppConst::gProgressForm->title() == "Please Wait";
     });
@@ -329,9 +331,9 @@ TEST_F(DuringABuild, TheLiveBuildCountsUpWhileTheListCannotBeClicked)
     sampleOnEachTurn([&] {
         if (auto *dialog = dynamic_cast<TProgressDlg *>(AppConst::gProgressForm.get()))
             counts << dialog->Memo.text();
-        listEnabled = listEnabled || form.IndexTreeView.isEnabled();
+        listEnabled = listEnabled || keywordList(form).isEnabled();
     });
-    form.BuildKeywordTree();
+    form.index().BuildKeywordTree();
     EXPECT_FALSE(listEnabled);
     ASSERT_GE(counts.size(), 3);
     int last = 0;
@@ -345,8 +347,8 @@ TEST_F(DuringABuild, TheLiveBuildCountsUpWhileTheListCannotBeClicked)
         last = parts[0].toInt();
     }
     EXPECT_GT(last, 1);
-    EXPECT_TRUE(form.IndexTreeView.isEnabled());
-    EXPECT_EQ(form.IndexTreeView.listCount(), 299);
+    EXPECT_TRUE(keywordList(form).isEnabled());
+    EXPECT_EQ(keywordList(form).listCount(), 299);
 }
 
 TEST_F(DuringABuild, AFillAskedForDuringABuildRunsAfterIt)
@@ -356,13 +358,13 @@ TEST_F(DuringABuild, AFillAskedForDuringABuildRunsAfterIt)
     int requests = 0;
     sampleOnEachTurn([&] {
         if (requests++ == 3)
-            form.PreCompiledKeywordTree();
+            form.index().PreCompiledKeywordTree();
     });
-    form.BuildKeywordTree();
+    form.index().BuildKeywordTree();
     ASSERT_GT(requests, 3);
-    EXPECT_EQ(rowsOf(form.IndexTreeView), QStringLiteral("Stored")) << "the later fill alone, not mixed in";
+    EXPECT_EQ(rowsOf(keywordList(form)), QStringLiteral("Stored")) << "the later fill alone, not mixed in";
     EXPECT_EQ(AppConst::gProgressForm, nullptr);
-    EXPECT_TRUE(form.IndexTreeView.isEnabled());
+    EXPECT_TRUE(keywordList(form).isEnabled());
     EXPECT_TRUE(form.fEnableChangeTopic);
 }
 
@@ -374,21 +376,21 @@ TEST_F(KeywordIndex, ForcedParameterReadRebuildsTreeAndIndexForTheNewStates)
     doc().fConditionalName[1] = QStringLiteral("$$Pro$$");
     doc().fConditionalState[1] = false;
     doc().fParameterFile = QStringLiteral("Params.txt");
-    form.RebuildTree(*form.fContentsTreeView);
-    form.BuildKeywordTree();
-    ASSERT_EQ(rowsOf(form.IndexTreeView), QStringLiteral("Common"));
+    form.RebuildTree(*form.contents().fContentsTreeView);
+    form.index().BuildKeywordTree();
+    ASSERT_EQ(rowsOf(keywordList(form)), QStringLiteral("Common"));
 
     QFile params(posix(QStringLiteral("Params.txt")));
     ASSERT_TRUE(params.open(QIODevice::WriteOnly));
     params.write("$$Pro$$ = true\n");
     params.close();
-    form.fRebuildIndex = true;
+    form.index().fRebuildIndex = true;
     form.ForceReadParameterFile();
     EXPECT_TRUE(doc().fConditionalState[1]);
-    EXPECT_EQ(rowsOf(form.IndexTreeView), QStringLiteral("Common|Pro"));
-    EXPECT_EQ(form.fContentsTreeView->fCount, 2);
-    EXPECT_EQ(form.fContentsTreeView->fSelected, 0);
-    EXPECT_FALSE(form.fRebuildIndex);
+    EXPECT_EQ(rowsOf(keywordList(form)), QStringLiteral("Common|Pro"));
+    EXPECT_EQ(form.contents().fContentsTreeView->fCount, 2);
+    EXPECT_EQ(form.contents().fContentsTreeView->fSelected, 0);
+    EXPECT_FALSE(form.index().fRebuildIndex);
 }
 
 } // namespace

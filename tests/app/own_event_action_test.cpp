@@ -2,6 +2,8 @@
 // viewer's channel from its own process. It is served as a link is: it may open a document
 // that is there and show a topic, and it never creates one.
 #include "tests/app/started_viewer.h"
+#include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 
 #include "foundation/strings.h"
 #include "tests/support/mouse_input.h"
@@ -50,18 +52,19 @@ TEST_P(OwnEventAction, AClickIsServedAsALinkAndCreatesNothing)
     ASSERT_TRUE(deferredOpensRan());
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
     const QStringList before = appFolderEntries();
-    TTopicView &view = *form().fContentsTopicView;
+    TTopicView &view = *form().contents().fContentsTopicView;
     view.completeLayout();
-    ASSERT_EQ(form().ContentsTitleLabel.text(), QStringLiteral("Contents"));
+    ASSERT_EQ(contentsTitle(form()).text(), QStringLiteral("Contents"));
     ASSERT_EQ(view.fActionRefCount, 1);
 
-    clickAt(form().ContentsTopicImage.widget(), QPoint((view.fActionRefsR1Left[1] + view.fActionRefsR1Right[1]) / 2,
-                                                       (view.fActionRefsR1Top[1] + view.fActionRefsR1Bottom[1]) / 2));
+    clickAt(formControl<platform::Canvas>(form(), "ContentsTopicImage").widget(),
+            QPoint((view.fActionRefsR1Left[1] + view.fActionRefsR1Right[1]) / 2,
+                   (view.fActionRefsR1Top[1] + view.fActionRefsR1Bottom[1]) / 2));
     deferredOpensRan();
 
     EXPECT_EQ(appFolderEntries(), before);
     EXPECT_EQ(ViewConst::ExtractFileName(form().doc().fHelpFileName), QString::fromUtf8(c.document));
-    EXPECT_EQ(form().ContentsTitleLabel.text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(contentsTitle(form()).text(), QString::fromUtf8(c.shown));
     const QStringList expected = *c.box ? QStringList{expand(c.box)} : QStringList{};
     EXPECT_EQ(boxes, expected);
 }

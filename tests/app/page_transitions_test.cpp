@@ -1,5 +1,6 @@
 #include "form_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
+#include "tests/app/viewing_pages.h"
 
 #include "view/tree_view.h"
 
@@ -85,14 +86,14 @@ protected:
         copySample(QStringLiteral("Veltorine.vtrn"));
         VeltorineForm &form = open();
         m_shown = appendTopic(kShown);
-        form.RebuildTree(*form.fContentsTreeView);
+        form.RebuildTree(*form.contents().fContentsTreeView);
         form.RebuildTree(*form.edit().fTopicTreeView);
 
         const int from = GetParam().from;
         form.SetPageControl(from);
         switch (from) {
         case 0:
-            form.fContentsTreeView->SelectByTitle(kShown);
+            form.contents().fContentsTreeView->SelectByTitle(kShown);
             break;
         case 1:
             form.ShowContentsTopic(kShown, false);
@@ -105,7 +106,7 @@ protected:
             break;
         }
         m_outlineBefore = form.edit().fTopicTreeView->fSelected;
-        m_contentsBefore = form.ContentsTitleLabel.text();
+        m_contentsBefore = contentsTitle(form).text();
 
         m_probe = appendTopic(kProbe);
         doc().fModified = false;
@@ -113,11 +114,11 @@ protected:
         doc().fIndexMacOS9 = QStringLiteral("stored for Mac OS 9");
         doc().fIndexMacOSX = QStringLiteral("stored for Mac OS X");
         doc().fIndexWindows = QStringLiteral("stored for Windows");
-        form.fRebuildIndex = false;
-        form.IndexTreeView.deleteAllRows();
-        form.IndexTreeView.addRow(QStringLiteral("stale keyword"));
+        form.index().fRebuildIndex = false;
+        keywordList(form).deleteAllRows();
+        keywordList(form).addRow(QStringLiteral("stale keyword"));
         if (from != 1)
-            form.IndexTitleLabel.setText(QStringLiteral("Stale"));
+            indexTitle(form).setText(QStringLiteral("Stale"));
         fillHistory(form.fContentsHistory);
         fillHistory(form.fIndexHistory);
         form.TopicCountLabel.setText(QString());
@@ -186,34 +187,34 @@ TEST_P(PageTransitions, DoTheirRefreshWork)
     }
 
     EXPECT_EQ(doc().fParameterCount == 77, !t.leavesEditing) << "parameters re-read";
-    EXPECT_EQ(lists(*form.fContentsTreeView, m_probe), t.leavesEditing) << "contents tree rebuilt";
+    EXPECT_EQ(lists(*form.contents().fContentsTreeView, m_probe), t.leavesEditing) << "contents tree rebuilt";
     EXPECT_EQ(doc().fIndexMacOS9.isEmpty(), t.leavesEditing);
     EXPECT_EQ(doc().fIndexMacOSX.isEmpty(), t.leavesEditing);
     EXPECT_EQ(doc().fIndexWindows, "stored for Windows");
     // The keyword list is built on entering the Index page after editing, else only marked.
     const bool indexBuilt = t.leavesEditing && t.entersIndex;
-    EXPECT_EQ(form.fRebuildIndex, t.leavesEditing && !indexBuilt);
-    const bool staleRowLeft = form.IndexTreeView.listCount() > 0 && form.IndexTreeView.cell(0, 0) == "stale keyword";
+    EXPECT_EQ(form.index().fRebuildIndex, t.leavesEditing && !indexBuilt);
+    const bool staleRowLeft = keywordList(form).listCount() > 0 && keywordList(form).cell(0, 0) == "stale keyword";
     EXPECT_EQ(staleRowLeft, !indexBuilt);
 
     EXPECT_EQ(cleared(form.fIndexHistory), t.entersIndex);
-    EXPECT_EQ(form.IndexTitleLabel.text().isEmpty(), t.entersIndex);
+    EXPECT_EQ(indexTitle(form).text().isEmpty(), t.entersIndex);
     if (t.entersIndex) {
-        EXPECT_TRUE(form.IndexSearchEdit.hasFocus());
+        EXPECT_TRUE(formControl<platform::EditField>(form, "IndexSearchEdit").hasFocus());
     }
 
     EXPECT_EQ(cleared(form.fContentsHistory), t.contents != Contents::Kept);
     switch (t.contents) {
     case Contents::Kept:
-        EXPECT_EQ(form.ContentsTitleLabel.text(), m_contentsBefore);
+        EXPECT_EQ(contentsTitle(form).text(), m_contentsBefore);
         break;
     case Contents::ShowsTitle:
-        EXPECT_EQ(form.ContentsTitleLabel.text(), "Q&&A");
-        EXPECT_EQ(selectedTitle(doc(), *form.fContentsTreeView), kShown);
+        EXPECT_EQ(contentsTitle(form).text(), "Q&&A");
+        EXPECT_EQ(selectedTitle(doc(), *form.contents().fContentsTreeView), kShown);
         break;
     case Contents::ShowsNothing:
-        EXPECT_EQ(form.ContentsTitleLabel.text(), "");
-        EXPECT_EQ(form.fContentsTreeView->fSelected, 0);
+        EXPECT_EQ(contentsTitle(form).text(), "");
+        EXPECT_EQ(form.contents().fContentsTreeView->fSelected, 0);
         break;
     }
 
@@ -264,7 +265,7 @@ TEST_P(CustomCaptions, ReplaceTheBuiltInOnesFieldByField)
         form.SetBtnState();
         EXPECT_EQ(form.ContentsBtn.caption(), GetParam().contents) << "page " << page;
         EXPECT_EQ(form.IndexBtn.caption(), GetParam().index) << "page " << page;
-        EXPECT_EQ(form.SearchTitle.text(), GetParam().search) << "page " << page;
+        EXPECT_EQ(formControl<platform::StaticText>(form, "SearchTitle").text(), GetParam().search) << "page " << page;
     }
 }
 
@@ -302,11 +303,11 @@ TEST_F(ButtonStates, PrintNeedsATopicAndFindAViewingPage)
     const QString title = doc().fTopicTitle[1];
 
     form.SetPageControl(0);
-    form.fContentsTreeView->SelectByTitle(QString());
+    form.contents().fContentsTreeView->SelectByTitle(QString());
     form.SetBtnState();
     EXPECT_FALSE(enabled(6)) << "Contents without a topic";
     EXPECT_TRUE(enabled(3));
-    form.fContentsTreeView->SelectByTitle(title);
+    form.contents().fContentsTreeView->SelectByTitle(title);
     form.SetBtnState();
     EXPECT_TRUE(enabled(6)) << "Contents with a topic";
 

@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 
 #include "app/print_topic.h"
 #include "foundation/app_string.h"
@@ -102,13 +102,13 @@ protected:
         const platform::NoYieldScope noEvents;
         VeltorineForm &form = *m_form;
         const int former = form.width();
-        form.setWidth(form.ContentsTopicImage.left() + 15 + 400);
+        form.setWidth(formControl<platform::Canvas>(form, "ContentsTopicImage").left() + 15 + 400);
         form.FormResize();
-        form.fContentsTopicView->completeLayout();
-        const std::int32_t height = form.fContentsTopicView->fPicHeight;
+        form.contents().fContentsTopicView->completeLayout();
+        const std::int32_t height = form.contents().fContentsTopicView->fPicHeight;
         form.setWidth(former);
         form.FormResize();
-        form.fContentsTopicView->completeLayout();
+        form.contents().fContentsTopicView->completeLayout();
         return height;
     }
 
@@ -126,8 +126,8 @@ TEST_F(TopicPrinting, TopicPrintsInPageHeightSlicesAtThePrintWidth)
     std::int32_t screenHeight = 0;
     {
         const platform::NoYieldScope noEvents;
-        form.fContentsTopicView->completeLayout();
-        screenHeight = form.fContentsTopicView->fPicHeight;
+        form.contents().fContentsTopicView->completeLayout();
+        screenHeight = form.contents().fContentsTopicView->fPicHeight;
     }
     print(0);
     EXPECT_EQ(kinds, std::vector<platform::ModalRun::Kind>{platform::ModalRun::Kind::Print});
@@ -135,8 +135,8 @@ TEST_F(TopicPrinting, TopicPrintsInPageHeightSlicesAtThePrintWidth)
     // The window and the topic are as they were.
     EXPECT_EQ(form.width(), width);
     const platform::NoYieldScope noEvents;
-    form.fContentsTopicView->completeLayout();
-    EXPECT_EQ(form.fContentsTopicView->fPicHeight, screenHeight);
+    form.contents().fContentsTopicView->completeLayout();
+    EXPECT_EQ(form.contents().fContentsTopicView->fPicHeight, screenHeight);
 }
 
 TEST_F(TopicPrinting, PageRangeAndCopiesChooseTheSheets)
@@ -202,9 +202,9 @@ TEST_F(TopicPrinting, SheetsShowConsecutiveSlices)
 {
     VeltorineForm &form = *m_form;
     const platform::NoYieldScope noEvents;
-    form.setWidth(form.ContentsTopicImage.left() + 15 + 400);
+    form.setWidth(formControl<platform::Canvas>(form, "ContentsTopicImage").left() + 15 + 400);
     form.FormResize();
-    TTopicView &view = *form.fContentsTopicView;
+    TTopicView &view = *form.contents().fContentsTopicView;
     view.completeLayout();
     const QSize sheet(400, 300);
     QDir().mkpath(QStringLiteral(VELTORINE_RENDER_FOLDER));

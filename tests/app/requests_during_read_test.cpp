@@ -2,6 +2,7 @@
 // wait for the read, are served after it in the order they came, and no road writes the
 // half-read model over a file.
 #include "tests/app/reading_viewer.h"
+#include "tests/app/viewing_pages.h"
 
 #include "platform/event_channel_frames.h"
 #include "platform/yield.h"
@@ -104,7 +105,7 @@ TEST_F(RequestsDuringARead, AnOpenAndATopicRequestSentDuringTheReadWaitForItAndL
     EXPECT_EQ(host.replies()[1], (EventReply{true, QString()}));
     EXPECT_EQ(host.replies()[2], (EventReply{true, pathText("Other.vtrn")}));
     EXPECT_EQ(form().doc().fHelpFileName, pathText("Other.vtrn"));
-    EXPECT_EQ(form().ContentsTitleLabel.text(), QStringLiteral("Second Topic"));
+    EXPECT_EQ(contentsTitle(form()).text(), QStringLiteral("Second Topic"));
 
     // Switching to Other.vtrn wrote Large.vtrn back, whole.
     auto reread = std::make_unique<HelpDocument>();
@@ -169,7 +170,7 @@ TEST_F(RequestsDuringARead, AControlFileLineWrittenDuringTheReadIsServedByTheFir
     EXPECT_GE(ticksInTheRead, 1);
     EXPECT_EQ(served, QStringList{line + QStringLiteral(" in Large.vtrn whole")});
     EXPECT_EQ(form().doc().fHelpFileName, pathText("Other.vtrn"));
-    EXPECT_EQ(form().ContentsTitleLabel.text(), QStringLiteral("Second Topic"));
+    EXPECT_EQ(contentsTitle(form()).text(), QStringLiteral("Second Topic"));
     EXPECT_EQ(fileBytes(posix("Large.vtrn")), large) << "the unchanged document is not written on the way out";
 }
 

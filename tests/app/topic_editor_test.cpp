@@ -237,7 +237,7 @@ TEST_F(TopicEditor, TheSelectedTopicIsThePagesOwn)
     select(QStringLiteral("Usage"));
     EXPECT_EQ(f.SelectedTopicIndex(), topic(QStringLiteral("Usage")));
 
-    f.fContentsTreeView->SelectByTitle(QStringLiteral("Setup"));
+    f.contents().fContentsTreeView->SelectByTitle(QStringLiteral("Setup"));
     f.PageControl.setValue(0);
     EXPECT_EQ(f.SelectedTopicIndex(), topic(QStringLiteral("Setup")));
     f.PageControl.setValue(1);

@@ -2,6 +2,7 @@
 // document can take. The system calls would cut it at the NUL and name another file, so it
 // is refused before anything is read, created or written, and the box shows it as typed.
 #include "tests/app/started_viewer.h"
+#include "tests/app/form_control.h"
 
 #include "foundation/strings.h"
 #include "platform/event_channel_peer.h"
@@ -134,11 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                      d.fGlobalLinksTopicTitle[1] = QStringLiteral("[victim.txt") + kNul + QStringLiteral(".vtrn]Start");
                      form.LoadGlobalTopicLinks(d);
                      form.EmptyContentsTopic();
-                     form.fContentsTreeView->SelectByTitle(QStringLiteral("Contents"));
-                     TTopicView &view = *form.fContentsTopicView;
+                     form.contents().fContentsTreeView->SelectByTitle(QStringLiteral("Contents"));
+                     TTopicView &view = *form.contents().fContentsTopicView;
                      view.completeLayout();
                      ASSERT_EQ(view.fLinkCount, 1);
-                     clickAt(form.ContentsTopicImage.widget(),
+                     clickAt(formControl<platform::Canvas>(form, "ContentsTopicImage").widget(),
                              QPoint((view.fLinksR1Left[1] + view.fLinksR1Right[1]) / 2,
                                     (view.fLinksR1Top[1] + view.fLinksR1Bottom[1]) / 2));
                  }},

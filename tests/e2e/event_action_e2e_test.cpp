@@ -1,6 +1,7 @@
 // An action of kind Event, clicked in the real viewer, reaches the tester over the tester's
 // own channel and shows in its AppleEvent tab.
 #include "viewer_session.h"
+#include "tests/app/form_control.h"
 #include "viewer_window.h"
 #include "x_display.h"
 
@@ -38,12 +39,13 @@ std::optional<QPoint> actionLinkOnScreen(const QString &appFolder, const QString
         form.setContentBounds(window.left(), window.top(), window.width(), window.height());
         form.FormResize();
         form.GotoTopicID(QStringLiteral("Contents"));
-        TTopicView &view = *form.fContentsTopicView;
+        TTopicView &view = *form.contents().fContentsTopicView;
         view.completeLayout();
         if (view.fActionRefCount == 1 && view.fActionRefsActionID[1] == 1) {
             const QPoint inPage((view.fActionRefsR1Left[1] + view.fActionRefsR1Right[1]) / 2,
                                 (view.fActionRefsR1Top[1] + view.fActionRefsR1Bottom[1]) / 2);
-            const QPoint canvas = form.ContentsTopicImage.widget()->mapTo(form.contentWidget(), QPoint(0, 0));
+            const QWidget *image = formControl<platform::Canvas>(form, "ContentsTopicImage").widget();
+            const QPoint canvas = image->mapTo(form.contentWidget(), QPoint(0, 0));
             found = window.topLeft() + canvas + inPage;
         }
     }

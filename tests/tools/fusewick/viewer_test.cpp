@@ -23,7 +23,7 @@ TEST_F(FusewickTest, MergedDocumentOpensInTheViewer)
         EXPECT_FALSE(viewer.doc().readFailed());
         EXPECT_EQ(viewer.doc().fHelpFileName, QStringLiteral("Disk:Merged.vtrn"));
         EXPECT_EQ(viewer.doc().fTopicCount, 7);
-        EXPECT_GT(viewer.fContentsTreeView->fCount, 3);
+        EXPECT_GT(viewer.contents().fContentsTreeView->fCount, 3);
     }
     platform::setApplicationFolder(QString());
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(QStringLiteral(" | ")).toStdString();

@@ -2,6 +2,7 @@
 // translated by script, imported into a converted document, which the viewer's main window
 // opens and shows in the new language.
 #include "app/veltorine_form.h"
+#include "tests/app/viewing_pages.h"
 #include "glossmere_fixture.h"
 #include "platform/app_folders.h"
 #include "view/tree_view.h"
@@ -37,8 +38,8 @@ TEST_F(GlossmereTest, ConvertedDocumentOpensInTheViewerInTheNewLanguage)
         viewer.OpenHelpFile(QStringLiteral("Disk:Converted Help"), QString());
         EXPECT_FALSE(viewer.doc().readFailed());
         EXPECT_EQ(viewer.doc().fHelpFileName, QStringLiteral("Disk:Converted Help.vtrn"));
-        EXPECT_EQ(viewer.ContentsTitleLabel.text(), QStringLiteral("[fr] Contents"));
-        EXPECT_GT(viewer.fContentsTreeView->fCount, 3);
+        EXPECT_EQ(contentsTitle(viewer).text(), QStringLiteral("[fr] Contents"));
+        EXPECT_GT(viewer.contents().fContentsTreeView->fCount, 3);
         for (std::int32_t t = 1; t <= viewer.doc().fTopicCount; ++t)
             EXPECT_TRUE(viewer.doc().fTopicTitle[t].startsWith(QStringLiteral("[fr] "))) << t;
     }
