@@ -140,19 +140,10 @@ TEST_P(ActionKinds, RunsTheMacOSXVariantWithItsParametersReplaced)
 
     m_runner.DoAction(7, 500, 400);
 
-    QStringList effects = m_effects;
-    for (const QString &text : m_boxes.texts)
-        effects << QStringLiteral("box ") + text.section(u'\r', 0, 0).section(u'\n', 0, 0);
+    QStringList effects = m_effects + boxLines(m_boxes.texts);
     for (const QString &request : m_host.requests)
         effects << request;
-    for (const QString &now : shown()) {
-        if (!before.contains(now))
-            effects << now;
-    }
-    QStringList expected;
-    for (const char *e : c.effects)
-        expected << expand(QString::fromUtf8(e));
-    EXPECT_EQ(effects, expected);
+    EXPECT_EQ(effects + newlyShown(before, shown()), m_files.expand(c.effects));
     EXPECT_EQ(m_doc->fActionMacOSXEdit1[7], expand(QString::fromUtf8(c.e1))) << "the record keeps its parameters";
 }
 

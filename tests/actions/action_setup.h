@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 // The files that actions name, in an application folder of the test's own: a program, two
 // documents to open, a text that is no program, a movie, a script that leaves a file "ran"
@@ -24,6 +26,14 @@ public:
     QString expand(QString text) const
     {
         return text.replace(QLatin1String("{dir}"), m_folder).replace(QLatin1String("{path}"), ViewConst::GetApplicationPath());
+    }
+
+    QStringList expand(const std::vector<const char *> &lines) const
+    {
+        QStringList expanded;
+        for (const char *line : lines)
+            expanded << expand(QString::fromUtf8(line));
+        return expanded;
     }
 
     void put(const QString &name, const QByteArray &bytes) const
@@ -74,4 +84,24 @@ inline void setAction(HelpDocument &d, std::int32_t n, std::int32_t kind, const 
     d.fActionMacOSXEdit4[n] = e4;
     d.fActionWindowsAction[n] = ActionKind::Clipboard;
     d.fActionWindowsEdit1[n] = QStringLiteral("the Windows variant ran");
+}
+
+// The first line of each box text from the one at `from` on, as "box <line>".
+inline QStringList boxLines(const QStringList &texts, qsizetype from = 0)
+{
+    QStringList lines;
+    for (qsizetype b = from; b < texts.size(); ++b)
+        lines << QStringLiteral("box ") + texts[b].section(u'\r', 0, 0).section(u'\n', 0, 0);
+    return lines;
+}
+
+// What shows now that did not before, in order.
+inline QStringList newlyShown(const QStringList &before, const QStringList &now)
+{
+    QStringList added;
+    for (const QString &line : now) {
+        if (!before.contains(line))
+            added << line;
+    }
+    return added;
 }

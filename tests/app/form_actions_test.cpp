@@ -55,21 +55,11 @@ TEST_P(TopicActions, ShowTheTopicOnThePageOfTheClick)
     platform::setClipboardText(kUntouched);
     setAction(7, ActionKind::Topic, QString::fromUtf8(c.target));
     const QStringList before = shown();
-    const std::int32_t boxesBefore = std::int32_t(texts.size());
+    const qsizetype boxesBefore = texts.size();
 
     form.DoAction(7, 500, 400);
 
-    QStringList effects;
-    for (std::int32_t b = boxesBefore; b < texts.size(); ++b)
-        effects << QStringLiteral("box ") + texts[b].section(u'\r', 0, 0).section(u'\n', 0, 0);
-    for (const QString &now : shown()) {
-        if (!before.contains(now))
-            effects << now;
-    }
-    QStringList expected;
-    for (const char *e : c.effects)
-        expected << expand(QString::fromUtf8(e));
-    EXPECT_EQ(effects, expected);
+    EXPECT_EQ(boxLines(texts, boxesBefore) + newlyShown(before, shown()), m_files.expand(c.effects));
     if (doc().fHelpFileName.endsWith(QLatin1String("Main.vtrn"))) {
         EXPECT_EQ(doc().fActionMacOSXEdit1[7], QString::fromUtf8(c.target)) << "the record keeps its parameters";
     }
