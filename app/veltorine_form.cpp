@@ -1,10 +1,8 @@
 #include "app/veltorine_form.h"
 
-#include "app/movie_window.h"
-#include "app/popup_message_window.h"
 #include "app/move_topic_dlg.h"
 #include "app/link_defn_dlg.h"
-#include "app/image_defn_dlg.h"
+#include "images/image_defn_dlg.h"
 #include "document/help_document.h"
 #include "view/topic_view.h"
 #include "view/tree_view.h"

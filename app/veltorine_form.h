@@ -2,6 +2,8 @@
 
 #include "app/contents_page.h"
 #include "app/edit_page.h"
+#include "actions/action_host.h"
+#include "actions/action_runner.h"
 #include "app/form_view_host.h"
 #include "app/host_commands_parse.h"
 #include "app/index_page.h"
@@ -27,8 +29,6 @@
 #include <optional>
 
 class HelpDocument;
-class MovieDlg;
-class PopupMessageDlg;
 class MoveTopicDlg;
 class LinkDefnDlg;
 class ImageDefnDlg;
@@ -54,7 +54,11 @@ enum class DocumentRoad {
 // The program's one document window: four pages (Contents, Index, Edit, General) under a
 // control bar. The window lays out and wires its controls; each page's behaviour lives in
 // its own file. Its operations work whether or not the window is shown.
-class VeltorineForm : public platform::Window, public DocumentHost, public IndexPageHost, public EditPageHost
+class VeltorineForm : public platform::Window,
+                      public DocumentHost,
+                      public IndexPageHost,
+                      public EditPageHost,
+                      public ActionHost
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -269,13 +273,9 @@ public:
     virtual void PrintBtnClick();
     virtual void ImportBtnClick();
 
-    // Running an action of the document (action_execution.cpp, its windows in
-    // action_windows.cpp): its Mac OS X variant, windows centred on the screen point (x, y).
+    // Running an action of the document, its windows centred on the screen point (x, y).
     void DoAction(std::int32_t n, std::int32_t x, std::int32_t y);
-    void LaunchCompiledScript(const QString &path);
-    // The note of Message actions and the window of movies, made on first use.
-    PopupMessageDlg &popupMessageDlg();
-    MovieDlg &movieDlg();
+    ActionRunner &actions() { return m_actions; }
 
     // Control file (control_file.cpp)
     void ReadVeltorineControlFile();
@@ -312,6 +312,12 @@ public:
 
     // IndexPageHost
     void setChangeTopicEnabled(bool enabled) override;
+    // ActionHost
+    HelpDocument &actionDocument() override;
+    ViewHost::Page actionPage() const override;
+    bool openExternalTopic(ViewHost::Page page, QString &target) override;
+    void selectContentsTopic(const QString &title) override;
+    void showIndexTopic(const QString &title) override;
 
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
@@ -401,22 +407,13 @@ private:
     bool m_controlFileArmed = false;
     bool m_processingControlFile = false;
 
-    // The parts of DoAction. Each takes its own copies of the action's texts and replaces
-    // their parameters there: an action may replace the document it came from.
-    void showActionMessage(QString message, QString size, std::int32_t x, std::int32_t y);
-    void sendActionEvent(QString eventClass, QString eventID, QString creator, QString text);
-    void playActionMovie(QString path, std::int32_t x, std::int32_t y);
-    void showActionTopic(QString target);
-    void openActionAddress(QString address);
-
     std::unique_ptr<HelpDocument> m_doc;
     std::unique_ptr<ContentsPage> m_contents;
     std::unique_ptr<IndexPage> m_index;
     std::unique_ptr<EditPage> m_edit;
     std::unique_ptr<LinkDefnDlg> m_linkDefnDlg;
     FormViewHost m_viewHost;
-    std::unique_ptr<PopupMessageDlg> m_popupMessageDlg;
-    std::unique_ptr<MovieDlg> m_movieDlg;
+    ActionRunner m_actions{*this};
     // The views are bound to their canvases (FormCreate); before that nothing lays them out.
     bool m_viewsBound = false;
     std::unique_ptr<MoveTopicDlg> m_moveTopicDlg;

@@ -2,7 +2,7 @@
 #include "form_control.h"
 #include "selected_row.h"
 
-#include "app/image_defn_dlg.h"
+#include "images/image_defn_dlg.h"
 #include "platform/system_colors.h"
 #include "platform/window_grab.h"
 #include "tests/support/picture_checks.h"

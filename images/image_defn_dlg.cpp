@@ -1,4 +1,4 @@
-#include "app/image_defn_dlg.h"
+#include "images/image_defn_dlg.h"
 
 #include "document/help_document.h"
 #include "platform/picture_scaling.h"

@@ -1,10 +1,13 @@
-// Running an action: the Mac OS X variant of its record, each text field with its
-// parameters replaced just before its kind uses it. Nothing here passes through a shell: a
-// field names a program, a document, a page or an event, and stays one argument whatever
-// its parameters hold.
-#include "app/veltorine_form.h"
+// Nothing here passes through a shell: a field names a program, a document, a page or an
+// event, and stays one argument whatever its parameters hold.
+#include "actions/action_runner.h"
 
+#include "actions/action_host.h"
+#include "actions/action_slots.h"
+#include "actions/movie_window.h"
 #include "actions/parameters.h"
+#include "actions/popup_message.h"
+#include "actions/popup_message_window.h"
 #include "document/help_document.h"
 #include "foundation/error_report.h"
 #include "foundation/launching.h"
@@ -16,28 +19,33 @@
 #include "platform/launch.h"
 #include "platform/url_opener.h"
 #include "view/link_validity.h"
-#include "view/topic_view.h"
-#include "view/tree_view.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr std::int32_t kEventFailed = 10024;
+constexpr std::int32_t kNoMoviePlayback = 10025;
 constexpr std::int32_t kScriptNotFound = 10026;
 
 } // namespace
 
-void VeltorineForm::DoAction(std::int32_t n, std::int32_t x, std::int32_t y)
+ActionRunner::ActionRunner(ActionHost &host) : m_host(host) {}
+
+ActionRunner::~ActionRunner() = default;
+
+void ActionRunner::replaceParameters(QString &text) { ParameterReplacement(m_host.actionDocument(), text); }
+
+void ActionRunner::DoAction(std::int32_t n, std::int32_t x, std::int32_t y)
 {
-    const HelpDocument &d = *m_doc;
+    const HelpDocument &d = m_host.actionDocument();
     if (n < 1 || n > std::min(d.fActionCount, ActionSlots::MaxAction) || d.fActionTitle[n].isEmpty())
         return;
     // Copies: an action that opens another document replaces the record it came from.
     const QString e1 = d.fActionMacOSXEdit1[n];
     const QString e2 = d.fActionMacOSXEdit2[n];
     const auto replaced = [this](QString text) {
-        ParameterReplacement(*m_doc, text);
+        replaceParameters(text);
         return text;
     };
 
@@ -71,7 +79,7 @@ void VeltorineForm::DoAction(std::int32_t n, std::int32_t x, std::int32_t y)
     }
 }
 
-void VeltorineForm::LaunchCompiledScript(const QString &path)
+void ActionRunner::LaunchCompiledScript(const QString &path)
 {
     // The script runs as a program of its own, with no arguments; the program does not
     // wait for it. A file that cannot run is as good as missing.
@@ -80,12 +88,12 @@ void VeltorineForm::LaunchCompiledScript(const QString &path)
         GeneralLib::PoseConflictDialog(Strings::MyGetString(kScriptNotFound) + ViewConst::UserPath(path));
 }
 
-void VeltorineForm::sendActionEvent(QString eventClass, QString eventID, QString creator, QString text)
+void ActionRunner::sendActionEvent(QString eventClass, QString eventID, QString creator, QString text)
 {
-    ParameterReplacement(*m_doc, eventClass);
-    ParameterReplacement(*m_doc, eventID);
-    ParameterReplacement(*m_doc, creator);
-    ParameterReplacement(*m_doc, text);
+    replaceParameters(eventClass);
+    replaceParameters(eventID);
+    replaceParameters(creator);
+    replaceParameters(text);
     // The direct object is sent also when it is empty.
     const platform::AppEvent event{eventClass, eventID, {{platform::kDirectObject, platform::kTextType, text}}, {}};
     const platform::SendResult sent = platform::sendAppEvent(creator, event);
@@ -99,28 +107,67 @@ void VeltorineForm::sendActionEvent(QString eventClass, QString eventID, QString
     }
 }
 
-void VeltorineForm::openActionAddress(QString address)
+void ActionRunner::openActionAddress(QString address)
 {
     if (!platform::openWebAddress(address))
         GeneralLib::PoseConflictDialog(QStringLiteral("This address cannot be opened in the web browser: ") + address);
 }
 
-void VeltorineForm::showActionTopic(QString target)
+void ActionRunner::showActionTopic(QString target)
 {
-    ParameterReplacement(*m_doc, target);
+    replaceParameters(target);
     if (target.isEmpty())
         return;
-    const bool onContents = PageControl.value() == 0;
+    const ViewHost::Page page =
+        m_host.actionPage() == ViewHost::Page::Contents ? ViewHost::Page::Contents : ViewHost::Page::Index;
     // Loading opens the other document (written first when it may be) and leaves the topic
     // title in the target; one that opened nothing (reported) ends the action.
-    TTopicView &view = onContents ? *m_contents->fContentsTopicView : *m_index->fIndexTopicView;
-    if (target.startsWith(QLatin1Char('[')) && !view.LoadExternalFile(target))
+    if (target.startsWith(QLatin1Char('[')) && !m_host.openExternalTopic(page, target))
         return;
-    const std::int32_t t = LinkValidity::topicIndexByTitle(*m_doc, target);
-    if (t == 0 || !m_doc->fTopicState[t])
+    const HelpDocument &d = m_host.actionDocument();
+    const std::int32_t t = LinkValidity::topicIndexByTitle(d, target);
+    if (t == 0 || !d.fTopicState[t])
         return;
-    if (onContents)
-        m_contents->fContentsTreeView->SelectByTitle(m_doc->fTopicTitle[t]);
+    if (page == ViewHost::Page::Contents)
+        m_host.selectContentsTopic(d.fTopicTitle[t]);
     else
-        ShowContentsTopic(target, false);
+        m_host.showIndexTopic(target);
+}
+
+PopupMessageDlg &ActionRunner::popupMessageDlg()
+{
+    if (!m_popupMessageDlg)
+        m_popupMessageDlg = std::make_unique<PopupMessageDlg>();
+    return *m_popupMessageDlg;
+}
+
+MovieDlg &ActionRunner::movieDlg()
+{
+    if (!m_movieDlg)
+        m_movieDlg = std::make_unique<MovieDlg>();
+    return *m_movieDlg;
+}
+
+void ActionRunner::showActionMessage(QString message, QString size, std::int32_t x, std::int32_t y)
+{
+    replaceParameters(message);
+    replaceParameters(size);
+    popupMessageDlg().showMessage(PopupMessage::from(message, size), x, y);
+}
+
+void ActionRunner::playActionMovie(QString path, std::int32_t x, std::int32_t y)
+{
+    MovieDlg &movie = movieDlg();
+    if (!movie.MoviePlayer1.isAvailable()) {
+        GeneralConst::gConflictType = kNoMoviePlayback;
+        GeneralLib::PoseConflictDialog();
+        return;
+    }
+    replaceParameters(path);
+    const platform::FolderItem file = GeneralLib::MyGetFolderItem(path);
+    if (file.isNull() || !file.exists() || file.isFolder() || !movie.playMovie(file.posixPath(), x, y)) {
+        GeneralConst::gErrorString = QStringLiteral("This movie cannot be played: ") + ViewConst::UserPath(path);
+        GeneralConst::gConflictType = -1;
+        GeneralLib::PoseConflictDialog();
+    }
 }

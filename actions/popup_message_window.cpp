@@ -1,4 +1,4 @@
-#include "app/popup_message_window.h"
+#include "actions/popup_message_window.h"
 
 #include "actions/popup_message.h"
 

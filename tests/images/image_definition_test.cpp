@@ -1,10 +1,13 @@
-#include "editor_fixture.h"
-
-#include "app/image_defn_dlg.h"
+#include "document/help_document.h"
 #include "foundation/attribute_string.h"
+#include "foundation/line_break.h"
+#include "images/image_definition.h"
+#include "images/image_defn_dlg.h"
 #include "platform/fonts.h"
+#include "platform/modal.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -36,16 +39,14 @@ AttributeCollection parsed(const QString &attributes)
     return c;
 }
 
-// The image dialog run by the real DoImageDefinition; each showing is handed to the test's
-// hand, which looks and changes, then the button named is pressed.
-class ImageDefinition : public EditorFixture
+// The image dialog run on a tag's attributes, the properties of the last image confirmed
+// kept in m_lastProperties; each showing is handed to the test's hand, which looks and
+// changes, then the button named is pressed.
+class ImageDefinition : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        form().scriptImage = false;
-    }
+    // The main window's start-up would have set the program's line break.
+    void SetUp() override { ViewConst::gCR = QStringLiteral("\r"); }
 
     bool define(QString &attributes, const std::function<void(ImageDefnDlg &)> &hand, const QString &button)
     {
@@ -57,10 +58,14 @@ protected:
             hand(*dlg);
             EXPECT_TRUE(run.press(button));
         });
-        const bool confirmed = form().DoImageDefinition(attributes);
+        const bool confirmed = defineImage(m_dlg, attributes, m_lastProperties);
         EXPECT_EQ(showings, 1);
         return confirmed;
     }
+
+    std::unique_ptr<HelpDocument> m_doc = std::make_unique<HelpDocument>();
+    ImageDefnDlg m_dlg{*m_doc};
+    QString m_lastProperties;
 };
 
 TEST_F(ImageDefinition, TheFirstNewImageStartsFromTheReadersDefaults)
@@ -95,7 +100,7 @@ TEST_F(ImageDefinition, TheFirstNewImageStartsFromTheReadersDefaults)
         QStringLiteral("CancelBtn"));
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(attributes, "");
-    EXPECT_EQ(form().edit().fDefaultImageProperties, "");
+    EXPECT_EQ(m_lastProperties, "");
 }
 
 TEST_F(ImageDefinition, TheNextNewImageStartsFromTheLastOneConfirmed)
@@ -134,7 +139,7 @@ TEST_F(ImageDefinition, TheNextNewImageStartsFromTheLastOneConfirmed)
 // A selected plain text is a caption with the reader's own defaults, not the remembered ones.
 TEST_F(ImageDefinition, ASelectedTextIsACaptionWithTheReadersDefaults)
 {
-    form().edit().fDefaultImageProperties = kFullTag;
+    m_lastProperties = kFullTag;
     QString attributes = QStringLiteral("Just words");
     define(
         attributes,
@@ -164,7 +169,7 @@ TEST_F(ImageDefinition, CaptionLinesAreBarsInTheTagAndKeepEveryCharacter)
 
 TEST_F(ImageDefinition, CancelLeavesTheTagAndTheRememberedPropertiesAlone)
 {
-    form().edit().fDefaultImageProperties = QStringLiteral("remembered");
+    m_lastProperties = QStringLiteral("remembered");
     QString attributes = kFullTag;
     const bool confirmed = define(
         attributes,
@@ -176,7 +181,7 @@ TEST_F(ImageDefinition, CancelLeavesTheTagAndTheRememberedPropertiesAlone)
         QStringLiteral("CancelBtn"));
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(attributes, kFullTag);
-    EXPECT_EQ(form().edit().fDefaultImageProperties, "remembered");
+    EXPECT_EQ(m_lastProperties, "remembered");
 }
 
 // What the dialog cannot show comes back as "Default" or 0; the Linux settings, which it does
@@ -213,8 +218,8 @@ TEST_F(ImageDefinition, StoresWhatTheControlsShow)
     EXPECT_EQ(c.text("Hotspots"), "1,2,3,4,5");
     EXPECT_EQ(c.text("Alignment"), "Center");
     // Remembered without caption, picture and hot spots, everything else as built.
-    EXPECT_EQ(form().edit().fDefaultImageProperties.section(QStringLiteral("//"), 0, 2), "////3");
-    EXPECT_TRUE(form().edit().fDefaultImageProperties.endsWith(QStringLiteral("//9//")));
+    EXPECT_EQ(m_lastProperties.section(QStringLiteral("//"), 0, 2), "////3");
+    EXPECT_TRUE(m_lastProperties.endsWith(QStringLiteral("//9//")));
 }
 
 TEST_F(ImageDefinition, AFontThatIsNotInstalledComesUpAsDefault)

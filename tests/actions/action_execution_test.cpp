@@ -1,8 +1,7 @@
-#include "action_fixture.h"
-#include "tests/app/viewing_pages.h"
+#include "action_run_fixture.h"
 
-#include "app/movie_window.h"
-#include "app/popup_message_window.h"
+#include "actions/movie_window.h"
+#include "actions/popup_message_window.h"
 #include "platform/clipboard.h"
 #include "platform/launch.h"
 #include "platform/movie_player.h"
@@ -60,23 +59,25 @@ struct KindCase
     const char *e2;
     const char *e3;
     const char *e4;
-    // Everything the action changed or sent out, in order; {dir} and {path} as the fixture
-    // expands them.
+    // Everything the action changed, sent out or asked of the main window, in order; {dir}
+    // and {path} as the fixture expands them.
     std::vector<const char *> effects;
     bool moviesPlay = true;
+    bool documentOpens = true;
 };
 
 void PrintTo(const KindCase &c, std::ostream *os) { *os << c.name; }
 
 // Each kind runs with every outside effect recorded: launches, web addresses and movies by
-// stand-ins, events by a real channel, the clipboard as it is. What the window shows
-// afterwards is compared with what it showed before, so a row also says what did NOT happen.
-class ActionKinds : public ActionForm, public ::testing::WithParamInterface<KindCase>
+// stand-ins, events by a real channel, the clipboard as it is, the main window by the
+// recording host. What the windows show afterwards is compared with what they showed before,
+// so a row also says what did NOT happen.
+class ActionKinds : public ActionRun, public ::testing::WithParamInterface<KindCase>
 {
 protected:
     void SetUp() override
     {
-        ActionForm::SetUp();
+        ActionRun::SetUp();
         m_server.onEvent = [this](platform::AppEvent &event) {
             QStringList parameters;
             for (const platform::AppEventParameter &p : event.parameters)
@@ -86,16 +87,11 @@ protected:
         ASSERT_TRUE(m_server.listen()) << m_server.errorString().toStdString();
     }
 
-    // What the window shows that an action may change.
+    // What the action's windows and the clipboard show.
     QStringList shown()
     {
-        VeltorineForm &form = *m_form;
-        QStringList state{QStringLiteral("page %1").arg(form.PageControl.value()),
-                          QStringLiteral("document ") + ViewConst::ExtractFileName(doc().fHelpFileName),
-                          QStringLiteral("contents ") + contentsTitle(form).text(),
-                          QStringLiteral("index ") + indexTitle(form).text(),
-                          QStringLiteral("clipboard ") + platform::clipboardText()};
-        PopupMessageDlg &note = form.popupMessageDlg();
+        QStringList state{QStringLiteral("clipboard ") + platform::clipboardText()};
+        PopupMessageDlg &note = m_runner.popupMessageDlg();
         if (note.isVisible())
             state << QStringLiteral("note %1 %2x%3 at %4,%5")
                          .arg(QString(note.Memo.text()).replace(u'\r', u'/'))
@@ -103,7 +99,7 @@ protected:
                          .arg(note.height())
                          .arg(note.left())
                          .arg(note.top());
-        MovieDlg &movie = form.movieDlg();
+        MovieDlg &movie = m_runner.movieDlg();
         if (movie.isVisible())
             state << QStringLiteral("movie window %1x%2 at %3,%4").arg(movie.width()).arg(movie.height()).arg(movie.left()).arg(movie.top());
         return state;
@@ -135,30 +131,20 @@ protected:
 TEST_P(ActionKinds, RunsTheMacOSXVariantWithItsParametersReplaced)
 {
     const KindCase &c = GetParam();
-    VeltorineForm &form = *m_form;
-    form.SetPageControl(c.page);
+    m_host.page = ViewHost::Page(c.page);
+    m_host.openSucceeds = c.documentOpens;
     platform::setClipboardText(kUntouched);
     setAction(7, c.kind, expand(QString::fromUtf8(c.e1)), QString::fromUtf8(c.e2), QString::fromUtf8(c.e3),
               QString::fromUtf8(c.e4));
     const QStringList before = shown();
-    const std::int32_t boxesBefore = std::int32_t(texts.size());
 
-    form.DoAction(7, 500, 400);
+    m_runner.DoAction(7, 500, 400);
 
-    QStringList effects = m_effects;
-    for (std::int32_t b = boxesBefore; b < texts.size(); ++b)
-        effects << QStringLiteral("box ") + texts[b].section(u'\r', 0, 0).section(u'\n', 0, 0);
-    for (const QString &now : shown()) {
-        if (!before.contains(now))
-            effects << now;
-    }
-    QStringList expected;
-    for (const char *e : c.effects)
-        expected << expand(QString::fromUtf8(e));
-    EXPECT_EQ(effects, expected);
-    if (doc().fHelpFileName.endsWith(QLatin1String("Main.vtrn"))) {
-        EXPECT_EQ(doc().fActionMacOSXEdit1[7], expand(QString::fromUtf8(c.e1))) << "the record keeps its parameters";
-    }
+    QStringList effects = m_effects + boxLines(m_boxes.texts);
+    for (const QString &request : m_host.requests)
+        effects << request;
+    EXPECT_EQ(effects + newlyShown(before, shown()), m_files.expand(c.effects));
+    EXPECT_EQ(m_doc->fActionMacOSXEdit1[7], expand(QString::fromUtf8(c.e1))) << "the record keeps its parameters";
 }
 
 const KindCase kKinds[] = {
@@ -197,22 +183,18 @@ const KindCase kKinds[] = {
      {"box This movie cannot be played: {dir}/gone.mov"}},
     {"MovieWithoutPlayback", 0, ActionKind::QuickTime, "{path}clip.mov", "", "", "",
      {"box This movie cannot be played because QuickTime is not installed."}, false},
-    {"TopicOnTheContentsPage", 0, ActionKind::Topic, "start", "", "", "", {"contents Start"}},
-    {"TopicOnTheIndexPage", 1, ActionKind::Topic, "Start", "", "", "", {"index Start"}},
-    {"TopicFromAParameter", 0, ActionKind::Topic, "$$Target$$", "", "", "", {"contents Start"}},
+    {"TopicOnTheContentsPage", 0, ActionKind::Topic, "start", "", "", "", {"selectContentsTopic Start"}},
+    {"TopicOnTheIndexPage", 1, ActionKind::Topic, "Start", "", "", "", {"showIndexTopic Start"}},
+    {"TopicFromAParameter", 0, ActionKind::Topic, "$$Target$$", "", "", "", {"selectContentsTopic Start"}},
     {"TopicHiddenByConditions", 0, ActionKind::Topic, "Secret", "", "", "", {}},
     {"TopicThatIsNotThere", 0, ActionKind::Topic, "Nowhere", "", "", "", {}},
     {"TopicEmpty", 0, ActionKind::Topic, "", "", "", "", {}},
     {"TopicInAnotherDocument", 1, ActionKind::Topic, "[Other]Start", "", "", "",
-     {"document Other.vtrn", "contents Welcome", "index Start"}},
-    {"TopicInAnotherDocumentFromTheContentsPage", 0, ActionKind::Topic, "[Other]Start", "", "", "",
-     {"document Other.vtrn", "contents Start"}},
-    {"TopicTargetWithoutClosingBracket", 0, ActionKind::Topic, "[Other", "", "", "",
-     {"box INVALID EXTERNAL LINK.  External links use the following syntax in the Topic Title: [FilePath]TopicTitle"}},
-    {"TopicInAMissingDocument", 0, ActionKind::Topic, "[Missing]Start", "", "", "",
-     {"box FILE NOT FOUND.  Unable to locate file: {dir}/Missing.vtrn"}},
-    {"TopicInAMissingDocumentFromTheIndexPage", 1, ActionKind::Topic, "[Missing]Start", "", "", "",
-     {"box FILE NOT FOUND.  Unable to locate file: {dir}/Missing.vtrn"}},
+     {"openExternalTopic Index [Other]Start", "showIndexTopic Start"}},
+    {"TopicInAnotherDocumentFromTheContentsPage", 0, ActionKind::Topic, "[Other]start", "", "", "",
+     {"openExternalTopic Contents [Other]start", "selectContentsTopic Start"}},
+    {"TopicInADocumentThatDoesNotOpen", 0, ActionKind::Topic, "[Missing]Start", "", "", "",
+     {"openExternalTopic Contents [Missing]Start"}, true, false},
     {"ClipboardFromAParameter", 0, ActionKind::Clipboard, "$$Serial$$", "", "", "", {"clipboard 1234-5678"}},
     {"ClipboardEmptied", 0, ActionKind::Clipboard, "", "", "", "", {"clipboard "}},
     {"URL", 0, ActionKind::URL, "https://example.com/help?topic=2", "", "", "", {"url https://example.com/help?topic=2"}},
@@ -225,18 +207,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ActionKinds, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<KindCase> &info) { return std::string(info.param.name); });
 
 // Only a titled slot inside the count runs.
-TEST_F(ActionForm, SlotsOutsideTheCountOrFreeDoNothing)
+TEST_F(ActionRun, SlotsOutsideTheCountOrFreeDoNothing)
 {
     setAction(1, ActionKind::Clipboard, QStringLiteral("one"));
     setAction(3, ActionKind::Clipboard, QStringLiteral("three"));
-    doc().fActionTitle[3].clear();
+    m_doc->fActionTitle[3].clear();
     setAction(5, ActionKind::Clipboard, QStringLiteral("five"));
-    doc().fActionCount = 4;
+    m_doc->fActionCount = 4;
     platform::setClipboardText(kUntouched);
     for (std::int32_t n : {0, -1, 3, 5, 1001, 1 << 30})
-        m_form->DoAction(n, 100, 100);
+        m_runner.DoAction(n, 100, 100);
     EXPECT_EQ(platform::clipboardText(), kUntouched);
-    m_form->DoAction(1, 100, 100);
+    m_runner.DoAction(1, 100, 100);
     EXPECT_EQ(platform::clipboardText(), QStringLiteral("one"));
 }
 

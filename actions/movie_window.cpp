@@ -1,4 +1,4 @@
-#include "app/movie_window.h"
+#include "actions/movie_window.h"
 
 #include <QSize>
 

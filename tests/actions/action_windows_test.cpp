@@ -1,16 +1,14 @@
-#include "action_fixture.h"
-#include "tests/app/form_control.h"
+#include "action_run_fixture.h"
 
+#include "actions/movie_window.h"
 #include "actions/popup_message.h"
-#include "app/movie_window.h"
-#include "app/popup_message_window.h"
+#include "actions/popup_message_window.h"
 #include "platform/clipboard.h"
 #include "platform/movie_player.h"
 #include "platform/window_grab.h"
 #include "tests/support/mouse_input.h"
 #include "tests/support/stand_in_movies.h"
 #include "tests/support/wait_for.h"
-#include "view/topic_view.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -35,7 +33,7 @@ struct NoteCase
 
 void PrintTo(const NoteCase &c, std::ostream *os) { *os << c.name; }
 
-class NoteSizes : public ActionForm, public ::testing::WithParamInterface<NoteCase>
+class NoteSizes : public ActionRun, public ::testing::WithParamInterface<NoteCase>
 {
 };
 
@@ -45,8 +43,8 @@ TEST_P(NoteSizes, WidthFromTheLongestFieldHeightFromTheShownLines)
 {
     const NoteCase &c = GetParam();
     setAction(2, ActionKind::Message, QString::fromUtf8(c.message), QString::fromUtf8(c.size));
-    m_form->DoAction(2, 500, 400);
-    PopupMessageDlg &note = m_form->popupMessageDlg();
+    m_runner.DoAction(2, 500, 400);
+    PopupMessageDlg &note = m_runner.popupMessageDlg();
     ASSERT_TRUE(note.isVisible());
     EXPECT_EQ(note.width(), c.width);
     EXPECT_EQ(note.height(), c.height);
@@ -73,7 +71,7 @@ const NoteCase kNotes[] = {
 INSTANTIATE_TEST_SUITE_P(Notes, NoteSizes, ::testing::ValuesIn(kNotes),
                          [](const ::testing::TestParamInfo<NoteCase> &info) { return std::string(info.param.name); });
 
-class ActionWindows : public ActionForm
+class ActionWindows : public ActionRun
 {
 };
 
@@ -84,8 +82,8 @@ TEST_F(ActionWindows, ALongMessageWrapsAndGrowsByItsLines)
         words << QStringLiteral("word");
     const QString longField = words.join(u' '); // 149 characters
     setAction(2, ActionKind::Message, longField);
-    m_form->DoAction(2, 500, 400);
-    PopupMessageDlg &note = m_form->popupMessageDlg();
+    m_runner.DoAction(2, 500, 400);
+    PopupMessageDlg &note = m_runner.popupMessageDlg();
     EXPECT_EQ(note.width(), 400);
     const int lines = note.Memo.lineCount();
     EXPECT_GE(lines, 2);
@@ -97,11 +95,11 @@ TEST_F(ActionWindows, ASecondMessageReplacesTheFirst)
 {
     setAction(1, ActionKind::Message, QStringLiteral("First"), QStringLiteral("200,100"));
     setAction(2, ActionKind::Message, QStringLiteral("Second|line"), QStringLiteral("120,45"));
-    m_form->DoAction(1, 300, 300);
-    PopupMessageDlg &note = m_form->popupMessageDlg();
+    m_runner.DoAction(1, 300, 300);
+    PopupMessageDlg &note = m_runner.popupMessageDlg();
     ASSERT_TRUE(note.isVisible());
-    m_form->DoAction(2, 500, 400);
-    EXPECT_EQ(&m_form->popupMessageDlg(), &note);
+    m_runner.DoAction(2, 500, 400);
+    EXPECT_EQ(&m_runner.popupMessageDlg(), &note);
     EXPECT_TRUE(note.isVisible());
     EXPECT_EQ(note.Memo.text(), QStringLiteral("Second\rline"));
     EXPECT_EQ(QRect(note.left(), note.top(), note.width(), note.height()), QRect(440, 378, 120, 45));
@@ -110,29 +108,29 @@ TEST_F(ActionWindows, ASecondMessageReplacesTheFirst)
 // Shown offscreen, hidden by a click into its text; the next message shows it again.
 TEST_F(ActionWindows, TheNoteHidesOnAClickIntoIt)
 {
-    m_form->show();
     setAction(2, ActionKind::Message, QStringLiteral("Click me"));
-    m_form->DoAction(2, 200, 200);
-    PopupMessageDlg &note = m_form->popupMessageDlg();
+    m_runner.DoAction(2, 200, 200);
+    PopupMessageDlg &note = m_runner.popupMessageDlg();
     ASSERT_TRUE(note.isVisible());
     QWidget *text = note.Memo.widget()->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
     ASSERT_NE(text, nullptr);
     pressAt(text, QPoint(10, 5));
     EXPECT_FALSE(note.isVisible());
-    m_form->DoAction(2, 200, 200);
+    m_runner.DoAction(2, 200, 200);
     EXPECT_TRUE(note.isVisible());
 }
 
-// Turning to the main window takes the note away.
+// Turning to another window, such as the main window, takes the note away.
 TEST_F(ActionWindows, TheNoteHidesWhenAnotherWindowIsActivated)
 {
-    m_form->show();
+    platform::Window other(platform::Window::Frame::Document, QStringLiteral("Other"), 300, 200);
+    other.show();
     setAction(2, ActionKind::Message, QStringLiteral("Look here"));
-    m_form->DoAction(2, 200, 200);
-    PopupMessageDlg &note = m_form->popupMessageDlg();
+    m_runner.DoAction(2, 200, 200);
+    PopupMessageDlg &note = m_runner.popupMessageDlg();
     ASSERT_TRUE(note.isVisible());
     ASSERT_TRUE(waitFor([&note] { return note.contentWidget()->isActiveWindow(); }));
-    m_form->contentWidget()->activateWindow();
+    other.contentWidget()->activateWindow();
     EXPECT_TRUE(waitFor([&note] { return !note.isVisible(); }));
 }
 
@@ -140,8 +138,8 @@ TEST_F(ActionWindows, TheNoteHidesWhenAnotherWindowIsActivated)
 TEST_F(ActionWindows, TheNoteLooksLikeANote)
 {
     setAction(2, ActionKind::Message, QStringLiteral("Press Start to begin.|Your changes are kept."));
-    m_form->DoAction(2, 400, 300);
-    PopupMessageDlg &note = m_form->popupMessageDlg();
+    m_runner.DoAction(2, 400, 300);
+    PopupMessageDlg &note = m_runner.popupMessageDlg();
     const QImage picture = platform::grabWindow(note);
     ASSERT_EQ(picture.size(), QSize(note.width(), note.height()));
     QDir().mkpath(QStringLiteral(VELTORINE_RENDER_FOLDER));
@@ -158,28 +156,6 @@ TEST_F(ActionWindows, TheNoteLooksLikeANote)
     EXPECT_GT(dark, 50) << "the text is drawn in black";
 }
 
-// A click on an action link of the shown topic runs the action, centred where the pointer is
-// on the screen.
-TEST_F(ActionWindows, AClickOnAnActionLinkRunsItAtThePointer)
-{
-    VeltorineForm &form = *m_form;
-    form.show();
-    setAction(1, ActionKind::Message, QStringLiteral("Hello"), QStringLiteral("120,45"));
-    doc().fTopicBody[2] = QStringLiteral("Press %A[here//1] to see a note.");
-    form.contents().fContentsTreeView->SelectByTitle(QStringLiteral("Start"));
-    TTopicView &view = *form.contents().fContentsTopicView;
-    ASSERT_EQ(view.fActionRefCount, 1);
-    const std::int32_t x = (view.fActionRefsR1Left[1] + view.fActionRefsR1Right[1]) / 2;
-    const std::int32_t y = (view.fActionRefsR1Top[1] + view.fActionRefsR1Bottom[1]) / 2;
-
-    formControl<platform::Canvas>(form, "ContentsTopicImage").onMouseDown(x, y);
-    PopupMessageDlg &note = form.popupMessageDlg();
-    ASSERT_TRUE(note.isVisible());
-    const std::int32_t screenX = form.left() + formControl<platform::Canvas>(form, "ContentsTopicImage").left() + x;
-    const std::int32_t screenY = form.top() + formControl<platform::Canvas>(form, "ContentsTopicImage").top() + y;
-    EXPECT_EQ(QPoint(note.left(), note.top()), QPoint(screenX - 60, screenY - 22));
-}
-
 // The movie window shows while its movie plays and hides when it stops, at its end or by the
 // user; the next movie reuses it.
 TEST_F(ActionWindows, TheMovieWindowHidesWhenPlaybackStops)
@@ -187,8 +163,8 @@ TEST_F(ActionWindows, TheMovieWindowHidesWhenPlaybackStops)
     StandInMovies movies;
     movies.size = QSize(100, 80);
     setAction(6, ActionKind::QuickTime, QStringLiteral("$$VeltorineFolder$$clip.mov"));
-    m_form->DoAction(6, 300, 200);
-    MovieDlg &movie = m_form->movieDlg();
+    m_runner.DoAction(6, 300, 200);
+    MovieDlg &movie = m_runner.movieDlg();
     ASSERT_TRUE(movie.isVisible());
     EXPECT_EQ(movie.title(), QStringLiteral("Movie"));
     EXPECT_EQ(movie.frame(), platform::Window::Frame::Floating);
@@ -198,8 +174,8 @@ TEST_F(ActionWindows, TheMovieWindowHidesWhenPlaybackStops)
 
     movies.last->stop();
     EXPECT_FALSE(movie.isVisible());
-    m_form->DoAction(6, 600, 400);
-    EXPECT_EQ(&m_form->movieDlg(), &movie);
+    m_runner.DoAction(6, 600, 400);
+    EXPECT_EQ(&m_runner.movieDlg(), &movie);
     EXPECT_TRUE(movie.isVisible());
 }
 
@@ -207,15 +183,15 @@ TEST_F(ActionWindows, TheMovieWindowHidesWhenPlaybackStops)
 TEST_F(ActionWindows, AScriptActionRunsTheScript)
 {
     setAction(5, ActionKind::AppleScript, QStringLiteral("$$VeltorineFolder$$run.sh"));
-    m_form->DoAction(5, 0, 0);
+    m_runner.DoAction(5, 0, 0);
     EXPECT_TRUE(waitFor([this] { return QFileInfo::exists(posix(QStringLiteral("ran"))); }));
-    EXPECT_TRUE(texts.isEmpty()) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(m_boxes.texts.isEmpty()) << m_boxes.texts.join(u'|').toStdString();
 }
 
 TEST_F(ActionWindows, AClipboardActionFillsTheClipboard)
 {
     setAction(8, ActionKind::Clipboard, QStringLiteral("Serial: $$Serial$$"));
-    m_form->DoAction(8, 0, 0);
+    m_runner.DoAction(8, 0, 0);
     EXPECT_EQ(platform::clipboardText(), QStringLiteral("Serial: 1234-5678"));
 }
 
