@@ -50,7 +50,7 @@ protected:
         put(QStringLiteral("Veltorine.prm"), expand(parameters).toUtf8());
 
         VeltorineForm &form = open();
-        ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("Main")), QString()));
+        ASSERT_TRUE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("Main")), QString()));
         doc().fParameterFile = QStringLiteral("Veltorine.prm");
         form.ReadParameterFile();
         doc().fConditionalCount = 1;
