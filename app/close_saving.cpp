@@ -1,16 +1,11 @@
 #include "app/veltorine_form.h"
 
-#include "document/help_document.h"
 #include "foundation/message_modal.h"
 #include "foundation/path_helpers.h"
 #include "platform/modal.h"
 
-namespace {
-
-enum class CannotSaveAnswer { Retry, SaveAs, Quit };
-
 // The shared box: the changes cannot be written where they belong.
-CannotSaveAnswer askCannotSave(const QString &path)
+DocumentOwnerHost::CannotSaveAnswer VeltorineForm::askCannotSave(const QString &path)
 {
     const std::shared_ptr<MessageModal> box = MessageModal::shared();
     const QString text = QStringLiteral("CANNOT SAVE.  ") + path +
@@ -38,28 +33,4 @@ CannotSaveAnswer askCannotSave(const QString &path)
     return CannotSaveAnswer::Quit;
 }
 
-} // namespace
-
-bool VeltorineForm::saveBeforeQuitting()
-{
-    SaveTopic();
-    if (!m_doc->fModified || m_doc->fReadOnly)
-        return true;
-    // The file that could not be read is not tried: the box below says it cannot be written
-    // and offers Save As. Any other file, a Save As target among them, is written as usual.
-    const auto write = [this] { return !m_doc->isUnreadFile(m_doc->fHelpFileName) && writeOpenDocument(); };
-    bool written = write();
-    while (!written) {
-        switch (askCannotSave(m_doc->fHelpFileName)) {
-        case CannotSaveAnswer::Retry:
-            written = write();
-            break;
-        case CannotSaveAnswer::SaveAs:
-            written = SaveAsFile();
-            break;
-        case CannotSaveAnswer::Quit:
-            return false;
-        }
-    }
-    return true;
-}
+bool VeltorineForm::saveBeforeQuitting() { return m_owner->saveBeforeQuitting(); }

@@ -112,7 +112,7 @@ void VeltorineForm::ConditionalBtn_Action() { DefineConditionals(); }
 void VeltorineForm::DefaultsBtn_Action() { DoDefaults(); }
 void VeltorineForm::BookBtn_Action() { DoBook(); }
 // A document that is read-only or failed to read is never written over its file.
-void VeltorineForm::SaveFileBtn_Action() { writeOpenDocument(); }
+void VeltorineForm::SaveFileBtn_Action() { m_owner->writeOpenDocument(); }
 void VeltorineForm::SaveAsBtn_Action() { SaveAsFile(); }
 void VeltorineForm::DefaultIDBtn_Action() { DefaultIDBtnClick(); }
 void VeltorineForm::ImportBtn_Action() { ImportBtnClick(); }

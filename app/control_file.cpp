@@ -82,7 +82,7 @@ void VeltorineForm::ProcessVeltorineControlFile(const QString &text)
         GotoTopicID(parsed.topicID);
         break;
     case ControlFileLine::Kind::DocumentAndTopic:
-        switchDocument(DocumentRoad::ControlFile, parsed.document, parsed.topicID);
+        m_owner->switchDocument(DocumentRoad::ControlFile, parsed.document, parsed.topicID);
         break;
     }
 }

@@ -15,125 +15,28 @@ namespace {
 
 const QString kExtension = QStringLiteral(".vtrn");
 
-// Whether a road writes the open document before it replaces it: always, only when it was
-// changed, or not at all (the road wrote it already, or re-reads it).
-enum class Writes { Always, WhenModified, Never };
-
-Writes writesOn(DocumentRoad road)
-{
-    switch (road) {
-    case DocumentRoad::Open:
-    case DocumentRoad::New:
-    case DocumentRoad::HostFile:
-    case DocumentRoad::ControlFile:
-        return Writes::WhenModified;
-    case DocumentRoad::History:
-    case DocumentRoad::ActionTopic:
-    case DocumentRoad::OpenAndGoto:
-    case DocumentRoad::OwnEvent: // as a link writes it before asking
-        return Writes::Always;
-    case DocumentRoad::StartUp:
-    case DocumentRoad::Reopen:
-    case DocumentRoad::Link: // the link wrote it before asking
-        return Writes::Never;
-    }
-    return Writes::Never;
-}
-
-// A document's own text (a link, an action, a history entry, an event it has the program
-// send itself) must not choose where files are created: only the user and the host may.
-bool mayCreate(DocumentRoad road)
-{
-    switch (road) {
-    case DocumentRoad::StartUp:
-    case DocumentRoad::New:
-    case DocumentRoad::HostFile:
-    case DocumentRoad::ControlFile:
-    case DocumentRoad::OpenAndGoto:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString basePathOf(const QString &fileName) { return ViewConst::ChangeFileExt(fileName, QString()); }
-
-bool sameDocument(const QString &basePath, const QString &openFileName)
-{
-    return !openFileName.isEmpty() && basePath.compare(basePathOf(openFileName), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
-bool VeltorineForm::mayWriteOpenDocument() const
+void VeltorineForm::storeEditedTopic() { SaveTopic(); }
+
+void VeltorineForm::reportMissing(const QString &path) { reportMissingDocument(path); }
+
+void VeltorineForm::reportUnstorable(const QString &path) { reportUnstorablePath(path); }
+
+void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID) { m_owner->OpenHelpFile(path, topicID); }
+
+void VeltorineForm::showDocumentReading(const QString &path)
 {
-    // A read-only document is never written back. One whose file could not be read is
-    // refused by the writer, with its message, only over that file.
-    return !m_doc->fReadOnly && !m_doc->fHelpFileName.isEmpty();
+    setTitle(ViewConst::ExtractFileName(path) + QStringLiteral(" Help"));
+    setCursor(Cursor::Wait);
+    FileLabel.setText(QStringLiteral("File: ") + ViewConst::UserPath(m_doc->fHelpFileName));
+    m_contents->fContentsTreeView->fSelected = 0;
+    m_edit->fTopicTreeView->fSelected = 0;
 }
 
-bool VeltorineForm::writeOpenDocument()
+void VeltorineForm::showOpenedDocument(const QString &topicID, bool reads)
 {
-    return mayWriteOpenDocument() && m_doc->WriteHelpFile(*this);
-}
-
-bool VeltorineForm::writeBeforeReplacing()
-{
-    if (!mayWriteOpenDocument())
-        return true;
-    if (m_doc->fModified)
-        return m_doc->WriteHelpFile(*this);
-    // An unchanged document loses nothing when its write fails: the switch goes on, and no
-    // box stops the reader on the way.
-    m_doc->WriteHelpFile(*this, HelpDocument::FileForm::Viewer, HelpDocument::Failure::Silent);
-    return true;
-}
-
-void VeltorineForm::showNotFound(const QString &path) { reportMissingDocument(path); }
-
-bool VeltorineForm::switchDocument(DocumentRoad road, const QString &basePath, const QString &topicID)
-{
-    // Every road passes here before it looks at, reads, creates or writes the file.
-    if (refuseUnstorablePath(basePath + kExtension))
-        return false;
-    const bool replaces = !sameDocument(basePath, m_doc->fHelpFileName);
-    if (replaces && !mayCreate(road) && !ViewConst::FileExists(basePath + kExtension)) {
-        showNotFound(basePath + kExtension);
-        return false;
-    }
-    if (replaces)
-        SaveTopic();
-    const Writes writes = writesOn(road);
-    // A document whose write failed stays open: replacing it would lose the changes.
-    if ((writes == Writes::Always || (writes == Writes::WhenModified && m_doc->fModified)) && !writeBeforeReplacing())
-        return false;
-    OpenHelpFile(basePath, topicID);
-    return true;
-}
-
-void VeltorineForm::readOpenDocument()
-{
-    m_doc->InitHelpFile(*this);
-    if (!ViewConst::FileExists(m_doc->fHelpFileName))
-        m_doc->WriteHelpFile(*this);
-    m_doc->ReadHelpFile(*this);
-    // The changes belonged to the document before; the one just read has none.
-    m_doc->fModified = false;
-}
-
-void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
-{
-    const bool reads = !sameDocument(path, m_doc->fHelpFileName);
-    if (reads && refuseUnstorablePath(path + kExtension))
-        return;
     if (reads) {
-        setTitle(ViewConst::ExtractFileName(path) + QStringLiteral(" Help"));
-        setCursor(Cursor::Wait);
-        m_doc->fHelpFileName = path + kExtension;
-        FileLabel.setText(QStringLiteral("File: ") + ViewConst::UserPath(m_doc->fHelpFileName));
-        m_contents->fContentsTreeView->fSelected = 0;
-        m_edit->fTopicTreeView->fSelected = 0;
-        readOpenDocument();
         ReadParameterFile();
         SetFontAndSize();
         PlaceWindow();
@@ -184,7 +87,7 @@ void VeltorineForm::openRequested(const QString &request, DocumentRoad road)
     const qsizetype slash = request.indexOf(u'/');
     QString file = slash < 0 ? request : request.left(slash);
     const QString topic = slash < 0 ? QString() : request.mid(slash + 1);
-    if (file.compare(m_doc->fHelpFileName, Qt::CaseInsensitive) == 0) {
+    if (file.compare(doc().fHelpFileName, Qt::CaseInsensitive) == 0) {
         if (topic.compare(QLatin1String("ReadParameterFile"), Qt::CaseInsensitive) == 0)
             ForceReadParameterFile();
         else
@@ -192,23 +95,23 @@ void VeltorineForm::openRequested(const QString &request, DocumentRoad road)
         return;
     }
     if (!file.contains(u':'))
-        file = ViewConst::ExtractFilePath(m_doc->fHelpFileName) + file;
-    switchDocument(road, basePathOf(file), topic);
+        file = ViewConst::ExtractFilePath(doc().fHelpFileName) + file;
+    m_owner->switchDocument(road, DocumentOwner::basePathOf(file), topic);
 }
 
 void VeltorineForm::OpenFileBtnClick()
 {
-    const QString chosen = ViewConst::MySelectFile(ViewConst::ExtractFilePath(m_doc->fHelpFileName), QStringLiteral("veltorine"));
+    const QString chosen = ViewConst::MySelectFile(ViewConst::ExtractFilePath(doc().fHelpFileName), QStringLiteral("veltorine"));
     if (chosen.isEmpty())
         return;
     ClearHistory(fContentsHistory);
     ClearHistory(fIndexHistory);
     fFirstHelpFileOpened = true;
     const std::int32_t page = PageControl.value();
-    const QString base = basePathOf(chosen);
-    if (!sameDocument(base, m_doc->fHelpFileName))
+    const QString base = DocumentOwner::basePathOf(chosen);
+    if (!m_owner->isOpen(base))
         setTitle(QString());
-    if (!switchDocument(DocumentRoad::Open, base, QString()))
+    if (!m_owner->switchDocument(DocumentRoad::Open, base, QString()))
         fFirstHelpFileOpened = false;
     SetPageControl(page);
     ShowTopicCount();
@@ -216,7 +119,7 @@ void VeltorineForm::OpenFileBtnClick()
 
 QString VeltorineForm::chooseDocumentFile()
 {
-    const QString startFolder = GeneralLib::MyGetFolderItem(ViewConst::ExtractFilePath(m_doc->fHelpFileName)).posixPath();
+    const QString startFolder = GeneralLib::MyGetFolderItem(ViewConst::ExtractFilePath(doc().fHelpFileName)).posixPath();
     const QString posix = platform::chooseSaveFile(QStringLiteral("Save As"), startFolder, QStringLiteral("Untitled.vtrn"));
     if (posix.isEmpty())
         return {};
@@ -235,33 +138,19 @@ QString VeltorineForm::chooseDocumentFile()
 
 void VeltorineForm::NewFileBtnClick()
 {
-    if (m_doc->fModified && !writeBeforeReplacing())
+    if (doc().fModified && !m_owner->writeBeforeReplacing())
         return;
     const QString path = chooseDocumentFile();
     if (path.isEmpty())
         return;
-    if (ViewConst::FileExists(path))
-        ViewConst::DeleteFile(path);
     setTitle(QString());
-    // On the open document's own name too, a new empty document is made, not the old one kept.
-    if (sameDocument(basePathOf(path), m_doc->fHelpFileName))
-        m_doc->fHelpFileName.clear();
-    m_doc->fModified = false; // written above, or not to be written
-    switchDocument(DocumentRoad::New, basePathOf(path), QString());
+    m_owner->createDocument(path);
     SetPageControl(3);
     ShowTopicCount();
 }
 
 void VeltorineForm::ReopenBtnClick()
 {
-    const QString base = basePathOf(m_doc->fHelpFileName);
-    if (base.isEmpty())
-        return;
-    if (!ViewConst::FileExists(m_doc->fHelpFileName)) {
-        showNotFound(m_doc->fHelpFileName);
-        return;
-    }
-    m_doc->fHelpFileName.clear();
-    switchDocument(DocumentRoad::Reopen, base, QString());
-    SetPageControl(3);
+    if (m_owner->reopen())
+        SetPageControl(3);
 }

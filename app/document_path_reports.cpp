@@ -19,9 +19,11 @@ bool refuseUnstorablePath(const QString &path)
     // A path text and its POSIX path hold the same characters but for the separators.
     if (platform::isStorablePath(path))
         return false;
-    GeneralLib::PoseConflictDialog(GeneralLib::CannotCreateFileText(path));
+    reportUnstorablePath(path);
     return true;
 }
+
+void reportUnstorablePath(const QString &path) { GeneralLib::PoseConflictDialog(GeneralLib::CannotCreateFileText(path)); }
 
 void reportMissingDocument(const QString &path)
 {

@@ -9,6 +9,8 @@
 // would cut it in the system calls, which would then name another file (message 346). True
 // when refused.
 bool refuseUnstorablePath(const QString &path);
+// The box of that refusal alone.
+void reportUnstorablePath(const QString &path);
 
 // No file there (message 142).
 void reportMissingDocument(const QString &path);

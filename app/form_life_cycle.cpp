@@ -110,7 +110,7 @@ void VeltorineForm::FormCreate(const QString &namedDocument)
     const QString first =
         namedDocument.isEmpty() ? ChooseFirstDocument() : ViewConst::ChangeFileExt(namedDocument, QString());
     prepareLinkGrids();
-    switchDocument(DocumentRoad::StartUp, first, QString());
+    m_owner->switchDocument(DocumentRoad::StartUp, first, QString());
     SetPageControl(0);
     FormResize();
 }

@@ -6,10 +6,10 @@
 bool FormViewHost::OpenHelpFile(const QString &fileName, const QString &topicID)
 {
     // The link has already written the open document where its rule says.
-    return m_form.switchDocument(DocumentRoad::Link, fileName, topicID);
+    return m_form.owner().switchDocument(DocumentRoad::Link, fileName, topicID);
 }
 
-bool FormViewHost::WriteHelpFile() { return m_form.writeBeforeReplacing(); }
+bool FormViewHost::WriteHelpFile() { return m_form.owner().writeBeforeReplacing(); }
 
 void FormViewHost::SetPageControl(std::int32_t page) { m_form.SetPageControl(page); }
 

@@ -86,7 +86,7 @@ void VeltorineForm::stepInHistory(THistoryRec &history, std::int32_t step)
         const bool onContents = PageControl.value() == 0;
         // A document gone since (reported with its path) or one that could not be written
         // first keeps the reader where they were.
-        if (!switchDocument(DocumentRoad::History, ViewConst::ChangeFileExt(file, QString()), QString())) {
+        if (!m_owner->switchDocument(DocumentRoad::History, ViewConst::ChangeFileExt(file, QString()), QString())) {
             history.fSelectedID = from;
             SetUpHistoryBtns(history);
             history.fEnabled = true;

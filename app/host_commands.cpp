@@ -35,7 +35,7 @@ QString VeltorineForm::DoCommand(const QString &command)
         placeWindowFromHost(parsed.kind, parsed.number);
         return {};
     case Kind::OpenFile:
-        switchDocument(DocumentRoad::HostFile, parsed.text, parsed.topicID);
+        m_owner->switchDocument(DocumentRoad::HostFile, parsed.text, parsed.topicID);
         return {};
     case Kind::ReadParameterFile:
         ForceReadParameterFile();

@@ -52,7 +52,7 @@ VeltorineForm::VeltorineForm()
       SpeedBtnPalette(add<TButtonPalette>(QStringLiteral("SpeedBtnPalette"), 363, -1, 149, 26)),
       BtnSeparator(add<platform::Canvas>(QStringLiteral("BtnSeparator"), 0, 26, 724, 1)),
       SplitterGuide(add<platform::Canvas>(QStringLiteral("SplitterGuide"), 0, 0, 1, 1)),
-      m_doc(std::make_unique<HelpDocument>()), m_viewHost(*this)
+      m_owner(std::make_unique<DocumentOwner>(*this, *this)), m_doc(&m_owner->doc()), m_viewHost(*this)
 {
     m_contents = std::make_unique<ContentsPage>(*this, PageControl, *m_doc, m_viewHost);
     m_index = std::make_unique<IndexPage>(*this, PageControl, *m_doc, m_viewHost, *this);

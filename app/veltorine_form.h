@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/contents_page.h"
-#include "app/edit_page.h"
 #include "actions/action_host.h"
 #include "actions/action_runner.h"
+#include "app/contents_page.h"
+#include "app/document_owner.h"
+#include "app/edit_page.h"
 #include "app/form_view_host.h"
 #include "app/host_commands_parse.h"
 #include "app/index_page.h"
@@ -35,27 +36,12 @@ class ImageDefnDlg;
 class TTopicView;
 class TTreeView;
 
-// The roads by which another document replaces the open one. They differ in whether the
-// open document is written first and whether a missing document may be created.
-enum class DocumentRoad {
-    StartUp,     // the first document, created when missing
-    Open,        // the Open button or tool
-    New,         // the New button: always a new file
-    Reopen,      // the open document read again
-    History,     // a back or forward step into another document
-    Link,        // a link of a topic to another document
-    ActionTopic, // an action of kind Topic naming another document
-    HostFile,    // the host command naming a document and topic
-    ControlFile, // the control file's document/topic line
-    OpenAndGoto, // the open-document and topic-request events
-    OwnEvent,    // those events sent by the program itself (a document's Event action)
-};
-
 // The program's one document window: four pages (Contents, Index, Edit, General) under a
 // control bar. The window lays out and wires its controls; each page's behaviour lives in
 // its own file. Its operations work whether or not the window is shown.
 class VeltorineForm : public platform::Window,
                       public DocumentHost,
+                      public DocumentOwnerHost,
                       public IndexPageHost,
                       public EditPageHost,
                       public ActionHost
@@ -68,15 +54,16 @@ public:
     VeltorineForm();
     ~VeltorineForm() override;
 
-    HelpDocument &doc() { return *m_doc; }
-    const HelpDocument &doc() const { return *m_doc; }
-    EditPage &edit() { return *m_edit; }
+    HelpDocument &doc() { return m_owner->doc(); }
+    const HelpDocument &doc() const { return m_owner->doc(); }
+    DocumentOwner &owner() { return *m_owner; }
 
     // The pages
     ContentsPage &contents() { return *m_contents; }
     const ContentsPage &contents() const { return *m_contents; }
     IndexPage &index() { return *m_index; }
     const IndexPage &index() const { return *m_index; }
+    EditPage &edit() { return *m_edit; }
 
     // Window events
     void Event_Open();
@@ -119,19 +106,6 @@ public:
     void OpenFileBtnClick();
     void NewFileBtnClick();
     void ReopenBtnClick();
-    // Replaces the open document by the one at basePath following the road's rule: the
-    // edited topic stored, the open document written where the road writes it, a missing
-    // document created only where the road may create it (else reported). False when
-    // nothing changed.
-    bool switchDocument(DocumentRoad road, const QString &basePath, const QString &topicID);
-    // The open document written unless it is read-only (the file it failed to read from is
-    // refused by the writer, with its message). False when it was not written.
-    bool writeOpenDocument();
-    bool mayWriteOpenDocument() const;
-    // Writes the open document, when it may be written, before something replaces it; false
-    // when the write of a changed document failed (reported), and the document must stay. An
-    // unchanged document's failed write is not reported and stops nothing.
-    bool writeBeforeReplacing();
 
     // Window placement from the document's settings (window_placement.cpp)
     void PlaceWindow();
@@ -318,6 +292,15 @@ public:
     bool openExternalTopic(ViewHost::Page page, QString &target) override;
     void selectContentsTopic(const QString &title) override;
     void showIndexTopic(const QString &title) override;
+    // DocumentOwnerHost
+    void storeEditedTopic() override;
+    void showDocumentReading(const QString &basePath) override;
+    void showOpenedDocument(const QString &topicID, bool reads) override;
+    QString chooseDocumentFile() override;
+    void showDocumentSavedAs(const QString &path) override;
+    void reportMissing(const QString &path) override;
+    void reportUnstorable(const QString &path) override;
+    CannotSaveAnswer askCannotSave(const QString &path) override;
 
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
@@ -375,7 +358,6 @@ private:
     // A splitter family: the list pane, remembered x and move operation of one grip.
     void splitterDrag(platform::Control &listPane, std::int32_t &rememberedX);
     void splitterUp(platform::Control &listPane, std::int32_t x, const std::function<void(std::int32_t)> &move);
-    void showNotFound(const QString &path);
     // "document/topic", "document" or "name/topic" on the road given.
     void openRequested(const QString &request, DocumentRoad road);
     // The parts of a page switch (pages.cpp).
@@ -387,15 +369,10 @@ private:
     // The image dialog, made on first use and kept for the window's life.
     ImageDefnDlg &imageDefnDlg();
     std::unique_ptr<ImageDefnDlg> m_imageDefnDlg;
-    // The save dialog of New and Save As: the chosen path with ".vtrn", confirmed when that
-    // reaches an existing file the dialog did not ask about; empty when cancelled.
-    QString chooseDocumentFile();
     // The text to import, from the source the user picks; empty for none.
     QString importSourceText();
     // One step of a history, -1 back or +1 forward; a step past either end does nothing.
     void stepInHistory(THistoryRec &history, std::int32_t step);
-    // Reads the document at fHelpFileName (created first when missing) into the model.
-    void readOpenDocument();
     // The topic of the contents tree's first row on the Contents page; none when it has no row.
     void showFirstContentsTopic();
     // The title of the topic chosen on the Contents or Index page; empty for none.
@@ -407,7 +384,9 @@ private:
     bool m_controlFileArmed = false;
     bool m_processingControlFile = false;
 
-    std::unique_ptr<HelpDocument> m_doc;
+    std::unique_ptr<DocumentOwner> m_owner;
+    // The owner's document, the same one for the window's life.
+    HelpDocument *m_doc;
     std::unique_ptr<ContentsPage> m_contents;
     std::unique_ptr<IndexPage> m_index;
     std::unique_ptr<EditPage> m_edit;

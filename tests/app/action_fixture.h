@@ -30,7 +30,7 @@ protected:
         m_files.write();
 
         VeltorineForm &form = open();
-        ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("Main")), QString()));
+        ASSERT_TRUE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("Main")), QString()));
         doc().fParameterFile = QStringLiteral("Veltorine.prm");
         form.ReadParameterFile();
         doc().fConditionalCount = 1;

@@ -26,7 +26,7 @@ protected:
         copySample(QStringLiteral("A.vtrn"));
         copySample(QStringLiteral("B.vtrn"));
         VeltorineForm &form = open();
-        form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString());
+        form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString());
         return form;
     }
 };
@@ -65,7 +65,7 @@ TEST_F(DocumentOpening, DocumentThatFailsToReadIsReportedAndNotWrittenBack)
     EXPECT_TRUE(doc().readFailed());
     ASSERT_EQ(texts.size(), 1);
     doc().fModified = true;
-    EXPECT_FALSE(m_form->writeOpenDocument());
+    EXPECT_FALSE(m_form->owner().writeOpenDocument());
     QFile again(posix(QStringLiteral("Veltorine.vtrn")));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), QByteArray("not a help document"));
@@ -104,66 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstChoice{"LastDocumentGoneNeverIndexOf", true, false, true, "Veltorine"}),
     [](const ::testing::TestParamInfo<FirstChoice> &info) { return std::string(info.param.name); });
 
-struct Road
+// The rule of each road is the owner's (document_owner_test.cpp); the window shows its box.
+TEST_F(DocumentOpening, MissingDocumentIsReportedInABoxAndNothingChanges)
 {
-    const char *name;
-    DocumentRoad road;
-    bool modified;
-    bool targetExists;
-    bool expectWritten;  // the open document's file is written before the switch
-    bool expectSwitched; // the target is open afterwards
-};
-
-void PrintTo(const Road &r, std::ostream *os) { *os << r.name; }
-
-class SwitchingRule : public DocumentOpening, public ::testing::WithParamInterface<Road>
-{
-};
-
-TEST_P(SwitchingRule, WritesCreatesAndReportsAsTheRoadSays)
-{
-    const Road &r = GetParam();
     VeltorineForm &form = openOnA();
-    ASSERT_EQ(doc().fHelpFileName, pathText(QStringLiteral("A.vtrn")));
-    // Written or not shows as the open document's file coming back.
     QFile::remove(posix(QStringLiteral("A.vtrn")));
-    doc().fModified = r.modified;
-    const QString target = r.targetExists ? QStringLiteral("B") : QStringLiteral("Missing");
+    doc().fModified = true;
     answers << QStringLiteral("OK");
-    form.switchDocument(r.road, pathText(target), QString());
-
-    EXPECT_EQ(QFileInfo::exists(posix(QStringLiteral("A.vtrn"))), r.expectWritten);
-    EXPECT_EQ(doc().fHelpFileName == pathText(target + QStringLiteral(".vtrn")), r.expectSwitched);
-    EXPECT_EQ(QFileInfo::exists(posix(QStringLiteral("Missing.vtrn"))), !r.targetExists && r.expectSwitched);
-    if (r.expectSwitched) {
-        EXPECT_FALSE(doc().fModified);
-        EXPECT_TRUE(texts.isEmpty());
-    } else {
-        ASSERT_EQ(texts.size(), 1);
-        EXPECT_EQ(texts[0], kNotFound + posix(QStringLiteral("Missing.vtrn")));
-        EXPECT_EQ(doc().fModified, r.modified);
-    }
+    EXPECT_FALSE(form.owner().switchDocument(DocumentRoad::Link, pathText(QStringLiteral("Missing")), QString()));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0], kNotFound + posix(QStringLiteral("Missing.vtrn")));
+    EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("A.vtrn")));
+    EXPECT_TRUE(doc().fModified);
+    EXPECT_FALSE(QFileInfo::exists(posix(QStringLiteral("A.vtrn"))));
+    EXPECT_FALSE(QFileInfo::exists(posix(QStringLiteral("Missing.vtrn"))));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Roads, SwitchingRule,
-    ::testing::Values(Road{"OpenModified", DocumentRoad::Open, true, true, true, true},
-                      Road{"OpenUnchanged", DocumentRoad::Open, false, true, false, true},
-                      Road{"OpenMissing", DocumentRoad::Open, true, false, false, false},
-                      Road{"HistoryUnchanged", DocumentRoad::History, false, true, true, true},
-                      Road{"HistoryMissing", DocumentRoad::History, true, false, false, false},
-                      Road{"LinkMissing", DocumentRoad::Link, true, false, false, false},
-                      Road{"ActionTopicUnchanged", DocumentRoad::ActionTopic, false, true, true, true},
-                      Road{"ActionTopicMissing", DocumentRoad::ActionTopic, false, false, false, false},
-                      Road{"HostFileUnchanged", DocumentRoad::HostFile, false, true, false, true},
-                      Road{"HostFileModified", DocumentRoad::HostFile, true, true, true, true},
-                      Road{"HostFileMissingCreated", DocumentRoad::HostFile, false, false, false, true},
-                      Road{"ControlFileModified", DocumentRoad::ControlFile, true, true, true, true},
-                      Road{"OpenAndGotoUnchanged", DocumentRoad::OpenAndGoto, false, true, true, true},
-                      Road{"OpenAndGotoMissingCreated", DocumentRoad::OpenAndGoto, false, false, true, true},
-                      Road{"OwnEventUnchanged", DocumentRoad::OwnEvent, false, true, true, true},
-                      Road{"OwnEventMissing", DocumentRoad::OwnEvent, true, false, false, false}),
-    [](const ::testing::TestParamInfo<Road> &info) { return std::string(info.param.name); });
 
 TEST_F(DocumentOpening, ReadOnlyDocumentIsNeverWrittenOnAnyRoad)
 {
@@ -171,7 +126,7 @@ TEST_F(DocumentOpening, ReadOnlyDocumentIsNeverWrittenOnAnyRoad)
     QFile::remove(posix(QStringLiteral("A.vtrn")));
     doc().fReadOnly = true;
     doc().fModified = true;
-    form.switchDocument(DocumentRoad::History, pathText(QStringLiteral("B")), QString());
+    form.owner().switchDocument(DocumentRoad::History, pathText(QStringLiteral("B")), QString());
     EXPECT_FALSE(QFileInfo::exists(posix(QStringLiteral("A.vtrn"))));
 }
 
@@ -184,7 +139,7 @@ TEST_F(DocumentOpening, ADocumentWhoseWriteFailsIsNotReplaced)
     {
         const platform::StreamFaultScope faults(platform::StreamFault::Write);
         answers << QStringLiteral("OK") << QStringLiteral("OK");
-        EXPECT_FALSE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
+        EXPECT_FALSE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
     }
     EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("A.vtrn")));
     EXPECT_TRUE(doc().fModified);
@@ -304,13 +259,13 @@ TEST_P(ShownAfterASwitch, OnlyTheNewDocumentIsOnView)
     else
         writeTopics(pathText(QStringLiteral("B.vtrn")), QStringLiteral("B"), c.topics);
     VeltorineForm &form = open();
-    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString()));
+    ASSERT_TRUE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString()));
     form.ShowContentsTopic(QStringLiteral("Guide"), false);
     ASSERT_EQ(contentsTitle(form).text(), QStringLiteral("Welcome"));
     ASSERT_EQ(indexTitle(form).text(), QStringLiteral("Guide"));
     answers << QStringLiteral("OK");
 
-    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
+    ASSERT_TRUE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
 
     const QString title = QString::fromUtf8(c.title);
     EXPECT_EQ(contentsTitle(form).text(), title);
@@ -369,8 +324,8 @@ TEST_P(UnwritableDocument, IsReplacedUnlessChanged)
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("Shut")));
     copySample(QStringLiteral("Shut/A.vtrn"));
     VeltorineForm &form = open();
-    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
-    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("Shut:A")), QString()));
+    ASSERT_TRUE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
+    ASSERT_TRUE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("Shut:A")), QString()));
     ASSERT_EQ(form.PageControl.value(), 0);
     ASSERT_TRUE(QDir(posix(QStringLiteral("Shut"))).removeRecursively());
     writeBytes(posix(QStringLiteral("Shut")), "a file where the folder was");
@@ -438,11 +393,11 @@ TEST_P(EditButtonAfterARead, FollowsTheDocumentJustRead)
     else
         writeBytes(posix(QStringLiteral("B.vtrn")), c.bytes);
     VeltorineForm &form = open();
-    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("ReadOnly")), QString()));
+    ASSERT_TRUE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("ReadOnly")), QString()));
     ASSERT_FALSE(form.EditBtn.isVisible());
     answers << QStringLiteral("OK");
 
-    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
+    ASSERT_TRUE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
 
     EXPECT_FALSE(doc().fReadOnly);
     EXPECT_TRUE(form.EditBtn.isVisible());

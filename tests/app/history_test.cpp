@@ -24,7 +24,7 @@ protected:
         writeDocument(pathText(QStringLiteral("A.vtrn")), numberedTopics(QStringLiteral("A "), 120));
         writeDocument(pathText(QStringLiteral("B.vtrn")), numberedTopics(QStringLiteral("B "), 60));
         VeltorineForm &form = open();
-        form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString());
+        form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString());
         form.ClearHistory(form.fContentsHistory);
         form.ClearHistory(form.fIndexHistory);
         return form;
@@ -160,7 +160,7 @@ TEST_P(HistoryAcrossDocuments, StepsOpenTheEntrysDocument)
     VeltorineForm &form = openOnA();
     for (int i = 1; i <= 50; ++i)
         showInContents(QStringLiteral("A %1").arg(i));
-    form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString());
+    form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString());
     for (int i = 2; i <= 50; ++i)
         showInContents(QStringLiteral("B %1").arg(i));
     ASSERT_EQ(form.fContentsHistory.fCount, 100);
@@ -201,7 +201,7 @@ TEST_F(History, StepsBetweenDocumentsWithTopicsTitledAlike)
     VeltorineForm &form = openOnA();
     showInContents(QStringLiteral("A 1"));
     showInContents(QStringLiteral("A 2"));
-    form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("C")), QString());
+    form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("C")), QString());
     showInContents(QStringLiteral("A 2"));
     ASSERT_EQ(form.fContentsHistory.fCount, 4);
     ASSERT_EQ(form.fContentsHistory.fFileName[3], pathText(QStringLiteral("C.vtrn")));
@@ -238,7 +238,7 @@ TEST_P(GotoTopic, FindsTheIdIgnoringCaseAndTurnsToTheContentsPage)
     topics[2].id = QStringLiteral("SETUP");
     writeDocument(pathText(QStringLiteral("A.vtrn")), topics);
     VeltorineForm &form = open();
-    form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString());
+    form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString());
     form.SetPageControl(c.startPage);
     form.GotoTopicID(QString::fromUtf8(c.id));
     EXPECT_EQ(form.PageControl.value(), c.page);
@@ -264,7 +264,7 @@ protected:
             topics.push_back({QStringLiteral("T %1").arg(i), {QStringLiteral("K %1").arg(i)}, {}, {}});
         writeDocument(pathText(QStringLiteral("I.vtrn")), topics);
         VeltorineForm &form = open();
-        form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("I")), QString());
+        form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("I")), QString());
         form.SetPageControl(1);
         form.ClearHistory(form.fIndexHistory);
         return form;
@@ -332,7 +332,7 @@ TEST_F(IndexHistory, WithNoRowSelectedTheLastKeywordListingTheTitleIsRecorded)
                                   {QStringLiteral("Two"), {}, {}, {}}};
     writeDocument(pathText(QStringLiteral("I.vtrn")), topics);
     VeltorineForm &form = open();
-    form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("I")), QString());
+    form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("I")), QString());
     form.SetPageControl(1);
     form.ClearHistory(form.fIndexHistory);
     form.ShowContentsTopic(QStringLiteral("one"), false);

@@ -35,7 +35,7 @@ protected:
     {
         writeDocument(pathText(QStringLiteral("K.vtrn")), topics);
         VeltorineForm &form = open();
-        form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("K")), QString());
+        form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("K")), QString());
         return form;
     }
 
@@ -93,7 +93,7 @@ TEST_P(StoredIndex, SavingStoresEachPlatformsText)
     EXPECT_EQ(AppConst::gProgressForm, nullptr) << "the progress window closes";
 
     doc().fPreCompiledIndexMacOSX = doc().fPreCompiledIndexWindows = doc().fPreCompiledIndexLinux = true;
-    ASSERT_TRUE(form.writeOpenDocument());
+    ASSERT_TRUE(form.owner().writeOpenDocument());
     EchoDocumentHost host;
     auto read = std::make_unique<HelpDocument>();
     read->SetOpeningDefaults(host);

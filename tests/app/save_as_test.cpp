@@ -1,6 +1,6 @@
 #include "form_fixture.h"
+#include "topic_documents.h"
 
-#include "document/echo_document_host.h"
 #include "foundation/strings.h"
 
 #include <QFileInfo>
@@ -105,24 +105,9 @@ protected:
         return form;
     }
 
-    void typeTopic(const QString &title)
-    {
-        doc().fTopicCount = 1;
-        doc().fTopicTitle[1] = title;
-        doc().fTopicLevel[1] = 1;
-        doc().fModified = true;
-    }
+    void typeTopic(const QString &title) { typeOneTopic(doc(), title); }
 
-    // The first topic's title as the file holds it; empty when it holds none.
-    QString firstTitleIn(const QString &name)
-    {
-        EchoDocumentHost host;
-        auto reread = std::make_unique<HelpDocument>();
-        reread->fHelpFileName = pathText(name);
-        reread->InitHelpFile(host);
-        reread->ReadHelpFile(host, HelpDocument::FileForm::Tool);
-        return reread->readFailed() || reread->fTopicCount < 1 ? QString() : reread->fTopicTitle[1];
-    }
+    QString firstTitleIn(const QString &name) { return firstTitleOf(pathText(name)); }
 
     QByteArray bytesOf(const QString &name) const
     {

@@ -57,3 +57,24 @@ inline bool writeDocument(const QString &pathText, const std::vector<TestTopic> 
         more(*doc);
     return doc->WriteHelpFile(host);
 }
+
+// The first topic's title the document at the path text holds; empty when it holds none or
+// does not read.
+inline QString firstTitleOf(const QString &pathText)
+{
+    EchoDocumentHost host;
+    auto reread = std::make_unique<HelpDocument>();
+    reread->fHelpFileName = pathText;
+    reread->InitHelpFile(host);
+    reread->ReadHelpFile(host, HelpDocument::FileForm::Tool);
+    return reread->readFailed() || reread->fTopicCount < 1 ? QString() : reread->fTopicTitle[1];
+}
+
+// The model holds one topic of this title, typed and not yet written.
+inline void typeOneTopic(HelpDocument &doc, const QString &title)
+{
+    doc.fTopicCount = 1;
+    doc.fTopicTitle[1] = title;
+    doc.fTopicLevel[1] = 1;
+    doc.fModified = true;
+}

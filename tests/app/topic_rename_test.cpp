@@ -107,7 +107,7 @@ TEST_F(TopicRenameOnPages, GlobalLinksTypedOnTheGeneralPageSurviveTheRename)
     form().GlobalStringGrid.setCell(1, 0, QStringLiteral("start"));
     form().GlobalStringGrid.setCell(1, 1, QStringLiteral("Intro"));
 
-    ASSERT_TRUE(form().writeOpenDocument());
+    ASSERT_TRUE(form().owner().writeOpenDocument());
 
     EXPECT_EQ(form().GlobalStringGrid.cell(0, 1), "Installation");
     EXPECT_EQ(form().GlobalStringGrid.cell(1, 0), "start");

@@ -22,7 +22,7 @@ TEST_F(WriteProtectedDocument, StaysOpenWithItsChangesWhenTheSwitchCannotSaveIt)
     copySample(QStringLiteral("A.vtrn"));
     copySample(QStringLiteral("B.vtrn"));
     VeltorineForm &form = open();
-    ASSERT_TRUE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString()));
+    ASSERT_TRUE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString()));
     ASSERT_EQ(doc().fHelpFileName, pathText(QStringLiteral("A.vtrn")));
     ASSERT_TRUE(file_kinds::setMode(posix(QStringLiteral("A.vtrn")), 0444));
     const QByteArray before = bytesOf(posix(QStringLiteral("A.vtrn")));
@@ -34,7 +34,7 @@ TEST_F(WriteProtectedDocument, StaysOpenWithItsChangesWhenTheSwitchCannotSaveIt)
     titles.clear();
     answers << QStringLiteral("OK");
 
-    EXPECT_FALSE(form.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
+    EXPECT_FALSE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString()));
 
     EXPECT_EQ(titles, QStringList{QStringLiteral("Error Message")});
     EXPECT_EQ(texts, QStringList{QStringLiteral("Write Permission Denied\r\rYour user account does not have write "
