@@ -28,8 +28,9 @@ void VeltorineForm::SetFontAndSize()
     if (page == 2 && m_viewsBound)
         fTopicTreeView->AdjustSize();
     for (platform::Control *c : std::initializer_list<platform::Control *>{
-             &BodyMemo, &StringGrid, &KeywordMemo, &NameEdit, &IDEdit, &GlobalStringGrid, &IndexSearchEdit})
+             &BodyMemo, &StringGrid, &KeywordMemo, &NameEdit, &IDEdit, &IndexSearchEdit})
         c->setTextFont(family, size);
+    m_general->setGridFont(family, size);
 }
 
 // The chosen font is the document's, but choosing it is no change to save: it is written

@@ -130,7 +130,7 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
         setTitle(ViewConst::ExtractFileName(path) + QStringLiteral(" Help"));
         setCursor(Cursor::Wait);
         m_doc->fHelpFileName = path + kExtension;
-        FileLabel.setText(QStringLiteral("File: ") + ViewConst::UserPath(m_doc->fHelpFileName));
+        m_general->setFileLabel(m_doc->fHelpFileName);
         fContentsTreeView->fSelected = 0;
         fTopicTreeView->fSelected = 0;
         readOpenDocument();
@@ -153,7 +153,7 @@ void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID)
             fRebuildIndex = true;
         }
         LoadGlobalTopicLinks(*m_doc);
-        ShowTopicCount();
+        m_general->ShowTopicCount();
         if (fFirstHelpFileOpened) {
             SetPageControl(0);
             fFirstHelpFileOpened = false;
@@ -210,7 +210,7 @@ void VeltorineForm::OpenFileBtnClick()
     if (!switchDocument(DocumentRoad::Open, base, QString()))
         fFirstHelpFileOpened = false;
     SetPageControl(page);
-    ShowTopicCount();
+    m_general->ShowTopicCount();
 }
 
 QString VeltorineForm::chooseDocumentFile()
@@ -248,7 +248,7 @@ void VeltorineForm::NewFileBtnClick()
     m_doc->fModified = false; // written above, or not to be written
     switchDocument(DocumentRoad::New, basePathOf(path), QString());
     SetPageControl(3);
-    ShowTopicCount();
+    m_general->ShowTopicCount();
 }
 
 void VeltorineForm::ReopenBtnClick()

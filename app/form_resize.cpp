@@ -50,9 +50,7 @@ void VeltorineForm::FormResize()
     StringGrid.setWidth(pw - StringGrid.left() - 7);
     EditSplitter.setTop(ph / 2 + 16);
 
-    FileLabel.setWidth(pw - 13);
-    GlobalStringGrid.setWidth(pw - GlobalStringGrid.left() + 2);
-    GlobalStringGrid.setHeight(ph - GlobalStringGrid.top() + 8);
+    m_general->layout(pw, ph);
 
     const bool bodyOnly = BodyLabelCheckBox.value();
     for (platform::Control *c : std::initializer_list<platform::Control *>{

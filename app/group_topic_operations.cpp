@@ -76,10 +76,7 @@ void GroupOperations::globalLinkPerTitle()
                 d.fGlobalLinksMatchingWord[i] = title;
                 d.fGlobalLinksTopicTitle[i] = title;
                 // The General page's grid is stored back into the model: it must hold the link too.
-                if (i - 1 < m_form.GlobalStringGrid.listCount()) {
-                    m_form.GlobalStringGrid.setCell(i - 1, 0, title);
-                    m_form.GlobalStringGrid.setCell(i - 1, 1, title);
-                }
+                m_form.general().showGlobalLink(d, i);
             } else {
                 GeneralConst::gConflictType = kNoGlobalLinkLeft;
                 GeneralLib::PoseConflictDialog();

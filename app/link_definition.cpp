@@ -100,10 +100,7 @@ bool VeltorineForm::DoLinkDefinition(QString &words)
             const std::int32_t i = ++doc.fGlobalLinkCount;
             doc.fGlobalLinksMatchingWord[i] = words;
             doc.fGlobalLinksTopicTitle[i] = target;
-            if (i - 1 < GlobalStringGrid.listCount()) {
-                GlobalStringGrid.setCell(i - 1, 0, words);
-                GlobalStringGrid.setCell(i - 1, 1, target);
-            }
+            m_general->showGlobalLink(doc, i);
         } else {
             reportLinkLimit(kTooManyGlobalLinks);
         }

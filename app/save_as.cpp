@@ -16,6 +16,6 @@ bool VeltorineForm::SaveAsFile()
         return false;
     }
     setTitle(ViewConst::ExtractFileName(ViewConst::ChangeFileExt(path, QString())) + QStringLiteral(" Help"));
-    FileLabel.setText(QStringLiteral("File: ") + ViewConst::UserPath(path));
+    m_general->setFileLabel(path);
     return true;
 }

@@ -1,14 +1,11 @@
 #include "app/veltorine_form.h"
 
-#include "platform/screen.h"
+#include "app/splitter.h"
 #include "view/topic_view.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::int32_t kPaneMin = 100;
-constexpr std::int32_t kPaneMax = 300;
 
 void moveBy(platform::Control &c, std::int32_t d) { c.setLeft(c.left() + d); }
 void widenBy(platform::Control &c, std::int32_t d) { c.setWidth(c.width() + d); }
@@ -69,101 +66,54 @@ void VeltorineForm::AdjustTopicSlider(std::int32_t d)
     redraw();
 }
 
-void VeltorineForm::splitterDrag(platform::Control &listPane, std::int32_t &rememberedX)
-{
-    // The guide line follows the pointer across the window, held to the pane limits.
-    rememberedX = std::clamp(platform::pointerScreenX() - left(), kPaneMin, kPaneMax);
-    SplitterGuide.setBounds(rememberedX, listPane.top(), 1, listPane.height() - 2);
-    SplitterGuide.setVisible(true);
-    SplitterGuide.raise();
-    redraw();
-}
+namespace {
 
-void VeltorineForm::splitterUp(platform::Control &listPane, std::int32_t x,
-                               void (VeltorineForm::*move)(std::int32_t))
+// The grip and list pane of each split, by the document's order of splits.
+struct SplitRow
 {
-    const std::int32_t right = listPane.left() + listPane.width();
-    std::int32_t d = x;
-    if (right + d < kPaneMin)
-        d = kPaneMin - right;
-    if (right + d > kPaneMax)
-        d = kPaneMax - right;
-    (this->*move)(d);
-    SplitterGuide.setVisible(false);
-    setCursor(Cursor::Arrow);
-    redraw();
+    const char *grip;
+    const char *pane;
+    void (VeltorineForm::*move)(std::int32_t);
+};
+
+constexpr SplitRow kSplits[] = {
+    {"ContentsSplitter", "ContentsTreeView", &VeltorineForm::AdjustContentsSlider},
+    {"IndexSplitter", "IndexTreeView", &VeltorineForm::AdjustIndexSlider},
+    {"EditSplitter", "TopicView", &VeltorineForm::AdjustTopicSlider},
+};
+
+} // namespace
+
+void VeltorineForm::createSplitters()
+{
+    auto &guide = *find<platform::Canvas>(QStringLiteral("SplitterGuide"));
+    for (std::size_t i = 0; i < std::size(kSplits); ++i) {
+        const SplitRow &row = kSplits[i];
+        auto *grip = find<platform::Canvas>(QString::fromLatin1(row.grip));
+        auto *pane = control(QString::fromLatin1(row.pane));
+        if (!grip || !pane)
+            continue;
+        const auto move = row.move;
+        m_splitters[i] = std::make_unique<PaneSplitter>(*this, *grip, *pane, guide,
+                                                        [this, move](std::int32_t d) { (this->*move)(d); });
+    }
 }
 
 bool VeltorineForm::guideLineShown() const { return SplitterGuide.isVisible(); }
 
 std::int32_t VeltorineForm::guideLineX() const { return SplitterGuide.left(); }
 
-bool VeltorineForm::ContentsSplitter_MouseDown(std::int32_t x, std::int32_t)
-{
-    fLastContentsSplitterXPos = x;
-    return true;
-}
-
-void VeltorineForm::ContentsSplitter_MouseDrag(std::int32_t, std::int32_t)
-{
-    splitterDrag(ContentsTreeView, fLastContentsSplitterXPos);
-}
-
-void VeltorineForm::ContentsSplitter_MouseUp(std::int32_t x, std::int32_t)
-{
-    splitterUp(ContentsTreeView, x, &VeltorineForm::AdjustContentsSlider);
-}
-
-bool VeltorineForm::IndexSplitter_MouseDown(std::int32_t x, std::int32_t)
-{
-    fLastIndexSplitterXPos = x;
-    return true;
-}
-
-void VeltorineForm::IndexSplitter_MouseDrag(std::int32_t, std::int32_t)
-{
-    splitterDrag(IndexTreeView, fLastIndexSplitterXPos);
-}
-
-void VeltorineForm::IndexSplitter_MouseUp(std::int32_t x, std::int32_t)
-{
-    splitterUp(IndexTreeView, x, &VeltorineForm::AdjustIndexSlider);
-}
-
-bool VeltorineForm::EditSplitter_MouseDown(std::int32_t x, std::int32_t)
-{
-    fLastEditSplitterXPos = x;
-    return true;
-}
-
-void VeltorineForm::EditSplitter_MouseDrag(std::int32_t, std::int32_t)
-{
-    splitterDrag(TopicView, fLastEditSplitterXPos);
-}
-
-void VeltorineForm::EditSplitter_MouseUp(std::int32_t x, std::int32_t)
-{
-    splitterUp(TopicView, x, &VeltorineForm::AdjustTopicSlider);
-}
-
 // The document's stored splits, applied by the reader.
 std::int32_t VeltorineForm::splitterLeft(Splitter splitter) const
 {
-    switch (splitter) {
-    case Splitter::Contents: return ContentsSplitter.left();
-    case Splitter::Index: return IndexSplitter.left();
-    case Splitter::Edit: return EditSplitter.left();
-    }
-    return 0;
+    const auto &split = m_splitters[static_cast<std::size_t>(splitter)];
+    return split ? split->left() : 0;
 }
 
 void VeltorineForm::adjustSplitter(Splitter splitter, std::int64_t delta)
 {
     // A stored position far outside the window moves the split no further than 32 bits allow.
     const auto d = static_cast<std::int32_t>(std::clamp<std::int64_t>(delta, -1000000, 1000000));
-    switch (splitter) {
-    case Splitter::Contents: AdjustContentsSlider(d); break;
-    case Splitter::Index: AdjustIndexSlider(d); break;
-    case Splitter::Edit: AdjustTopicSlider(d); break;
-    }
+    if (const auto &split = m_splitters[static_cast<std::size_t>(splitter)])
+        split->move(d);
 }

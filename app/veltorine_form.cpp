@@ -50,17 +50,6 @@ VeltorineForm::VeltorineForm()
       DeleteBtn(VF_ON(2, add<platform::PushButton>(QStringLiteral("DeleteBtn"), 512, 348, 57, 20))),
       MoveBtn(VF_ON(2, add<platform::PushButton>(QStringLiteral("MoveBtn"), 578, 348, 51, 20))),
       EditSplitter(VF_ON(2, add<platform::Canvas>(QStringLiteral("EditSplitter"), 169, 190, 8, 20))),
-      FileLabel(VF_ON(3, add<platform::StaticText>(QStringLiteral("FileLabel"), 7, 32, 627, 20))),
-      StaticText2(VF_ON(3, add<platform::StaticText>(QStringLiteral("StaticText2"), 7, 63, 123, 20))),
-      StaticText3(VF_ON(3, add<platform::StaticText>(QStringLiteral("StaticText3"), 215, 64, 426, 22))),
-      NewFileBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("NewFileBtn"), 13, 87, 90, 20))),
-      OpenFileBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("OpenFileBtn"), 13, 117, 90, 20))),
-      VerifyBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("VerifyBtn"), 109, 269, 90, 20))),
-      ImportBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ImportBtn"), 109, 178, 90, 20))),
-      ReopenBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ReopenBtn"), 13, 147, 90, 20))),
-      SaveFileBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("SaveFileBtn"), 109, 87, 90, 20))),
-      SaveAsBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("SaveAsBtn"), 109, 117, 90, 20))),
-      ListBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ListBtn"), 13, 178, 90, 20))),
       TopicView(VF_ON(2, add<platform::Canvas>(QStringLiteral("TopicView"), 0, 29, 148, 396))),
       TopicScrollBar(VF_ON(2, add<platform::ScrollBar>(QStringLiteral("TopicScrollBar"), 149, 29, 15, 396))),
       ContentsTreeView(VF_ON(0, add<platform::Canvas>(QStringLiteral("ContentsTreeView"), 0, 29, 148, 392))),
@@ -72,19 +61,9 @@ VeltorineForm::VeltorineForm()
       ContentsTopicMemo(VF_ON(0, add<platform::EditField>(QStringLiteral("ContentsTopicMemo"), 180, 63, 432, 280, true))),
       IndexLabelPanel(VF_ON(1, add<platform::StaticText>(QStringLiteral("IndexLabelPanel"), 181, 29, 458, 25))),
       IndexTitleLabel(VF_ON(1, add<platform::StaticText>(QStringLiteral("IndexTitleLabel"), 185, 29, 437, 25))),
-      GlobalStringGrid(VF_ON(3, add<platform::ListBox>(QStringLiteral("GlobalStringGrid"), 215, 88, 424, 316, 2))),
       EditPalette(VF_ON(2, add<TButtonPalette>(QStringLiteral("EditPalette"), 454, 296, 126, 19))),
-      ImagesBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ImagesBtn"), 13, 207, 90, 20))),
-      ConditionalBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ConditionalBtn"), 13, 237, 90, 20))),
       ConditionLabel(VF_ON(2, add<platform::StaticText>(QStringLiteral("ConditionLabel"), 243, 66, 71, 20))),
-      DefaultIDBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("DefaultIDBtn"), 109, 147, 90, 20))),
       GroupBtn(VF_ON(2, add<platform::PushButton>(QStringLiteral("GroupBtn"), 637, 348, 56, 20))),
-      TopicCountLabel(VF_ON(3, add<platform::StaticText>(QStringLiteral("TopicCountLabel"), 13, 326, 186, 20))),
-      TableBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("TableBtn"), 109, 237, 90, 20))),
-      ActionsBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("ActionsBtn"), 109, 207, 90, 20))),
-      DefaultsBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("DefaultsBtn"), 13, 269, 90, 20))),
-      BookBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("BookBtn"), 13, 301, 90, 20))),
-      GuidesBtn(VF_ON(3, add<platform::PushButton>(QStringLiteral("GuidesBtn"), 109, 301, 90, 20))),
       ContentsBtn(add<platform::BevelButton>(QStringLiteral("ContentsBtn"), 0, -1, 90, 28)),
       IndexBtn(add<platform::BevelButton>(QStringLiteral("IndexBtn"), 89, -1, 90, 28)),
       EditBtn(add<platform::BevelButton>(QStringLiteral("EditBtn"), 178, -1, 90, 28)),
@@ -94,6 +73,7 @@ VeltorineForm::VeltorineForm()
       SplitterGuide(add<platform::Canvas>(QStringLiteral("SplitterGuide"), 0, 0, 1, 1)),
       m_doc(std::make_unique<HelpDocument>()), m_viewHost(*this)
 {
+    m_general = std::make_unique<GeneralPage>(*this, PageControl, *m_doc);
     CreateControls();
     createViews();
     bindEvents();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/form_view_host.h"
+#include "app/general_page.h"
 #include "app/host_commands_parse.h"
+#include "app/splitter.h"
 #include "app/t_button_palette.h"
 #include "document/document_host.h"
 #include "foundation/history_rec.h"
@@ -64,6 +66,8 @@ public:
     HelpDocument &doc() { return *m_doc; }
     const HelpDocument &doc() const { return *m_doc; }
 
+    GeneralPage &general() { return *m_general; }
+
     // Window events
     void Event_Open();
     void Event_Activate();
@@ -86,15 +90,6 @@ public:
     void AdjustContentsSlider(std::int32_t d);
     void AdjustIndexSlider(std::int32_t d);
     void AdjustTopicSlider(std::int32_t d);
-    bool ContentsSplitter_MouseDown(std::int32_t x, std::int32_t y);
-    void ContentsSplitter_MouseDrag(std::int32_t x, std::int32_t y);
-    void ContentsSplitter_MouseUp(std::int32_t x, std::int32_t y);
-    bool IndexSplitter_MouseDown(std::int32_t x, std::int32_t y);
-    void IndexSplitter_MouseDrag(std::int32_t x, std::int32_t y);
-    void IndexSplitter_MouseUp(std::int32_t x, std::int32_t y);
-    bool EditSplitter_MouseDown(std::int32_t x, std::int32_t y);
-    void EditSplitter_MouseDrag(std::int32_t x, std::int32_t y);
-    void EditSplitter_MouseUp(std::int32_t x, std::int32_t y);
     // The guide line of a drag, at x in window coordinates; hidden when not dragging.
     bool guideLineShown() const;
     std::int32_t guideLineX() const;
@@ -206,9 +201,6 @@ public:
     virtual bool DoTableReference(QString &content);
     virtual bool DoListDefinition(QString &definition);
 
-    // General page (general_page.cpp)
-    void ShowTopicCount();
-
     // Outline edits (topic_creation.cpp; the commands are declared below). None marks the
     // document changed: entering the Edit page did.
     virtual void NameEditChange();
@@ -230,36 +222,9 @@ public:
     // Pages and button states (pages.cpp, button_states.cpp)
     void SetBtnState();
     void SetReadWriteState();
-    void ContentsBtn_Action();
-    void IndexBtn_Action();
-    void EditBtn_Action();
-    void GeneralBtn_Action();
 
-    // Commands (commands.cpp). The commands the tools, keys and buttons reach can be
-    // overridden, so a test sees which one a click or key reached.
-    void SpeedBtnPalette_ToolClick(std::int32_t tool);
-    void EditPalette_ToolClick(std::int32_t tool);
-    void DoSpeedBtn(std::int32_t tool);
-    void DoEditBtn(std::int32_t tool);
-    void NewBtn_Action();
-    void DeleteBtn_Action();
-    void MoveBtn_Action();
-    void GroupBtn_Action();
-    void NewFileBtn_Action();
-    void OpenFileBtn_Action();
-    void ReopenBtn_Action();
-    void ListBtn_Action();
-    void ImagesBtn_Action();
-    void ConditionalBtn_Action();
-    void DefaultsBtn_Action();
-    void BookBtn_Action();
-    void SaveFileBtn_Action();
-    void SaveAsBtn_Action();
-    void DefaultIDBtn_Action();
-    void ImportBtn_Action();
-    void ActionsBtn_Action();
-    void TableBtn_Action();
-    void VerifyBtn_Action();
+    // The commands of the tools, buttons and keys, bound and dispatched by the table of
+    // commands. They can be overridden, so a test sees which one a click or key reached.
     virtual void GuidesBtn_Action();
     virtual void FindBtnClick();
     virtual void FindTopicBtnClick();
@@ -367,17 +332,6 @@ public:
     platform::PushButton &DeleteBtn;
     platform::PushButton &MoveBtn;
     platform::Canvas &EditSplitter;
-    platform::StaticText &FileLabel;
-    platform::StaticText &StaticText2;
-    platform::StaticText &StaticText3;
-    platform::PushButton &NewFileBtn;
-    platform::PushButton &OpenFileBtn;
-    platform::PushButton &VerifyBtn;
-    platform::PushButton &ImportBtn;
-    platform::PushButton &ReopenBtn;
-    platform::PushButton &SaveFileBtn;
-    platform::PushButton &SaveAsBtn;
-    platform::PushButton &ListBtn;
     platform::Canvas &TopicView;
     platform::ScrollBar &TopicScrollBar;
     platform::Canvas &ContentsTreeView;
@@ -389,19 +343,9 @@ public:
     platform::EditField &ContentsTopicMemo;
     platform::StaticText &IndexLabelPanel;
     platform::StaticText &IndexTitleLabel;
-    platform::ListBox &GlobalStringGrid;
     TButtonPalette &EditPalette;
-    platform::PushButton &ImagesBtn;
-    platform::PushButton &ConditionalBtn;
     platform::StaticText &ConditionLabel;
-    platform::PushButton &DefaultIDBtn;
     platform::PushButton &GroupBtn;
-    platform::StaticText &TopicCountLabel;
-    platform::PushButton &TableBtn;
-    platform::PushButton &ActionsBtn;
-    platform::PushButton &DefaultsBtn;
-    platform::PushButton &BookBtn;
-    platform::PushButton &GuidesBtn;
     platform::BevelButton &ContentsBtn;
     platform::BevelButton &IndexBtn;
     platform::BevelButton &EditBtn;
@@ -420,9 +364,6 @@ public:
     std::unique_ptr<TTreeView> fContentsTreeView;
     std::unique_ptr<TTopicView> fContentsTopicView;
     std::unique_ptr<TTopicView> fIndexTopicView;
-    std::int32_t fLastContentsSplitterXPos = 0;
-    std::int32_t fLastIndexSplitterXPos = 0;
-    std::int32_t fLastEditSplitterXPos = 0;
     bool fFirstHelpFileOpened = false;
     bool fEnableChangeTopic = true;
     QString fOriginalTitle;
@@ -440,12 +381,11 @@ public:
 private:
     void CreateControls();
     void bindEvents();
-    void fillPalettes();
     void prepareLinkGrids();
     void createViews();
-    // A splitter family: the list pane, remembered x and move operation of one grip.
-    void splitterDrag(platform::Control &listPane, std::int32_t &rememberedX);
-    void splitterUp(platform::Control &listPane, std::int32_t x, void (VeltorineForm::*move)(std::int32_t));
+    // The splitters of the Contents, Index and Edit pages, in the document's order of splits.
+    void createSplitters();
+    std::unique_ptr<PaneSplitter> m_splitters[3];
     void showNotFound(const QString &path);
     // "document/topic", "document" or "name/topic" on the road given.
     void openRequested(const QString &request, DocumentRoad road);
@@ -454,7 +394,6 @@ private:
     void enterEditing(const QString &title);
     void leaveEditing();
     void enterIndexPage();
-    void bindCommands();
     void bindShortcutKeys();
     void bindTopicEditor();
     // The parts of storing the editor (topic_editor.cpp).
@@ -519,6 +458,7 @@ private:
     MoveTopicDlg &moveTopicDlg();
 
     std::unique_ptr<HelpDocument> m_doc;
+    std::unique_ptr<GeneralPage> m_general;
     std::unique_ptr<LinkDefnDlg> m_linkDefnDlg;
     FormViewHost m_viewHost;
     std::unique_ptr<PopupMessageDlg> m_popupMessageDlg;

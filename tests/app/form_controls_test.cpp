@@ -1,6 +1,7 @@
 // How the main window's controls are set up: what its labels show and how far its scroll
 // bars step.
 #include "form_fixture.h"
+#include "form_control.h"
 #include "topic_documents.h"
 #include "view/tree_view.h"
 
@@ -37,8 +38,8 @@ TEST_F(FormControls, TitleLabelsShowTheTitleAsWritten)
         EXPECT_EQ(shown(*label), title);
     }
     // Other labels show their text as set.
-    form.TopicCountLabel.setText(QStringLiteral("R&&D"));
-    EXPECT_EQ(shown(form.TopicCountLabel), QStringLiteral("R&&D"));
+    formControl<platform::StaticText>(form, "TopicCountLabel").setText(QStringLiteral("R&&D"));
+    EXPECT_EQ(shown(formControl<platform::StaticText>(form, "TopicCountLabel")), QStringLiteral("R&&D"));
 }
 
 struct BarCase

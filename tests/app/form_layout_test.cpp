@@ -1,6 +1,6 @@
 #include "form_fixture.h"
+#include "form_control.h"
 
-#include <functional>
 #include <ostream>
 
 namespace {
@@ -132,11 +132,9 @@ TEST_P(SplitterRelease, HoldsTheListPaneEdgeWithinLimits)
     VeltorineForm &f = form();
     platform::Control *pane[] = {&f.ContentsTreeView, &f.IndexTreeView, &f.TopicView};
     platform::Control *grip[] = {&f.ContentsSplitter, &f.IndexSplitter, &f.EditSplitter};
-    const std::function<void()> release[] = {
-        [&] { f.ContentsSplitter_MouseDown(3, 5), f.ContentsSplitter_MouseUp(r.x, 5); },
-        [&] { f.IndexSplitter_MouseDown(3, 5), f.IndexSplitter_MouseUp(r.x, 5); },
-        [&] { f.EditSplitter_MouseDown(3, 5), f.EditSplitter_MouseUp(r.x, 5); }};
-    release[r.page]();
+    platform::Canvas &pressed = *f.find<platform::Canvas>(grip[r.page]->name());
+    pressed.onMouseDown(3, 5);
+    pressed.onMouseUp(r.x, 5);
     EXPECT_EQ(pane[r.page]->width(), r.paneWidth);
     EXPECT_EQ(grip[r.page]->left(), r.gripLeft);
     EXPECT_EQ(f.cursor(), platform::Window::Cursor::Arrow);
@@ -187,17 +185,18 @@ TEST_F(FormLayout, EditSplitLeavesTheTagButtonAtTheRightEdge)
 TEST_F(FormLayout, GripCursorAndGuideLine)
 {
     VeltorineForm &f = form();
-    f.ContentsSplitter.onMouseEnter();
+    platform::Canvas &grip = formControl<platform::Canvas>(f, "ContentsSplitter");
+    grip.onMouseEnter();
     EXPECT_EQ(f.cursor(), platform::Window::Cursor::ColumnSizer);
-    f.ContentsSplitter.onMouseExit();
+    grip.onMouseExit();
     EXPECT_EQ(f.cursor(), platform::Window::Cursor::Arrow);
 
-    f.ContentsSplitter_MouseDown(2, 2);
-    f.ContentsSplitter_MouseDrag(0, 0);
+    ASSERT_TRUE(grip.onMouseDown(2, 2));
+    grip.onMouseDrag(0, 0);
     EXPECT_TRUE(f.guideLineShown());
     EXPECT_GE(f.guideLineX(), 100);
     EXPECT_LE(f.guideLineX(), 300);
-    f.ContentsSplitter_MouseUp(0, 0);
+    grip.onMouseUp(0, 0);
     EXPECT_FALSE(f.guideLineShown());
 }
 

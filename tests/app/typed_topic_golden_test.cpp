@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "form_control.h"
 
 #include "tests/support/golden.h"
 
@@ -61,7 +62,7 @@ TEST_F(TypedTopic, IsSavedAsTyped)
     type(f.KeywordMemo, QStringLiteral("install\r  first steps  \r\rsetup"));
     type(f.IDEdit, QStringLiteral("install-id"));
 
-    f.SaveFileBtn.push();
+    formControl<platform::PushButton>(f, "SaveFileBtn").push();
 
     QFile written(posix(QStringLiteral("Veltorine.vtrn")));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
