@@ -63,11 +63,8 @@ void VeltorineForm::SetBtnState()
 void VeltorineForm::SetReadWriteState()
 {
     EditBtn.setVisible(!m_doc->fReadOnly);
-    if (GeneralBtn.isVisible()) {
-        SaveFileBtn.setEnabled(!m_doc->fReadOnly);
-        SaveAsBtn.setEnabled(!m_doc->fReadOnly);
-        ReopenBtn.setEnabled(!m_doc->fReadOnly);
-    }
+    if (GeneralBtn.isVisible())
+        m_general->enableFileWrites(!m_doc->fReadOnly);
 }
 
 void VeltorineForm::SetReadWriteState(HelpDocument &) { SetReadWriteState(); }

@@ -16,8 +16,7 @@ void VeltorineForm::SetFontAndSize()
     m_contents->setTopicFont(family, size);
     m_index->setTopicFont(family, size);
     m_edit->setTextFont(family, size);
-    for (platform::Control *c : std::initializer_list<platform::Control *>{&GlobalStringGrid})
-        c->setTextFont(family, size);
+    m_general->setGridFont(family, size);
 }
 
 // The chosen font is the document's, but choosing it is no change to save: it is written

@@ -29,7 +29,7 @@ void VeltorineForm::showDocumentReading(const QString &path)
 {
     setTitle(ViewConst::ExtractFileName(path) + QStringLiteral(" Help"));
     setCursor(Cursor::Wait);
-    FileLabel.setText(QStringLiteral("File: ") + ViewConst::UserPath(m_doc->fHelpFileName));
+    m_general->setFileLabel(m_doc->fHelpFileName);
     m_contents->fContentsTreeView->fSelected = 0;
     m_edit->fTopicTreeView->fSelected = 0;
 }
@@ -56,7 +56,7 @@ void VeltorineForm::showOpenedDocument(const QString &topicID, bool reads)
             m_index->fRebuildIndex = true;
         }
         LoadGlobalTopicLinks(*m_doc);
-        ShowTopicCount();
+        m_general->ShowTopicCount();
         if (fFirstHelpFileOpened) {
             SetPageControl(0);
             fFirstHelpFileOpened = false;
@@ -114,7 +114,7 @@ void VeltorineForm::OpenFileBtnClick()
     if (!m_owner->switchDocument(DocumentRoad::Open, base, QString()))
         fFirstHelpFileOpened = false;
     SetPageControl(page);
-    ShowTopicCount();
+    m_general->ShowTopicCount();
 }
 
 QString VeltorineForm::chooseDocumentFile()
@@ -146,7 +146,7 @@ void VeltorineForm::NewFileBtnClick()
     setTitle(QString());
     m_owner->createDocument(path);
     SetPageControl(3);
-    ShowTopicCount();
+    m_general->ShowTopicCount();
 }
 
 void VeltorineForm::ReopenBtnClick()

@@ -1,17 +1,10 @@
 #include "app/veltorine_form.h"
 
-#include "app/page_controls.h"
-#include "platform/resource_pictures.h"
-#include "view/topic_view.h"
-#include "view/tree_view.h"
+#include "app/command_table.h"
 
 #include <QColor>
 
 namespace {
-
-void caption(platform::PushButton &button, const char *text) { button.setCaption(QString::fromUtf8(text)); }
-
-void text(platform::StaticText &label, const char *value) { label.setText(QString::fromUtf8(value)); }
 
 void pageButton(platform::BevelButton &button, const char *value)
 {
@@ -27,27 +20,6 @@ void VeltorineForm::CreateControls()
     setMaximumSize(32000, 32000);
     setMenuBarVisible(true);
     setBackgroundColor(QColor(255, 255, 255));
-
-    text(FileLabel, "File Label");
-    text(StaticText2, "File Commands:");
-    text(StaticText3, "Global Links (Apply to %@[matching words] in any topic):");
-    text(TopicCountLabel, "Topic Count:");
-    caption(NewFileBtn, "New");
-    caption(OpenFileBtn, "Open");
-    caption(VerifyBtn, "Verify");
-    caption(ImportBtn, "Import");
-    caption(ReopenBtn, "Reopen");
-    caption(SaveFileBtn, "Save");
-    caption(SaveAsBtn, "Save As");
-    caption(ListBtn, "List");
-    caption(ImagesBtn, "Images");
-    caption(ConditionalBtn, "Conditionals");
-    caption(DefaultIDBtn, "Default IDs");
-    caption(TableBtn, "Tables");
-    caption(ActionsBtn, "Actions");
-    caption(DefaultsBtn, "Defaults");
-    caption(BookBtn, "Book");
-    caption(GuidesBtn, "Guides");
 
     pageButton(ContentsBtn, "Contents");
     pageButton(IndexBtn, "Index");
@@ -73,29 +45,7 @@ void VeltorineForm::bindEvents()
     onCloseRequest = [this] { return Event_Close(); };
     Timer1.onAction = [this] { Timer1_Action(); };
 
-    struct Grip
-    {
-        platform::Canvas &canvas;
-        bool (VeltorineForm::*down)(std::int32_t, std::int32_t);
-        void (VeltorineForm::*drag)(std::int32_t, std::int32_t);
-        void (VeltorineForm::*up)(std::int32_t, std::int32_t);
-    };
-    for (const Grip &grip : {Grip{m_contents->splitterGrip(), &VeltorineForm::ContentsSplitter_MouseDown,
-                                  &VeltorineForm::ContentsSplitter_MouseDrag, &VeltorineForm::ContentsSplitter_MouseUp},
-                             Grip{m_index->splitterGrip(), &VeltorineForm::IndexSplitter_MouseDown,
-                                  &VeltorineForm::IndexSplitter_MouseDrag, &VeltorineForm::IndexSplitter_MouseUp},
-                             Grip{m_edit->splitterGrip(), &VeltorineForm::EditSplitter_MouseDown,
-                                  &VeltorineForm::EditSplitter_MouseDrag, &VeltorineForm::EditSplitter_MouseUp}}) {
-        const auto down = grip.down;
-        const auto drag = grip.drag;
-        const auto up = grip.up;
-        grip.canvas.onMouseDown = [this, down](int x, int y) { return (this->*down)(x, y); };
-        grip.canvas.onMouseDrag = [this, drag](int x, int y) { (this->*drag)(x, y); };
-        grip.canvas.onMouseUp = [this, up](int x, int y) { (this->*up)(x, y); };
-        grip.canvas.onMouseEnter = [this] { setCursor(Cursor::ColumnSizer); };
-        grip.canvas.onMouseExit = [this] { setCursor(Cursor::Arrow); };
-    }
-
-    bindCommands();
+    createSplitters();
+    bindCommandRows(*this);
     onKeyDown = [this](const QString &key) { return Event_KeyDown(key); };
 }

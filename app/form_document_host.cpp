@@ -8,6 +8,9 @@
 
 void VeltorineForm::setIndexButtonVisible(bool visible) { IndexBtn.setVisible(visible); }
 
+void VeltorineForm::LoadGlobalTopicLinks(HelpDocument &doc) { m_general->LoadGlobalTopicLinks(doc); }
+void VeltorineForm::SaveGlobalTopicLinks(HelpDocument &doc) { m_general->SaveGlobalTopicLinks(doc); }
+
 void VeltorineForm::startPictureLoader(HelpDocument &doc)
 {
     // Decoded pictures reach the topics on view once the loader is done.

@@ -53,13 +53,7 @@ void VeltorineForm::renameTopicReferences(const QString &oldTitle, const QString
 }
 
 // The General page's grid is stored back into the model: it must hold the link too.
-void VeltorineForm::showGlobalLink(std::int32_t i)
-{
-    if (i - 1 < GlobalStringGrid.listCount()) {
-        GlobalStringGrid.setCell(i - 1, 0, m_doc->fGlobalLinksMatchingWord[i]);
-        GlobalStringGrid.setCell(i - 1, 1, m_doc->fGlobalLinksTopicTitle[i]);
-    }
-}
+void VeltorineForm::showGlobalLink(std::int32_t i) { m_general->showGlobalLink(*m_doc, i); }
 
 void VeltorineForm::NewBtnClick() { m_edit->outline().NewBtnClick(); }
 void VeltorineForm::DeleteBtnClick() { m_edit->outline().DeleteBtnClick(); }

@@ -17,9 +17,7 @@ void VeltorineForm::FormResize()
     m_index->layout(pw, ph, wh);
     m_edit->layout(pw, ph);
 
-    FileLabel.setWidth(pw - 13);
-    GlobalStringGrid.setWidth(pw - GlobalStringGrid.left() + 2);
-    GlobalStringGrid.setHeight(ph - GlobalStringGrid.top() + 8);
+    m_general->layout(pw, ph);
 
     redraw();
 }

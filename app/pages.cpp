@@ -70,7 +70,7 @@ void VeltorineForm::SetPageControl(std::int32_t page)
     if (PageControl.value() == kPageEdit)
         m_edit->showEditState();
     if (PageControl.value() == kPageGeneral)
-        ShowTopicCount();
+        m_general->ShowTopicCount();
 }
 
 // Entering the author's pages counts as a change, whether or not anything is edited.
@@ -100,8 +100,3 @@ void VeltorineForm::enterIndexPage()
     ClearHistory(fIndexHistory);
     ShowContentsTopic(QString(), false);
 }
-
-void VeltorineForm::ContentsBtn_Action() { SetPageControl(kPageContents); }
-void VeltorineForm::IndexBtn_Action() { SetPageControl(kPageIndex); }
-void VeltorineForm::EditBtn_Action() { SetPageControl(kPageEdit); }
-void VeltorineForm::GeneralBtn_Action() { SetPageControl(kPageGeneral); }

@@ -7,5 +7,5 @@ bool VeltorineForm::SaveAsFile() { return m_owner->SaveAsFile(); }
 void VeltorineForm::showDocumentSavedAs(const QString &path)
 {
     setTitle(ViewConst::ExtractFileName(ViewConst::ChangeFileExt(path, QString())) + QStringLiteral(" Help"));
-    FileLabel.setText(QStringLiteral("File: ") + ViewConst::UserPath(path));
+    m_general->setFileLabel(path);
 }

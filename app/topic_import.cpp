@@ -55,7 +55,7 @@ void VeltorineForm::ImportBtnClick()
     const TopicImportResult result = ImportTopicText(*m_doc, text);
     m_edit->RebuildTree();
     // The label behind the report already counts the topics it reports.
-    ShowTopicCount();
+    m_general->ShowTopicCount();
 
     if (result.notImported > 0) {
         GeneralConst::gErrorString = QStringLiteral("TOO MANY TOPICS.  The document holds at most %1 topics; %2 topics were not imported.")

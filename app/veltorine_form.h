@@ -6,8 +6,10 @@
 #include "app/document_owner.h"
 #include "app/edit_page.h"
 #include "app/form_view_host.h"
+#include "app/general_page.h"
 #include "app/host_commands_parse.h"
 #include "app/index_page.h"
+#include "app/splitter.h"
 #include "app/t_button_palette.h"
 #include "document/document_host.h"
 #include "foundation/history_rec.h"
@@ -65,6 +67,8 @@ public:
     const IndexPage &index() const { return *m_index; }
     EditPage &edit() { return *m_edit; }
 
+    GeneralPage &general() { return *m_general; }
+
     // Window events
     void Event_Open();
     void Event_Activate();
@@ -84,16 +88,6 @@ public:
     void FormResize() override;
 
     // Splitters (splitters.cpp)
-    void AdjustTopicSlider(std::int32_t d);
-    bool ContentsSplitter_MouseDown(std::int32_t x, std::int32_t y);
-    void ContentsSplitter_MouseDrag(std::int32_t x, std::int32_t y);
-    void ContentsSplitter_MouseUp(std::int32_t x, std::int32_t y);
-    bool IndexSplitter_MouseDown(std::int32_t x, std::int32_t y);
-    void IndexSplitter_MouseDrag(std::int32_t x, std::int32_t y);
-    void IndexSplitter_MouseUp(std::int32_t x, std::int32_t y);
-    bool EditSplitter_MouseDown(std::int32_t x, std::int32_t y);
-    void EditSplitter_MouseDrag(std::int32_t x, std::int32_t y);
-    void EditSplitter_MouseUp(std::int32_t x, std::int32_t y);
     // The guide line of a drag, at x in window coordinates; hidden when not dragging.
     bool guideLineShown() const;
     std::int32_t guideLineX() const;
@@ -156,9 +150,6 @@ public:
     bool DoTableReference(QString &content) override;
     bool DoListDefinition(QString &definition) override;
 
-    // General page (general_page.cpp)
-    void ShowTopicCount();
-
     // The Edit page's host: its dialogs, and what the window shares with it.
     void NameEditChange() override;
     QString GetUniqueTopicName() override;
@@ -179,36 +170,9 @@ public:
     // Pages and button states (pages.cpp, button_states.cpp)
     void SetBtnState() override;
     void SetReadWriteState();
-    void ContentsBtn_Action();
-    void IndexBtn_Action();
-    void EditBtn_Action();
-    void GeneralBtn_Action();
 
-    // Commands (commands.cpp). The commands the tools, keys and buttons reach can be
-    // overridden, so a test sees which one a click or key reached.
-    void SpeedBtnPalette_ToolClick(std::int32_t tool);
-    void EditPalette_ToolClick(std::int32_t tool);
-    void DoSpeedBtn(std::int32_t tool);
-    void DoEditBtn(std::int32_t tool);
-    void NewBtn_Action();
-    void DeleteBtn_Action();
-    void MoveBtn_Action();
-    void GroupBtn_Action();
-    void NewFileBtn_Action();
-    void OpenFileBtn_Action();
-    void ReopenBtn_Action();
-    void ListBtn_Action();
-    void ImagesBtn_Action();
-    void ConditionalBtn_Action();
-    void DefaultsBtn_Action();
-    void BookBtn_Action();
-    void SaveFileBtn_Action();
-    void SaveAsBtn_Action();
-    void DefaultIDBtn_Action();
-    void ImportBtn_Action();
-    void ActionsBtn_Action();
-    void TableBtn_Action();
-    void VerifyBtn_Action();
+    // The commands of the tools, buttons and keys, bound and dispatched by the table of
+    // commands. They can be overridden, so a test sees which one a click or key reached.
     virtual void GuidesBtn_Action();
     virtual void FindBtnClick();
     virtual void FindTopicBtnClick();
@@ -304,27 +268,6 @@ public:
 
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
-    platform::StaticText &FileLabel;
-    platform::StaticText &StaticText2;
-    platform::StaticText &StaticText3;
-    platform::PushButton &NewFileBtn;
-    platform::PushButton &OpenFileBtn;
-    platform::PushButton &VerifyBtn;
-    platform::PushButton &ImportBtn;
-    platform::PushButton &ReopenBtn;
-    platform::PushButton &SaveFileBtn;
-    platform::PushButton &SaveAsBtn;
-    platform::PushButton &ListBtn;
-    platform::ListBox &GlobalStringGrid;
-    platform::PushButton &ImagesBtn;
-    platform::PushButton &ConditionalBtn;
-    platform::PushButton &DefaultIDBtn;
-    platform::StaticText &TopicCountLabel;
-    platform::PushButton &TableBtn;
-    platform::PushButton &ActionsBtn;
-    platform::PushButton &DefaultsBtn;
-    platform::PushButton &BookBtn;
-    platform::PushButton &GuidesBtn;
     platform::BevelButton &ContentsBtn;
     platform::BevelButton &IndexBtn;
     platform::BevelButton &EditBtn;
@@ -338,9 +281,6 @@ public:
     // Window-only state
     THistoryRec fContentsHistory;
     THistoryRec fIndexHistory;
-    std::int32_t fLastContentsSplitterXPos = 0;
-    std::int32_t fLastIndexSplitterXPos = 0;
-    std::int32_t fLastEditSplitterXPos = 0;
     bool fFirstHelpFileOpened = false;
     bool fEnableChangeTopic = true;
     std::int32_t fLastActivePage = 0;
@@ -352,12 +292,11 @@ public:
 private:
     void CreateControls();
     void bindEvents();
-    void fillPalettes();
     void prepareLinkGrids();
     void createViews();
-    // A splitter family: the list pane, remembered x and move operation of one grip.
-    void splitterDrag(platform::Control &listPane, std::int32_t &rememberedX);
-    void splitterUp(platform::Control &listPane, std::int32_t x, const std::function<void(std::int32_t)> &move);
+    // The splitters of the Contents, Index and Edit pages, in the document's order of splits.
+    void createSplitters();
+    std::unique_ptr<PaneSplitter> m_splitters[3];
     // "document/topic", "document" or "name/topic" on the road given.
     void openRequested(const QString &request, DocumentRoad road);
     // The parts of a page switch (pages.cpp).
@@ -365,7 +304,6 @@ private:
     void enterEditing(const QString &title);
     void leaveEditing();
     void enterIndexPage();
-    void bindCommands();
     // The image dialog, made on first use and kept for the window's life.
     ImageDefnDlg &imageDefnDlg();
     std::unique_ptr<ImageDefnDlg> m_imageDefnDlg;
@@ -390,6 +328,7 @@ private:
     std::unique_ptr<ContentsPage> m_contents;
     std::unique_ptr<IndexPage> m_index;
     std::unique_ptr<EditPage> m_edit;
+    std::unique_ptr<GeneralPage> m_general;
     std::unique_ptr<LinkDefnDlg> m_linkDefnDlg;
     FormViewHost m_viewHost;
     ActionRunner m_actions{*this};

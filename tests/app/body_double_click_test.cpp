@@ -1,6 +1,6 @@
 #include "body_marks.h"
 #include "editor_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 
 #include "platform/system_timing.h"
 

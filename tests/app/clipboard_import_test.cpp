@@ -1,5 +1,6 @@
 // Topics copied on the desktop, whose clipboard breaks lines with LF, import as topics.
 #include "form_fixture.h"
+#include "tests/app/form_control.h"
 
 #include "platform/clipboard.h"
 
@@ -27,7 +28,7 @@ TEST_P(ClipboardImport, TwoTopicsImportAsTwo)
     const std::int32_t before = doc().fTopicCount;
     QGuiApplication::clipboard()->setText(QString::fromLatin1(GetParam().desktopText));
     answers << QStringLiteral("No") << QStringLiteral("OK");
-    form.ImportBtn.push();
+    formControl<platform::PushButton>(form, "ImportBtn").push();
 
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts[1].contains(QStringLiteral("Successfully imported topics: 2"))) << texts[1].toStdString();

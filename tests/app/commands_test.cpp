@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 
 #include "tests/support/mouse_input.h"
 #include "view/tree_view.h"
@@ -185,7 +185,7 @@ TEST_F(CommandsTest, SaveWritesTheDocumentToItsFile)
     RecordingForm &form = openRecording();
     form.SetPageControl(3);
     ASSERT_TRUE(QFile::remove(posix(QStringLiteral("Veltorine.vtrn"))));
-    clickControl(form.SaveFileBtn);
+    clickControl(formControl<platform::PushButton>(form, "SaveFileBtn"));
     EXPECT_TRUE(QFile::exists(posix(QStringLiteral("Veltorine.vtrn"))));
 }
 
@@ -195,7 +195,7 @@ TEST_F(CommandsTest, ReopenReadsTheFileAgainAndEndsOnTheGeneralPage)
     const QString title = doc().fTopicTitle[1];
     form.SetPageControl(3);
     doc().fTopicTitle[1] = QStringLiteral("Changed and never saved");
-    clickControl(form.ReopenBtn);
+    clickControl(formControl<platform::PushButton>(form, "ReopenBtn"));
     EXPECT_EQ(doc().fTopicTitle[1], title);
     EXPECT_EQ(form.PageControl.value(), 3);
 }
@@ -204,8 +204,8 @@ TEST_F(CommandsTest, NewAndSaveAsAskForAFile)
 {
     RecordingForm &form = openRecording();
     form.SetPageControl(3);
-    clickControl(form.NewFileBtn);
-    clickControl(form.SaveAsBtn);
+    clickControl(formControl<platform::PushButton>(form, "NewFileBtn"));
+    clickControl(formControl<platform::PushButton>(form, "SaveAsBtn"));
     EXPECT_EQ(titles.size(), 2);
     EXPECT_TRUE(form.calls.isEmpty());
 }

@@ -1,5 +1,5 @@
 #include "links_form_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ TEST_F(DefaultIDsCommandTest, AnIDJustTypedIsKept)
 TEST_F(DefaultIDsCommandTest, TopicCountOfAnEmptyDocument)
 {
     doc().fTopicCount = 0;
-    m_form->ShowTopicCount();
-    EXPECT_EQ(m_form->TopicCountLabel.text(), "Topic Count: 0");
+    m_form->general().ShowTopicCount();
+    EXPECT_EQ(formControl<platform::StaticText>(*m_form, "TopicCountLabel").text(), "Topic Count: 0");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "platform/binary_stream.h"
+#include "tests/app/form_control.h"
 #include "tests/app/viewing_pages.h"
 #include "form_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 #include "topic_documents.h"
 
 #include "foundation/app_string.h"
@@ -39,8 +40,8 @@ TEST_F(DocumentOpening, MissingDefaultDocumentIsCreatedAtStartUp)
     EXPECT_EQ(doc().fTopicCount, 0);
     EXPECT_EQ(form.PageControl.value(), 0);
     EXPECT_EQ(formControl<platform::ListBox>(form, "StringGrid").listCount(), 50);
-    EXPECT_EQ(form.GlobalStringGrid.listCount(), 2500);
-    EXPECT_TRUE(form.GlobalStringGrid.isColumnEditable(1));
+    EXPECT_EQ(formControl<platform::ListBox>(form, "GlobalStringGrid").listCount(), 2500);
+    EXPECT_TRUE(formControl<platform::ListBox>(form, "GlobalStringGrid").isColumnEditable(1));
     EXPECT_TRUE(titles.isEmpty()) << titles.join(u'|').toStdString();
 }
 
@@ -167,7 +168,8 @@ TEST_F(DocumentOpening, OpenButtonOpensTheChosenDocumentAndKeepsThePage)
     form.OpenFileBtnClick();
     EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("B.vtrn")));
     EXPECT_EQ(form.PageControl.value(), 3);
-    EXPECT_TRUE(form.TopicCountLabel.text().startsWith(QStringLiteral("Topic Count: ")));
+    EXPECT_TRUE(
+        formControl<platform::StaticText>(form, "TopicCountLabel").text().startsWith(QStringLiteral("Topic Count: ")));
 }
 
 TEST_F(DocumentOpening, NewOnTheOpenDocumentsOwnNameMakesAnEmptyDocument)
@@ -274,8 +276,10 @@ TEST_P(ShownAfterASwitch, OnlyTheNewDocumentIsOnView)
     EXPECT_EQ(indexTitle(form).text(), QString());
     EXPECT_FALSE(form.index().fIndexTopicView->fTopicStr.contains(QLatin1String("A: ")));
     EXPECT_EQ(form.title(), QStringLiteral("B Help"));
-    EXPECT_EQ(form.FileLabel.text(), QStringLiteral("File: ") + posix(QStringLiteral("B.vtrn")));
-    EXPECT_EQ(form.TopicCountLabel.text(), QStringLiteral("Topic Count: %1").arg(c.topics.size()));
+    EXPECT_EQ(formControl<platform::StaticText>(form, "FileLabel").text(),
+              QStringLiteral("File: ") + posix(QStringLiteral("B.vtrn")));
+    EXPECT_EQ(formControl<platform::StaticText>(form, "TopicCountLabel").text(),
+              QStringLiteral("Topic Count: %1").arg(c.topics.size()));
     EXPECT_EQ(form.contents().fContentsTreeView->fCount, std::int32_t(c.topics.size()));
     EXPECT_EQ(form.edit().fTopicTreeView->fCount, std::int32_t(c.topics.size()));
 }
@@ -401,7 +405,7 @@ TEST_P(EditButtonAfterARead, FollowsTheDocumentJustRead)
 
     EXPECT_FALSE(doc().fReadOnly);
     EXPECT_TRUE(form.EditBtn.isVisible());
-    EXPECT_TRUE(form.SaveFileBtn.isEnabled());
+    EXPECT_TRUE(formControl<platform::PushButton>(form, "SaveFileBtn").isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(

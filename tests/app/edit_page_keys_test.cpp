@@ -1,6 +1,6 @@
 // The Delete, Enter and Ctrl+C keys on the Edit page of a window over the sample document.
 #include "form_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 
 #include "platform/clipboard.h"
 #include "tests/support/mouse_input.h"

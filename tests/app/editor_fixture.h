@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form_control.h"
+#include "tests/app/form_control.h"
 #include "form_fixture.h"
 #include "topic_documents.h"
 

@@ -1,5 +1,5 @@
 #include "editor_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 #include "selected_row.h"
 
 #include "images/image_defn_dlg.h"

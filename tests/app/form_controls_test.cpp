@@ -2,6 +2,7 @@
 // bars step.
 #include "form_fixture.h"
 #include "tests/app/viewing_pages.h"
+#include "tests/app/form_control.h"
 #include "topic_documents.h"
 #include "view/tree_view.h"
 
@@ -38,8 +39,8 @@ TEST_F(FormControls, TitleLabelsShowTheTitleAsWritten)
         EXPECT_EQ(shown(*label), title);
     }
     // Other labels show their text as set.
-    form.TopicCountLabel.setText(QStringLiteral("R&&D"));
-    EXPECT_EQ(shown(form.TopicCountLabel), QStringLiteral("R&&D"));
+    formControl<platform::StaticText>(form, "TopicCountLabel").setText(QStringLiteral("R&&D"));
+    EXPECT_EQ(shown(formControl<platform::StaticText>(form, "TopicCountLabel")), QStringLiteral("R&&D"));
 }
 
 struct BarCase

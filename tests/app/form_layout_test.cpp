@@ -2,7 +2,6 @@
 #include "tests/app/form_control.h"
 #include "tests/app/viewing_pages.h"
 
-#include <functional>
 #include <ostream>
 
 namespace {
@@ -134,14 +133,11 @@ TEST_P(SplitterRelease, HoldsTheListPaneEdgeWithinLimits)
     VeltorineForm &f = form();
     platform::Control *pane[] = {&formControl<platform::Canvas>(f, "ContentsTreeView"), &keywordList(f),
                                  &formControl<platform::Canvas>(f, "TopicView")};
-    platform::Control *grip[] = {&formControl<platform::Canvas>(f, "ContentsSplitter"),
-                                 &formControl<platform::Canvas>(f, "IndexSplitter"),
-                                 &formControl<platform::Canvas>(f, "EditSplitter")};
-    const std::function<void()> release[] = {
-        [&] { f.ContentsSplitter_MouseDown(3, 5), f.ContentsSplitter_MouseUp(r.x, 5); },
-        [&] { f.IndexSplitter_MouseDown(3, 5), f.IndexSplitter_MouseUp(r.x, 5); },
-        [&] { f.EditSplitter_MouseDown(3, 5), f.EditSplitter_MouseUp(r.x, 5); }};
-    release[r.page]();
+    platform::Canvas *grip[] = {&formControl<platform::Canvas>(f, "ContentsSplitter"),
+                                &formControl<platform::Canvas>(f, "IndexSplitter"),
+                                &formControl<platform::Canvas>(f, "EditSplitter")};
+    grip[r.page]->onMouseDown(3, 5);
+    grip[r.page]->onMouseUp(r.x, 5);
     EXPECT_EQ(pane[r.page]->width(), r.paneWidth);
     EXPECT_EQ(grip[r.page]->left(), r.gripLeft);
     EXPECT_EQ(f.cursor(), platform::Window::Cursor::Arrow);
@@ -182,7 +178,7 @@ TEST_F(FormLayout, IndexSplitWidensTheSearchFieldWithTheList)
 TEST_F(FormLayout, EditSplitLeavesTheTagButtonAtTheRightEdge)
 {
     VeltorineForm &f = form();
-    f.AdjustTopicSlider(30);
+    f.edit().AdjustTopicSlider(30);
     EXPECT_EQ(formControl<platform::EditField>(f, "NameEdit").left(), 252);
     EXPECT_EQ(formControl<platform::EditField>(f, "NameEdit").width(), 463);
     EXPECT_EQ(formControl<platform::EditField>(f, "KeywordMemo").width(), 242);
@@ -192,17 +188,18 @@ TEST_F(FormLayout, EditSplitLeavesTheTagButtonAtTheRightEdge)
 TEST_F(FormLayout, GripCursorAndGuideLine)
 {
     VeltorineForm &f = form();
-    formControl<platform::Canvas>(f, "ContentsSplitter").onMouseEnter();
+    platform::Canvas &grip = formControl<platform::Canvas>(f, "ContentsSplitter");
+    grip.onMouseEnter();
     EXPECT_EQ(f.cursor(), platform::Window::Cursor::ColumnSizer);
-    formControl<platform::Canvas>(f, "ContentsSplitter").onMouseExit();
+    grip.onMouseExit();
     EXPECT_EQ(f.cursor(), platform::Window::Cursor::Arrow);
 
-    f.ContentsSplitter_MouseDown(2, 2);
-    f.ContentsSplitter_MouseDrag(0, 0);
+    ASSERT_TRUE(grip.onMouseDown(2, 2));
+    grip.onMouseDrag(0, 0);
     EXPECT_TRUE(f.guideLineShown());
     EXPECT_GE(f.guideLineX(), 100);
     EXPECT_LE(f.guideLineX(), 300);
-    f.ContentsSplitter_MouseUp(0, 0);
+    grip.onMouseUp(0, 0);
     EXPECT_FALSE(f.guideLineShown());
 }
 

@@ -1,4 +1,4 @@
-#include "form_control.h"
+#include "tests/app/form_control.h"
 #include "group_fixture.h"
 
 namespace {

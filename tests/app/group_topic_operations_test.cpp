@@ -1,5 +1,5 @@
 #include "group_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 
 #include "foundation/app_string.h"
 
@@ -62,8 +62,8 @@ TEST_F(GroupTopicOperationsTest, GlobalLinkPerTitle)
     ASSERT_EQ(doc().fGlobalLinkCount, 3);
     EXPECT_EQ(doc().fGlobalLinksMatchingWord[3], "About");
     EXPECT_EQ(doc().fGlobalLinksTopicTitle[3], "About");
-    EXPECT_EQ(m_form->GlobalStringGrid.cell(2, 0), "About");
-    EXPECT_EQ(m_form->GlobalStringGrid.cell(2, 1), "About");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "GlobalStringGrid").cell(2, 0), "About");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "GlobalStringGrid").cell(2, 1), "About");
     EXPECT_EQ(doc().fGlobalLinksTopicTitle[2], "Other Topic");
     ASSERT_EQ(boxTexts.size(), 1);
     EXPECT_TRUE(boxTexts[0].contains("different target topic for title: .Printing")) << boxTexts[0].toStdString();

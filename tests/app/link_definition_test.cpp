@@ -1,5 +1,5 @@
 #include "links_form_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 
 #include "app/link_defn_dlg.h"
 #include "foundation/path_helpers.h"
@@ -66,7 +66,7 @@ TEST_F(LinkDefinitionTest, CancelStoresNothing)
     EXPECT_EQ(words, "new words");
     EXPECT_EQ(doc().fGlobalLinkCount, 0);
     EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(0, 0), "");
-    EXPECT_EQ(m_form->GlobalStringGrid.cell(0, 0), "");
+    EXPECT_EQ(formControl<platform::ListBox>(*m_form, "GlobalStringGrid").cell(0, 0), "");
 }
 
 // What OK stores, and where, for the choices the author makes in the dialog.
@@ -120,8 +120,8 @@ TEST_P(LinkDefinitionOK, StoresTheDefinition)
         ASSERT_EQ(doc().fGlobalLinkCount, 1);
         EXPECT_EQ(doc().fGlobalLinksMatchingWord[1], c.words);
         EXPECT_EQ(doc().fGlobalLinksTopicTitle[1], target);
-        EXPECT_EQ(m_form->GlobalStringGrid.cell(0, 0), c.words);
-        EXPECT_EQ(m_form->GlobalStringGrid.cell(0, 1), target);
+        EXPECT_EQ(formControl<platform::ListBox>(*m_form, "GlobalStringGrid").cell(0, 0), c.words);
+        EXPECT_EQ(formControl<platform::ListBox>(*m_form, "GlobalStringGrid").cell(0, 1), target);
         EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(0, 0), "");
     }
     EXPECT_TRUE(boxTitles.filter("Error").isEmpty()) << boxTexts.join(" | ").toStdString();

@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 #include "outline_text.h"
 
 #include "app/move_topic_dlg.h"

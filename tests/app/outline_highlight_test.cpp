@@ -1,7 +1,7 @@
 // The Edit page's outline lights the row it holds selected, as the canvas paints it, after
 // every road that changes the selection: Delete and Move act on the row that is lit.
 #include "form_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 #include "topic_documents.h"
 
 #include "app/move_topic_dlg.h"

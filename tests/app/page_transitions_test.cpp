@@ -121,9 +121,9 @@ protected:
             indexTitle(form).setText(QStringLiteral("Stale"));
         fillHistory(form.fContentsHistory);
         fillHistory(form.fIndexHistory);
-        form.TopicCountLabel.setText(QString());
-        form.GlobalStringGrid.setCell(0, 0, QStringLiteral("probe words"));
-        form.GlobalStringGrid.setCell(0, 1, QStringLiteral("probe title"));
+        formControl<platform::StaticText>(form, "TopicCountLabel").setText(QString());
+        formControl<platform::ListBox>(form, "GlobalStringGrid").setCell(0, 0, QStringLiteral("probe words"));
+        formControl<platform::ListBox>(form, "GlobalStringGrid").setCell(0, 1, QStringLiteral("probe title"));
         doc().fGlobalLinkCount = 0;
     }
 
@@ -223,7 +223,8 @@ TEST_P(PageTransitions, DoTheirRefreshWork)
         EXPECT_EQ(doc().fGlobalLinksMatchingWord[1], "probe words");
         EXPECT_EQ(doc().fGlobalLinksTopicTitle[1], "probe title");
     }
-    EXPECT_EQ(form.TopicCountLabel.text().startsWith("Topic Count: "), t.showsTopicCount);
+    EXPECT_EQ(formControl<platform::StaticText>(form, "TopicCountLabel").text().startsWith("Topic Count: "),
+              t.showsTopicCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachPageToEach, PageTransitions, ::testing::ValuesIn(kTransitions),
@@ -358,7 +359,9 @@ TEST_F(ButtonStates, BackAndForwardAreTheHistoriesOnViewingPages)
 TEST_F(ButtonStates, ReadOnlyHidesEditAndClosesTheFileButtons)
 {
     VeltorineForm &form = openSample();
-    platform::PushButton *fileButtons[] = {&form.SaveFileBtn, &form.SaveAsBtn, &form.ReopenBtn};
+    platform::PushButton *fileButtons[] = {&formControl<platform::PushButton>(form, "SaveFileBtn"),
+                                           &formControl<platform::PushButton>(form, "SaveAsBtn"),
+                                           &formControl<platform::PushButton>(form, "ReopenBtn")};
     for (bool readOnly : {true, false, true}) {
         doc().fReadOnly = readOnly;
         form.SetReadWriteState();
@@ -372,7 +375,7 @@ TEST_F(ButtonStates, ReadOnlyHidesEditAndClosesTheFileButtons)
     doc().fReadOnly = false;
     form.SetReadWriteState();
     EXPECT_TRUE(form.EditBtn.isVisible());
-    EXPECT_FALSE(form.SaveFileBtn.isEnabled());
+    EXPECT_FALSE(formControl<platform::PushButton>(form, "SaveFileBtn").isEnabled());
 }
 
 } // namespace

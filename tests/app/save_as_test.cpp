@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 #include "topic_documents.h"
+#include "tests/app/form_control.h"
 
 #include "foundation/strings.h"
 
@@ -28,11 +29,12 @@ TEST_F(SaveAs, ChosenNameGetsTheDocumentExtensionAndNamesTheWindow)
 {
     VeltorineForm &form = openSample();
     answers << QStringLiteral("path:") + posix(QStringLiteral("Copy.txt"));
-    form.SaveAsBtn.push();
+    formControl<platform::PushButton>(form, "SaveAsBtn").push();
     ASSERT_EQ(titles.size(), 1); // the save dialog only: nothing to replace
     EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Copy.vtrn")));
     EXPECT_EQ(form.title(), QStringLiteral("Copy Help"));
-    EXPECT_EQ(form.FileLabel.text(), QStringLiteral("File: ") + posix(QStringLiteral("Copy.vtrn")));
+    EXPECT_EQ(formControl<platform::StaticText>(form, "FileLabel").text(),
+              QStringLiteral("File: ") + posix(QStringLiteral("Copy.vtrn")));
     EXPECT_FALSE(QFileInfo::exists(posix(QStringLiteral("Copy.txt"))));
     EXPECT_EQ(sizeOf(QStringLiteral("Copy.vtrn")), sizeOf(QStringLiteral("Veltorine.vtrn")));
     EXPECT_EQ(form.PageControl.value(), 3);
@@ -119,7 +121,7 @@ protected:
 TEST_F(AfterAFailedRead, SaveOnTheUnreadFileSaysToUseSaveAs)
 {
     VeltorineForm &form = openTyped();
-    form.SaveFileBtn.push();
+    formControl<platform::PushButton>(form, "SaveFileBtn").push();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts[0], Strings::MyGetString(10029) + posix(QStringLiteral("Veltorine.vtrn")) + kUseSaveAs);
     EXPECT_EQ(bytesOf(QStringLiteral("Veltorine.vtrn")), QByteArray("garbage"));
@@ -135,7 +137,7 @@ TEST_F(AfterAFailedRead, SaveAsOntoTheUnreadFileIsRefused)
             ASSERT_TRUE(QFile::rename(posix(QStringLiteral("Veltorine.vtrn")), posix(name)));
         }
         answers << QStringLiteral("path:") + posix(name);
-        form.SaveAsBtn.push();
+        formControl<platform::PushButton>(form, "SaveAsBtn").push();
         ASSERT_EQ(texts.size(), 2); // the save dialog, then the refusal
         EXPECT_EQ(texts[1], Strings::MyGetString(10029) + posix(name) + kUseSaveAs);
         EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Veltorine.vtrn")));
@@ -155,7 +157,7 @@ TEST_P(SaveAsAfterAFailedRead, LaterWritesReachTheNewFile)
 {
     VeltorineForm &form = openTyped();
     answers << QStringLiteral("path:") + posix(QStringLiteral("Kept.vtrn"));
-    form.SaveAsBtn.push();
+    formControl<platform::PushButton>(form, "SaveAsBtn").push();
     ASSERT_EQ(doc().fHelpFileName, pathText(QStringLiteral("Kept.vtrn")));
     ASSERT_EQ(firstTitleIn(QStringLiteral("Kept.vtrn")), QStringLiteral("Typed after the failed read"));
     typeTopic(QStringLiteral("Typed after Save As"));
@@ -164,7 +166,7 @@ TEST_P(SaveAsAfterAFailedRead, LaterWritesReachTheNewFile)
 
     switch (GetParam()) {
     case RoadAfterSaveAs::Save:
-        form.SaveFileBtn.push();
+        formControl<platform::PushButton>(form, "SaveFileBtn").push();
         break;
     case RoadAfterSaveAs::OpenAnother:
         answers << QStringLiteral("path:") + posix(QStringLiteral("Other.vtrn"));

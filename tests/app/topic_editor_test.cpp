@@ -1,5 +1,5 @@
 #include "editor_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 
 #include "app/t_button_palette.h"
 #include "document/links.h"

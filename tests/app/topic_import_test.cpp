@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "tests/app/form_control.h"
 
 #include "app/veltorine_form.h"
 #include "document/help_document.h"
@@ -128,14 +129,15 @@ TEST_F(ImportButton, ClipboardTopicsAreAddedCountedAndOutlined)
     const std::int32_t before = doc().fTopicCount;
     platform::setClipboardText(QStringLiteral("%TOPIC Imported one\rFirst\r%TOPIC Imported two\rSecond\r"));
     answers << QStringLiteral("No") << QStringLiteral("OK");
-    form.ImportBtn.push();
+    formControl<platform::PushButton>(form, "ImportBtn").push();
 
     ASSERT_EQ(titles.size(), 2);
     EXPECT_EQ(titles[0], QStringLiteral("Confirmation"));
     EXPECT_EQ(titles[1], QStringLiteral("Information Message"));
     EXPECT_TRUE(texts[1].contains(QStringLiteral("Successfully imported topics: 2")));
     EXPECT_EQ(doc().fTopicCount, before + 2);
-    EXPECT_EQ(form.TopicCountLabel.text(), QStringLiteral("Topic Count: %1").arg(before + 2));
+    EXPECT_EQ(formControl<platform::StaticText>(form, "TopicCountLabel").text(),
+              QStringLiteral("Topic Count: %1").arg(before + 2));
     EXPECT_EQ(doc().fTopicTitle[before + 2], QStringLiteral("Imported two"));
     // The outline shows them at its end.
     const TTreeView &outline = *form.edit().fTopicTreeView;
@@ -157,15 +159,17 @@ TEST_F(ImportButton, TheCountBehindTheReportIsTheNewOne)
         platform::setClipboardText(clipboard);
         QStringList seen; // the box's title and the count behind it
         platform::ResponderScope answer([&](platform::ModalRun &run) {
-            seen << run.title() + QStringLiteral(": ") + form.TopicCountLabel.text();
+            seen << run.title() + QStringLiteral(": ") +
+                        formControl<platform::StaticText>(form, "TopicCountLabel").text();
             run.press(seen.size() == 1 ? QStringLiteral("No") : QStringLiteral("OK"));
         });
-        form.ImportBtn.push();
+        formControl<platform::PushButton>(form, "ImportBtn").push();
         const std::int32_t after = doc().fTopicCount;
         EXPECT_GT(after, before);
         ASSERT_EQ(seen.size(), 2);
         EXPECT_TRUE(seen[1].endsWith(QStringLiteral("Message: Topic Count: %1").arg(after))) << seen[1].toStdString();
-        EXPECT_EQ(form.TopicCountLabel.text(), QStringLiteral("Topic Count: %1").arg(after));
+        EXPECT_EQ(formControl<platform::StaticText>(form, "TopicCountLabel").text(),
+                  QStringLiteral("Topic Count: %1").arg(after));
     }
 }
 

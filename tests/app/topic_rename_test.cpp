@@ -1,5 +1,5 @@
 #include "editor_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 
 #include "tests/support/link_definitions.h"
 
@@ -104,13 +104,13 @@ TEST_F(TopicRenameOnPages, GlobalLinksTypedOnTheGeneralPageSurviveTheRename)
     select(QStringLiteral("Setup"));
     formControl<platform::EditField>(form(), "NameEdit").setText(QStringLiteral("Installation"));
     form().SetPageControl(3);
-    form().GlobalStringGrid.setCell(1, 0, QStringLiteral("start"));
-    form().GlobalStringGrid.setCell(1, 1, QStringLiteral("Intro"));
+    formControl<platform::ListBox>(form(), "GlobalStringGrid").setCell(1, 0, QStringLiteral("start"));
+    formControl<platform::ListBox>(form(), "GlobalStringGrid").setCell(1, 1, QStringLiteral("Intro"));
 
     ASSERT_TRUE(form().owner().writeOpenDocument());
 
-    EXPECT_EQ(form().GlobalStringGrid.cell(0, 1), "Installation");
-    EXPECT_EQ(form().GlobalStringGrid.cell(1, 0), "start");
+    EXPECT_EQ(formControl<platform::ListBox>(form(), "GlobalStringGrid").cell(0, 1), "Installation");
+    EXPECT_EQ(formControl<platform::ListBox>(form(), "GlobalStringGrid").cell(1, 0), "start");
     ASSERT_EQ(doc().fGlobalLinkCount, 2);
     EXPECT_EQ(doc().fGlobalLinksTopicTitle[1], "Installation");
     EXPECT_EQ(doc().fGlobalLinksMatchingWord[2], "start");

@@ -1,5 +1,5 @@
 #include "editor_fixture.h"
-#include "form_control.h"
+#include "tests/app/form_control.h"
 
 #include "tests/support/golden.h"
 
@@ -62,7 +62,7 @@ TEST_F(TypedTopic, IsSavedAsTyped)
     type(formControl<platform::EditField>(f, "KeywordMemo"), QStringLiteral("install\r  first steps  \r\rsetup"));
     type(formControl<platform::EditField>(f, "IDEdit"), QStringLiteral("install-id"));
 
-    f.SaveFileBtn.push();
+    formControl<platform::PushButton>(f, "SaveFileBtn").push();
 
     QFile written(posix(QStringLiteral("Veltorine.vtrn")));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
