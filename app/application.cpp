@@ -36,7 +36,7 @@ App::App()
     onEnableMenuItems = [this] { Event_EnableMenuItems(); };
     onQuit = [this] {
         if (m_mainWindow)
-            m_mainWindow->close();
+            m_mainWindow->closeAsUser();
     };
 }
 

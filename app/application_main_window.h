@@ -22,17 +22,16 @@ public:
     virtual void OpenHelpAndOrGotoTopic(const QString &pathAndTopic) = 0;
     // The same request as a link makes it: an existing document opened, nothing created.
     virtual void openHelpAsLink(const QString &pathAndTopic) = 0;
-    virtual void OpenHelpFile(const QString &fileName, const QString &topicID) = 0;
-    virtual void GotoTopicID(const QString &topicID) = 0;
     // Runs one host command; the reply text (empty but for the query commands).
     virtual QString DoCommand(const QString &text) = 0;
     virtual void DoAboutDlg() = 0;
     // The open document's full path text with its extension (fHelpFileName).
     virtual QString helpFileName() const = 0;
 
-    virtual void show() = 0;
+    // Shows the window once its set-up is done.
+    virtual void showAtStart() = 0;
     // Closes the window as the user would; the program then ends.
-    virtual void close() = 0;
+    virtual void closeAsUser() = 0;
 
     virtual platform::Window &window() = 0;
     // The canvas of the topic shown first, whose first paint ends a launch.

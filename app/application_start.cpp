@@ -182,9 +182,9 @@ StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFa
         started.exitCode = *ended;
         return started;
     }
-    window.show();
+    window.showAtStart();
     platform::watchFirstPaint(window.window(), window.firstTopicCanvas(), [&window] { return window.firstTopicTitle(); },
-                             [&window] { window.close(); });
+                             [&window] { window.closeAsUser(); });
 
     if (!app.serveEvents(VeltorineCreatorCode()))
         std::fprintf(stderr, "veltorine: host applications cannot reach this copy: %s\n",

@@ -1,10 +1,7 @@
-// The control file channel: a host writes "VeltorineControlFile" beside the viewer, and each
-// new version of it runs its first line. Whether the channel is armed is kept apart from the
-// text last read, so an empty file read along the way neither stops the polling nor keeps
-// the file from being deleted at close.
-#include "app/veltorine_form.h"
+#include "app/control_file.h"
 
 #include "app/control_file_line.h"
+#include "app/document_owner.h"
 #include "foundation/path_helpers.h"
 #include "platform/application.h"
 #include "platform/binary_stream.h"
@@ -12,6 +9,7 @@
 #include "platform/deferred_requests.h"
 #include "platform/file_operations.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -20,20 +18,20 @@ QString controlFilePath() { return ViewConst::GetApplicationPath() + QStringLite
 
 } // namespace
 
-void VeltorineForm::ReadVeltorineControlFile()
+void ControlFileReader::ReadVeltorineControlFile()
 {
     fVeltorineControl.clear();
     fControlFileModificationDate.reset();
-    m_controlFileArmed = ViewConst::FileExists(controlFilePath());
-    if (m_controlFileArmed)
+    m_armed = ViewConst::FileExists(controlFilePath());
+    if (m_armed)
         fVeltorineControl = QStringLiteral("VeltorineControlFile");
 }
 
-void VeltorineForm::ScanVeltorineControlFile()
+void ControlFileReader::ScanVeltorineControlFile()
 {
     // A command that shows a box runs the event loop, and ticks go on meanwhile: a version
     // written then waits for the next tick after this one is done.
-    if (!m_controlFileArmed || m_processingControlFile)
+    if (!m_armed || m_processing)
         return;
     // A tick inside a document's read or write leaves the file and its date alone: the first
     // tick after it serves the line.
@@ -44,8 +42,8 @@ void VeltorineForm::ScanVeltorineControlFile()
     if (!modified) {
         // Removing the file is the host's way to end the viewer; the channel ends with it, so
         // a box shown while closing does not start another close.
-        m_controlFileArmed = false;
-        FormClose();
+        m_armed = false;
+        m_target.closeAsUser();
         return;
     }
     if (fControlFileModificationDate == modified)
@@ -61,35 +59,35 @@ void VeltorineForm::ScanVeltorineControlFile()
     if (!start)
         return;
     fVeltorineControl = ControlFileText(*start);
-    m_processingControlFile = true;
+    m_processing = true;
     ProcessVeltorineControlFile(fVeltorineControl);
-    m_processingControlFile = false;
+    m_processing = false;
 }
 
-void VeltorineForm::ProcessVeltorineControlFile(const QString &text)
+void ControlFileReader::ProcessVeltorineControlFile(const QString &text)
 {
     platform::bringProgramToFront();
     const QString line = ControlFileFirstLine(text);
     const ControlFileLine parsed = ParseControlFileLine(line);
     switch (parsed.kind) {
     case ControlFileLine::Kind::Command:
-        platform::setClipboardTextAsIs(DoCommand(line));
+        platform::setClipboardTextAsIs(m_target.DoCommand(line));
         break;
     case ControlFileLine::Kind::ReadParameterFile:
-        ForceReadParameterFile();
+        m_target.ForceReadParameterFile();
         break;
     case ControlFileLine::Kind::TopicID:
-        GotoTopicID(parsed.topicID);
+        m_target.GotoTopicID(parsed.topicID);
         break;
     case ControlFileLine::Kind::DocumentAndTopic:
-        m_owner->switchDocument(DocumentRoad::ControlFile, parsed.document, parsed.topicID);
+        m_owner.switchDocument(DocumentRoad::ControlFile, parsed.document, parsed.topicID);
         break;
     }
 }
 
-void VeltorineForm::DeleteVeltorineControlFile()
+void ControlFileReader::DeleteVeltorineControlFile()
 {
-    if (!m_controlFileArmed)
+    if (!m_armed)
         return;
     const QString path = controlFilePath();
     if (ViewConst::FileExists(path))

@@ -23,8 +23,6 @@ void VeltorineForm::reportMissing(const QString &path) { reportMissingDocument(p
 
 void VeltorineForm::reportUnstorable(const QString &path) { reportUnstorablePath(path); }
 
-void VeltorineForm::OpenHelpFile(const QString &path, const QString &topicID) { m_owner->OpenHelpFile(path, topicID); }
-
 void VeltorineForm::showDocumentReading(const QString &path)
 {
     setTitle(ViewConst::ExtractFileName(path) + QStringLiteral(" Help"));

@@ -1,29 +1,30 @@
-// The host command language as the viewer carries it out: one command, one reply.
-#include "app/veltorine_form.h"
+#include "app/host_commands.h"
 
-#include "app/host_commands_parse.h"
+#include "app/document_owner.h"
 #include "document/help_document.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/text_compare.h"
+#include "platform/window.h"
 #include "platform/yield.h"
-#include "view/tree_view.h"
 
-QString VeltorineForm::DoCommand(const QString &command)
+#include <algorithm>
+
+QString HostCommands::DoCommand(const QString &command)
 {
     using Kind = HostCommand::Kind;
     const HostCommand parsed = ParseHostCommand(command);
     switch (parsed.kind) {
     case Kind::ShowWindow:
-        show();
+        m_target.window().show();
         platform::bringProgramToFront();
         return {};
     case Kind::HideWindow:
-        hide();
+        m_target.window().hide();
         return {};
     case Kind::Quit:
         // As at any quit: the document and the preferences are written, then the program ends.
-        FormClose();
+        m_target.closeAsUser();
         return {};
     case Kind::Title:
         setTitleFromHost(parsed.text);
@@ -35,16 +36,16 @@ QString VeltorineForm::DoCommand(const QString &command)
         placeWindowFromHost(parsed.kind, parsed.number);
         return {};
     case Kind::OpenFile:
-        m_owner->switchDocument(DocumentRoad::HostFile, parsed.text, parsed.topicID);
+        m_owner.switchDocument(DocumentRoad::HostFile, parsed.text, parsed.topicID);
         return {};
     case Kind::ReadParameterFile:
-        ForceReadParameterFile();
+        m_target.ForceReadParameterFile();
         return {};
     case Kind::ShowTopic:
-        GotoTopicID(parsed.topicID);
+        m_target.GotoTopicID(parsed.topicID);
         return {};
     case Kind::GetFile:
-        return m_doc->fHelpFileName;
+        return m_owner.doc().fHelpFileName;
     case Kind::GetTopic:
         return SelectedTopicID();
     case Kind::Invalid:
@@ -54,27 +55,16 @@ QString VeltorineForm::DoCommand(const QString &command)
     return {};
 }
 
-QString VeltorineForm::selectedTopicTitle() const
+QString HostCommands::SelectedTopicID()
 {
-    switch (PageControl.value()) {
-    case 0:
-        return m_contents->selectedTitle();
-    case 1:
-        return m_index->selectedTitle();
-    default:
-        return {};
-    }
-}
-
-QString VeltorineForm::SelectedTopicID()
-{
-    const QString title = selectedTopicTitle();
+    const QString title = m_target.selectedTopicTitle();
     if (title.isEmpty())
         return {};
-    const std::int32_t count = std::clamp(m_doc->fTopicCount, 0, HelpDocument::MaxTopics);
+    const HelpDocument &doc = m_owner.doc();
+    const std::int32_t count = std::clamp(doc.fTopicCount, 0, HelpDocument::MaxTopics);
     for (std::int32_t i = 1; i <= count; ++i) {
-        if (platform::equalsIgnoringCase(m_doc->fTopicTitle[i], title))
-            return m_doc->fTopicID[i];
+        if (platform::equalsIgnoringCase(doc.fTopicTitle[i], title))
+            return doc.fTopicID[i];
         platform::yield();
     }
     return {};

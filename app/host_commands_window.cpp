@@ -1,43 +1,45 @@
 // Where a host's window commands put the main window, and what they call it: any number is
 // taken, but the window always stays where the user can reach it; any title is taken, cut to
 // what a window system shows.
-#include "app/veltorine_form.h"
+#include "app/host_commands.h"
 
 #include "app/host_commands_geometry.h"
 #include "platform/screen.h"
+#include "platform/window.h"
 
 #include <algorithm>
 
-void VeltorineForm::placeWindowFromHost(HostCommand::Kind edge, std::int32_t value)
+void HostCommands::placeWindowFromHost(HostCommand::Kind edge, std::int32_t value)
 {
     using Kind = HostCommand::Kind;
+    platform::Window &window = m_target.window();
     const QRect desktop = platform::virtualDesktopGeometry();
     if (edge == Kind::Width)
-        setWidth(WindowExtentWithin(value, minimumSize().width(), desktop.width()));
+        window.setWidth(WindowExtentWithin(value, window.minimumSize().width(), desktop.width()));
     else if (edge == Kind::Height)
-        setHeight(WindowExtentWithin(value, minimumSize().height(), desktop.height()));
+        window.setHeight(WindowExtentWithin(value, window.minimumSize().height(), desktop.height()));
     // A place far beyond every screen comes back to the nearest reachable one anyway; bounding
     // it first keeps the rectangle's arithmetic within range.
     constexpr std::int32_t kFarAway = 1 << 24;
     const std::int32_t bounded = std::clamp(value, -kFarAway, kFarAway);
-    QRect wanted(left(), top(), width(), height());
+    QRect wanted(window.left(), window.top(), window.width(), window.height());
     if (edge == Kind::Left)
         wanted.moveLeft(bounded);
     else if (edge == Kind::Top)
         wanted.moveTop(bounded);
     const QPoint place = ReachableWindowPosition(wanted, platform::screenGeometries());
-    if (place.x() != left())
-        setLeft(place.x());
-    if (place.y() != top())
-        setTop(place.y());
+    if (place.x() != window.left())
+        window.setLeft(place.x());
+    if (place.y() != window.top())
+        window.setTop(place.y());
 }
 
-void VeltorineForm::setTitleFromHost(const QString &title)
+void HostCommands::setTitleFromHost(const QString &title)
 {
     // A title of megabytes goes to the window system whole and can end the connection.
     constexpr qsizetype kLongestTitle = 255;
     QString cut = title.left(kLongestTitle);
     if (cut.size() == kLongestTitle && cut.back().isHighSurrogate())
         cut.chop(1);
-    setTitle(cut);
+    m_target.window().setTitle(cut);
 }

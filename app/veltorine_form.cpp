@@ -31,11 +31,11 @@ VeltorineForm::VeltorineForm()
       SpeedBtnPalette(add<TButtonPalette>(QStringLiteral("SpeedBtnPalette"), 363, -1, 149, 26)),
       BtnSeparator(add<platform::Canvas>(QStringLiteral("BtnSeparator"), 0, 26, 724, 1)),
       SplitterGuide(add<platform::Canvas>(QStringLiteral("SplitterGuide"), 0, 0, 1, 1)),
-      m_owner(std::make_unique<DocumentOwner>(*this, *this)), m_doc(&m_owner->doc()), m_viewHost(*this)
+      m_owner(std::make_unique<DocumentOwner>(*this, *this)), m_doc(&m_owner->doc())
 {
-    m_contents = std::make_unique<ContentsPage>(*this, PageControl, *m_doc, m_viewHost);
-    m_index = std::make_unique<IndexPage>(*this, PageControl, *m_doc, m_viewHost, *this);
-    m_edit = std::make_unique<EditPage>(*this, PageControl, *m_doc, m_viewHost, *this);
+    m_contents = std::make_unique<ContentsPage>(*this, PageControl, *m_doc, *this);
+    m_index = std::make_unique<IndexPage>(*this, PageControl, *m_doc, *this, *this);
+    m_edit = std::make_unique<EditPage>(*this, PageControl, *m_doc, *this, *this);
     m_general = std::make_unique<GeneralPage>(*this, PageControl, *m_doc);
     CreateControls();
     bindEvents();

@@ -2,12 +2,13 @@
 
 #include "actions/action_host.h"
 #include "actions/action_runner.h"
+#include "app/application_main_window.h"
 #include "app/contents_page.h"
+#include "app/control_file.h"
 #include "app/document_owner.h"
 #include "app/edit_page.h"
-#include "app/form_view_host.h"
 #include "app/general_page.h"
-#include "app/host_commands_parse.h"
+#include "app/host_commands.h"
 #include "app/index_page.h"
 #include "app/splitter.h"
 #include "app/t_button_palette.h"
@@ -24,12 +25,12 @@
 #include "platform/static_text.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "view/view_host.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class HelpDocument;
 class MoveTopicDlg;
@@ -46,7 +47,11 @@ class VeltorineForm : public platform::Window,
                       public DocumentOwnerHost,
                       public IndexPageHost,
                       public EditPageHost,
-                      public ActionHost
+                      public ActionHost,
+                      public ViewHost,
+                      public ApplicationMainWindow,
+                      public HostCommandTarget,
+                      public ControlFileTarget
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -79,7 +84,7 @@ public:
 
     // Life cycle (form_life_cycle.cpp)
     // A document named on the command line (its path text) is the first document.
-    void FormCreate(const QString &namedDocument = QString());
+    void FormCreate(const QString &namedDocument = QString()) override;
     void FormClose();
     // The base path of the first document from the preferences and the application folder.
     QString ChooseFirstDocument() const;
@@ -93,10 +98,9 @@ public:
     std::int32_t guideLineX() const;
 
     // Opening documents (document_opening.cpp)
-    void OpenHelpFile(const QString &path, const QString &topicID);
-    void OpenHelpAndOrGotoTopic(const QString &request);
+    void OpenHelpAndOrGotoTopic(const QString &request) override;
     // The same request as a link makes it (DocumentRoad::OwnEvent): nothing is created.
-    void openHelpAsLink(const QString &request);
+    void openHelpAsLink(const QString &request) override;
     void OpenFileBtnClick();
     void NewFileBtnClick();
     void ReopenBtnClick();
@@ -117,13 +121,13 @@ public:
     void PrintTopic(std::int32_t page);
 
     // Pages
-    void SetPageControl(std::int32_t page);
+    void SetPageControl(std::int32_t page) override;
     void RebuildTree(TTreeView &tree);
 
     // Topic display (topic_display.cpp)
     void ShowContentsTopic(const QString &title, bool forContents) override;
-    void GotoTopicID(const QString &topicID);
-    void EmptyContentsTopic();
+    void GotoTopicID(const QString &topicID) override;
+    void EmptyContentsTopic() override;
 
     // The canvases of the views (view_events.cpp)
 
@@ -136,9 +140,9 @@ public:
 
     // The Edit page's editor as the window's views, document and commands reach it.
     std::int32_t SelectedTopicIndex() const override;
-    void SaveTopic();
-    void LoadTopic();
-    void EmptyTopicEditor();
+    void SaveTopic() override;
+    void LoadTopic() override;
+    void EmptyTopicEditor() override;
 
     // Image tag definition (image_definition.cpp): the image dialog on an image tag's
     // attributes. False, the text unchanged, when cancelled.
@@ -164,7 +168,7 @@ public:
     void showGlobalLink(std::int32_t i) override;
 
     // Parameter file (parameter_reread.cpp)
-    void ForceReadParameterFile();
+    void ForceReadParameterFile() override;
     void ReadParameterFile();
 
     // Pages and button states (pages.cpp, button_states.cpp)
@@ -177,7 +181,7 @@ public:
     virtual void FindBtnClick();
     virtual void FindTopicBtnClick();
     virtual void ListBtnClick();
-    virtual void DoAboutDlg();
+    void DoAboutDlg() override;
     virtual void FontBtnClick();
 
     // A key typed where no field took it. True when the key was consumed.
@@ -212,20 +216,17 @@ public:
     virtual void ImportBtnClick();
 
     // Running an action of the document, its windows centred on the screen point (x, y).
-    void DoAction(std::int32_t n, std::int32_t x, std::int32_t y);
+    void DoAction(std::int32_t n, std::int32_t x, std::int32_t y) override;
     ActionRunner &actions() { return m_actions; }
 
-    // Control file (control_file.cpp)
-    void ReadVeltorineControlFile();
-    void ScanVeltorineControlFile();
-    void ProcessVeltorineControlFile(const QString &text);
-    // At close: the control file deleted when the channel is armed.
-    void DeleteVeltorineControlFile();
-    bool controlFileArmed() const { return m_controlFileArmed; }
+    // The control file channel, as opening, the timer and closing reach it.
+    void ReadVeltorineControlFile() { m_controlFile.ReadVeltorineControlFile(); }
+    void ScanVeltorineControlFile() { m_controlFile.ScanVeltorineControlFile(); }
+    void DeleteVeltorineControlFile() { m_controlFile.DeleteVeltorineControlFile(); }
+    ControlFileReader &controlFile() { return m_controlFile; }
 
-    // Host commands (host_commands.cpp, host_commands_window.cpp)
-    QString DoCommand(const QString &command);
-    QString SelectedTopicID();
+    // Host commands, from the application's events and the control file.
+    QString DoCommand(const QString &command) override { return m_hostCommands.DoCommand(command); }
 
     // Document fonts (document_fonts_window.cpp)
     void SetFontAndSize();
@@ -265,6 +266,21 @@ public:
     void reportMissing(const QString &path) override;
     void reportUnstorable(const QString &path) override;
     CannotSaveAnswer askCannotSave(const QString &path) override;
+    // ViewHost: a view reaches another document only by a link or an action, roads on which
+    // a missing document is reported rather than created.
+    bool OpenHelpFile(const QString &fileName, const QString &topicID) override;
+    bool WriteHelpFile() override;
+    std::int32_t currentPage() const override;
+    void SelectContentsByTitle(const QString &title) override;
+    // ApplicationMainWindow
+    QString helpFileName() const override;
+    void showAtStart() override { show(); }
+    void closeAsUser() override { FormClose(); }
+    platform::Window &window() override { return *this; }
+    platform::Canvas &firstTopicCanvas() override;
+    QString firstTopicTitle() const override;
+    // HostCommandTarget
+    QString selectedTopicTitle() const override;
 
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
@@ -285,9 +301,6 @@ public:
     bool fEnableChangeTopic = true;
     std::int32_t fLastActivePage = 0;
     std::int32_t fSimulatedPlatform = 0;
-    QString fVeltorineControl;
-    // Milliseconds since the epoch; none until the control file is first read.
-    std::optional<std::int64_t> fControlFileModificationDate;
 
 private:
     void CreateControls();
@@ -313,16 +326,10 @@ private:
     void stepInHistory(THistoryRec &history, std::int32_t step);
     // The topic of the contents tree's first row on the Contents page; none when it has no row.
     void showFirstContentsTopic();
-    // The title of the topic chosen on the Contents or Index page; empty for none.
-    QString selectedTopicTitle() const;
-    // A host's Top, Left, Width or Height, held where the window stays reachable.
-    void placeWindowFromHost(HostCommand::Kind edge, std::int32_t value);
-    // A host's title, cut to 255 characters.
-    void setTitleFromHost(const QString &title);
-    bool m_controlFileArmed = false;
-    bool m_processingControlFile = false;
 
     std::unique_ptr<DocumentOwner> m_owner;
+    HostCommands m_hostCommands{*this, *m_owner};
+    ControlFileReader m_controlFile{*this, *m_owner};
     // The owner's document, the same one for the window's life.
     HelpDocument *m_doc;
     std::unique_ptr<ContentsPage> m_contents;
@@ -330,7 +337,6 @@ private:
     std::unique_ptr<EditPage> m_edit;
     std::unique_ptr<GeneralPage> m_general;
     std::unique_ptr<LinkDefnDlg> m_linkDefnDlg;
-    FormViewHost m_viewHost;
     ActionRunner m_actions{*this};
     // The views are bound to their canvases (FormCreate); before that nothing lays them out.
     bool m_viewsBound = false;

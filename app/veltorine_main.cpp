@@ -1,6 +1,6 @@
 // Veltorine: the help viewer and editor.
 #include "app/application_start.h"
-#include "app/form_main_window.h"
+#include "app/veltorine_form.h"
 #include "platform/modal.h"
 #include "platform/program.h"
 #include "platform/push_button.h"
@@ -41,7 +41,7 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsEmpty("VELTORINE_ANSWER_BOXES_WITH_DEFAULT"))
         answering.emplace(answerWithDefaultButton);
     StartedVeltorine started =
-        StartVeltorine(program.arguments(), [] { return std::make_unique<FormMainWindow>(); });
+        StartVeltorine(program.arguments(), [] { return std::make_unique<VeltorineForm>(); });
     if (started.exitCode)
         return *started.exitCode;
     const int code = program.run();

@@ -3,7 +3,7 @@
 #include "tests/app/viewer_processes.h"
 #include "tests/app/viewing_pages.h"
 #include "app/application_start.h"
-#include "app/form_main_window.h"
+#include "app/veltorine_form.h"
 #include "platform/app_folders.h"
 #include "platform/event_channel.h"
 #include "platform/event_channel_peer.h"
@@ -88,24 +88,24 @@ TEST_F(ProgramTest, AConnectionOfAnotherUserIsRefusedAndChangesNothing)
         QString folder;
         ~Restore() { platform::setApplicationFolder(folder); }
     } restore{ownFolder};
-    FormMainWindow *window = nullptr;
+    VeltorineForm *window = nullptr;
     StartedVeltorine started = StartVeltorine({}, [&window] {
-        auto made = std::make_unique<FormMainWindow>();
+        auto made = std::make_unique<VeltorineForm>();
         window = made.get();
         return made;
     });
     ASSERT_FALSE(started.exitCode);
     ASSERT_TRUE(window);
-    const QString before = contentsTitle(window->form()).text();
+    const QString before = contentsTitle(*window).text();
     {
         const platform::PeerCredentialScope foreign([](qintptr) { return platform::currentUserId() + 1; });
         EXPECT_EQ(platform::sendAppEvent(VeltorineCreatorCode(), topicEvent("MainWindow"), 2000).status,
                   SendStatus::NoReply);
     }
-    EXPECT_EQ(contentsTitle(window->form()).text(), before);
+    EXPECT_EQ(contentsTitle(*window).text(), before);
     // The same user is served.
     EXPECT_EQ(platform::sendAppEvent(VeltorineCreatorCode(), topicEvent("MainWindow")).status, SendStatus::Replied);
-    EXPECT_NE(contentsTitle(window->form()).text(), before);
+    EXPECT_NE(contentsTitle(*window).text(), before);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "tests/app/viewing_pages.h"
 #include "app/application_start.h"
-#include "app/form_main_window.h"
+#include "app/veltorine_form.h"
 #include "platform/app_exit.h"
 #include "platform/event_channel.h"
 #include "tests/app/application_recording_window.h"
@@ -45,8 +45,8 @@ protected:
     }
     VeltorineForm &startForm()
     {
-        started = StartVeltorine({}, [] { return std::make_unique<FormMainWindow>(); });
-        return static_cast<FormMainWindow &>(*started.mainWindow).form();
+        started = StartVeltorine({}, [] { return std::make_unique<VeltorineForm>(); });
+        return static_cast<VeltorineForm &>(*started.mainWindow);
     }
 
     QTemporaryDir m_channels;

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <memory>
 
-// A main window that remembers each call as a line ("GotoTopicID Intro") and shows nothing
+// A main window that remembers each call as a line ("DoCommand VeltorineGetFile") and shows nothing
 // but an empty canvas.
 class ApplicationRecordingWindow : public ApplicationMainWindow
 {
@@ -26,11 +26,6 @@ public:
     {
         m_calls << QStringLiteral("openHelpAsLink ") + pathAndTopic;
     }
-    void OpenHelpFile(const QString &fileName, const QString &topicID) override
-    {
-        m_calls << QStringLiteral("OpenHelpFile ") + fileName + QLatin1Char(' ') + topicID;
-    }
-    void GotoTopicID(const QString &topicID) override { m_calls << QStringLiteral("GotoTopicID ") + topicID; }
     QString DoCommand(const QString &text) override
     {
         m_calls << QStringLiteral("DoCommand ") + text;
@@ -38,12 +33,12 @@ public:
     }
     void DoAboutDlg() override { m_calls << QStringLiteral("DoAboutDlg"); }
     QString helpFileName() const override { return QStringLiteral("Disk:Help:Guide.vtrn"); }
-    void show() override
+    void showAtStart() override
     {
         m_calls << QStringLiteral("show");
         m_window.show();
     }
-    void close() override { m_calls << QStringLiteral("close"); }
+    void closeAsUser() override { m_calls << QStringLiteral("close"); }
     platform::Window &window() override { return m_window; }
     platform::Canvas &firstTopicCanvas() override { return m_canvas; }
     QString firstTopicTitle() const override { return QString(); }

@@ -3,7 +3,7 @@
 // read and written as always.
 #include "app/application_start.h"
 #include "tests/app/viewing_pages.h"
-#include "app/form_main_window.h"
+#include "app/veltorine_form.h"
 #include "document/preferences.h"
 #include "foundation/app_string.h"
 #include "foundation/option_name.h"
@@ -88,9 +88,9 @@ protected:
 TEST_P(StartWithDocumentTest, TheNamedDocumentIsTheFirstAndNoOtherIsTouched)
 {
     AnsweredBoxes boxes;
-    FormMainWindow *window = nullptr;
+    VeltorineForm *window = nullptr;
     StartedVeltorine started = StartVeltorine({m_volume.posix(QStringLiteral("Disk/Docs/Named.vtrn"))}, [&window] {
-        auto made = std::make_unique<FormMainWindow>();
+        auto made = std::make_unique<VeltorineForm>();
         window = made.get();
         return made;
     });
@@ -99,7 +99,7 @@ TEST_P(StartWithDocumentTest, TheNamedDocumentIsTheFirstAndNoOtherIsTouched)
     ASSERT_TRUE(waitFor([] { return platform::deferredRequestCount() == 0; }));
     waitFor([] { return false; }, 50);
 
-    VeltorineForm &form = window->form();
+    VeltorineForm &form = *window;
     EXPECT_EQ(form.doc().fHelpFileName, pathText(QStringLiteral("Disk/Docs/Named.vtrn")));
     EXPECT_EQ(form.title(), QStringLiteral("Named Help"));
     EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("Named Contents"));
@@ -119,7 +119,7 @@ TEST_P(StartWithDocumentTest, TheNamedDocumentIsTheFirstAndNoOtherIsTouched)
     std::optional<int> ended;
     {
         const platform::ProgramEndScope end([&ended](int code) { ended = code; });
-        window->close();
+        window->closeAsUser();
     }
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(m_volume.contentOf(QStringLiteral("Disk/Docs/Named.vtrn")) == m_namedBytes) << "Named.vtrn changed";

@@ -2,7 +2,7 @@
 // document and as the document named on the command line. Opening it would wait for a writer
 // before the event channel is served; it is reported unreadable instead, and the window opens.
 #include "app/application_start.h"
-#include "app/form_main_window.h"
+#include "app/veltorine_form.h"
 #include "document/preferences.h"
 #include "foundation/app_string.h"
 #include "foundation/option_name.h"
@@ -71,10 +71,10 @@ TEST_P(StartOnAFifo, StartUpReachesTheWindowWithTheBox)
     }
     AnsweredBoxes boxes;
     const FifoReaderWatch watch({m_fifo});
-    FormMainWindow *window = nullptr;
+    VeltorineForm *window = nullptr;
     StartedVeltorine started =
         StartVeltorine(GetParam().named ? QStringList{m_fifo} : QStringList{}, [&window] {
-            auto made = std::make_unique<FormMainWindow>();
+            auto made = std::make_unique<VeltorineForm>();
             window = made.get();
             return made;
         });
@@ -86,7 +86,7 @@ TEST_P(StartOnAFifo, StartUpReachesTheWindowWithTheBox)
     std::optional<int> ended;
     {
         const platform::ProgramEndScope end([&ended](int code) { ended = code; });
-        window->close();
+        window->closeAsUser();
     }
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(isStillSpecial(m_fifo, SpecialFile::Fifo));

@@ -1,5 +1,5 @@
 // The application object's handlers, its menu bar, and the order of start-up.
-#include "app/form_main_window.h"
+#include "app/veltorine_form.h"
 #include "app/application.h"
 #include "app/application_menu.h"
 #include "app/application_start.h"
@@ -558,13 +558,13 @@ TEST_F(StartUpTest, PreferencesThatAreNoPreferencesEndTheProgramWithCodeOneBefor
     file.close();
     AnsweredBoxes boxes;
     bool shown = false;
-    struct WatchedWindow : FormMainWindow
+    struct WatchedWindow : VeltorineForm
     {
         explicit WatchedWindow(bool &shown) : m_shown(shown) {}
-        void show() override
+        void showAtStart() override
         {
             m_shown = true;
-            FormMainWindow::show();
+            VeltorineForm::showAtStart();
         }
         bool &m_shown;
     };

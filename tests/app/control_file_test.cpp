@@ -68,8 +68,8 @@ using ControlFile = ControlFileFixture;
 TEST_F(ControlFile, WithoutAFileAtOpeningTheChannelStaysOff)
 {
     VeltorineForm &form = open();
-    EXPECT_FALSE(form.controlFileArmed());
-    EXPECT_TRUE(form.fVeltorineControl.isEmpty());
+    EXPECT_FALSE(form.controlFile().armed());
+    EXPECT_TRUE(form.controlFile().fVeltorineControl.isEmpty());
     writeControl("VeltorineGetFile", 0);
     tick();
     EXPECT_EQ(platform::clipboardText(), kUntouched);
@@ -85,12 +85,12 @@ TEST_F(ControlFile, TheFileFoundAtOpeningRunsAtTheFirstTickAndOnlyOnce)
 {
     writeControl("VeltorineGetFile", 0);
     VeltorineForm &form = open();
-    EXPECT_TRUE(form.controlFileArmed());
-    EXPECT_EQ(form.fVeltorineControl, kControlFile);
+    EXPECT_TRUE(form.controlFile().armed());
+    EXPECT_EQ(form.controlFile().fVeltorineControl, kControlFile);
     EXPECT_EQ(platform::clipboardText(), kUntouched) << "nothing is read at opening";
     tick();
     EXPECT_EQ(platform::clipboardText(), pathText(QStringLiteral("Veltorine.vtrn")));
-    EXPECT_EQ(form.fVeltorineControl, QStringLiteral("VeltorineGetFile"));
+    EXPECT_EQ(form.controlFile().fVeltorineControl, QStringLiteral("VeltorineGetFile"));
     EXPECT_EQ(fronts, 1);
     platform::setClipboardText(kUntouched);
     tick();
@@ -126,8 +126,8 @@ TEST_F(ControlFile, AnEmptyFileIsAnEmptyTopicIDAndKeepsTheChannelArmed)
     writeControl("", 100);
     tick();
     EXPECT_EQ(shown(), QStringLiteral("Blank"));
-    EXPECT_TRUE(form.fVeltorineControl.isEmpty());
-    EXPECT_TRUE(form.controlFileArmed());
+    EXPECT_TRUE(form.controlFile().fVeltorineControl.isEmpty());
+    EXPECT_TRUE(form.controlFile().armed());
     writeControl("Details", 200);
     tick();
     EXPECT_EQ(shown(), QStringLiteral("Details"));
@@ -149,7 +149,7 @@ TEST_F(ControlFile, RemovingTheFileQuitsAsAnyQuitDoes)
     EXPECT_EQ(exitCodes, std::vector<int>{0});
     EXPECT_TRUE(form.isClosed());
     EXPECT_TRUE(QFile::exists(posix(QStringLiteral("Veltorine.vtrn")))) << "the changed document is written on the way out";
-    EXPECT_FALSE(form.controlFileArmed());
+    EXPECT_FALSE(form.controlFile().armed());
 }
 
 TEST_F(ControlFile, ClosingWhileArmedDeletesTheFile)

@@ -108,7 +108,7 @@ TEST_F(OddFiles, AControlFileLinkedToAnEndlessDeviceIsNotRead)
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), posix(kControlFile)));
     tick();
     EXPECT_EQ(shown(), QStringLiteral("Contents"));
-    EXPECT_EQ(form.fVeltorineControl, QStringLiteral("Intro"));
+    EXPECT_EQ(form.controlFile().fVeltorineControl, QStringLiteral("Intro"));
     EXPECT_TRUE(texts.isEmpty()) << texts.join(u'|').toStdString();
 }
 

@@ -3,7 +3,7 @@
 // The started program in this process with its real main window, and a large document whose
 // read yields many times: for requests that reach the window while a document is read.
 #include "app/application_start.h"
-#include "app/form_main_window.h"
+#include "app/veltorine_form.h"
 #include "foundation/option_name.h"
 #include "foundation/path_helpers.h"
 #include "platform/app_folders.h"
@@ -54,7 +54,7 @@ protected:
                                                            {"Second Topic", {}, {}, "Second"}}));
 
         m_started = StartVeltorine({}, [this] {
-            auto made = std::make_unique<FormMainWindow>();
+            auto made = std::make_unique<VeltorineForm>();
             m_window = made.get();
             return made;
         });
@@ -73,7 +73,7 @@ protected:
     QString posix(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
     static QString pathText(const QString &name) { return ViewConst::GetApplicationPath() + name; }
 
-    VeltorineForm &form() { return m_window->form(); }
+    VeltorineForm &form() { return *m_window; }
 
     static void runEventsUntil(const std::function<bool()> &done, int ms = 30000)
     {
@@ -122,6 +122,6 @@ protected:
     QTemporaryDir m_folder;
     QString m_ownFolder;
     platform::BringToFrontScope m_front{[] {}};
-    FormMainWindow *m_window = nullptr;
+    VeltorineForm *m_window = nullptr;
     StartedVeltorine m_started;
 };

@@ -139,14 +139,14 @@ TEST_F(RequestsDuringARead, AControlFileLineWrittenDuringTheReadIsServedByTheFir
     VeltorineForm &f = form();
     const auto tick = f.Timer1.onAction;
     f.Timer1.onAction = [&] {
-        const QString before = f.fVeltorineControl;
+        const QString before = f.controlFile().fVeltorineControl;
         const QString state = openDocumentNow() +
                               (fileBytes(posix("Large.vtrn")) == large ? QString() : QStringLiteral(", Large.vtrn written"));
         if (state.endsWith(QStringLiteral("half read")))
             ++ticksInTheRead;
         tick();
-        if (f.fVeltorineControl != before)
-            served << f.fVeltorineControl + QStringLiteral(" in ") + state;
+        if (f.controlFile().fVeltorineControl != before)
+            served << f.controlFile().fVeltorineControl + QStringLiteral(" in ") + state;
     };
 
     // The channel armed, and its first line served before the read.

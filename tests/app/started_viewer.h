@@ -2,7 +2,7 @@
 
 #include "actions/action_slots.h"
 #include "app/application_start.h"
-#include "app/form_main_window.h"
+#include "app/veltorine_form.h"
 #include "foundation/option_name.h"
 #include "foundation/path_helpers.h"
 #include "platform/app_folders.h"
@@ -68,14 +68,14 @@ public:
     bool start()
     {
         m_started = StartVeltorine({}, [this] {
-            auto made = std::make_unique<FormMainWindow>();
+            auto made = std::make_unique<VeltorineForm>();
             m_window = made.get();
             return made;
         });
         return !m_started.exitCode && m_window && platform::isProgramRunning(VeltorineCreatorCode());
     }
 
-    VeltorineForm &form() { return m_window->form(); }
+    VeltorineForm &form() { return *m_window; }
 
     // A name inside the application folder, as a POSIX path and as a path text.
     QString posix(const QString &name) const { return m_folder.filePath(QStringLiteral("app/") + name); }
@@ -107,5 +107,5 @@ public:
     QTemporaryDir m_folder;
     QString m_ownAppFolder;
     StartedVeltorine m_started;
-    FormMainWindow *m_window = nullptr;
+    VeltorineForm *m_window = nullptr;
 };
