@@ -42,17 +42,11 @@ void VeltorineForm::showOpenedDocument(const QString &topicID, bool reads)
         // pictures, and a label naming one would keep a topic of that title from showing.
         EmptyContentsTopic();
         ShowContentsTopic(QString(), false);
-        m_edit->RebuildTree();
+        // The outline and the keyword list are built where they show; elsewhere when first
+        // needed, so the first topic is drawn without waiting for them.
+        m_edit->outlineChanged();
         RebuildTree(*m_contents->fContentsTreeView);
-        if (PageControl.value() == 1) {
-            if (m_doc->fPreCompiledIndexMacOSX && !m_doc->fIndexMacOSX.isEmpty())
-                m_index->PreCompiledKeywordTree();
-            else
-                m_index->BuildKeywordTree();
-            m_index->fRebuildIndex = false;
-        } else {
-            m_index->fRebuildIndex = true;
-        }
+        m_index->keywordsChanged();
         LoadGlobalTopicLinks(*m_doc);
         m_general->ShowTopicCount();
         if (fFirstHelpFileOpened) {

@@ -232,11 +232,25 @@ QString EditPage::GetUniqueTopicName()
 
 void EditPage::RebuildTree()
 {
+    m_outlineStale = false;
     const bool enable = m_host.topicChangeEnabled();
     m_host.setTopicChangeEnabled(false);
     fTopicTreeView->RebuildTree();
     fTopicTreeView->ForceRedraw();
     m_host.setTopicChangeEnabled(enable);
+}
+
+void EditPage::outlineChanged()
+{
+    m_outlineStale = true;
+    if (pageShows())
+        ensureOutline();
+}
+
+void EditPage::ensureOutline()
+{
+    if (m_outlineStale)
+        RebuildTree();
 }
 
 // By slot rather than by title: of two topics with one title, the one the command worked on

@@ -106,6 +106,12 @@ public:
 
     // The outline listed anew; a rebuild loads no topic.
     void RebuildTree();
+    // The document's topics were replaced: the outline is listed anew now when the page
+    // shows, else on its first need (ensureOutline).
+    void outlineChanged();
+    // The outline lists the document's topics as they are; called by every road that reads
+    // it while the page may not show.
+    void ensureOutline();
     // The outline rebuilt with topic t selected (its parents opened) and loaded for editing;
     // no row selected when t has none.
     void selectOutlineTopic(std::int32_t t);
@@ -177,4 +183,5 @@ private:
     GroupCommand m_group;
     LinkDefinition m_links;
     bool m_outlineBound = false;
+    bool m_outlineStale = false;
 };

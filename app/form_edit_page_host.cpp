@@ -10,6 +10,8 @@
 std::int32_t VeltorineForm::SelectedTopicIndex() const
 {
     const bool contents = PageControl.value() == static_cast<std::int32_t>(ViewHost::Page::Contents);
+    if (!contents)
+        m_edit->ensureOutline();
     const TTreeView &tree = contents ? *m_contents->fContentsTreeView : *m_edit->fTopicTreeView;
     if (tree.fSelected <= 0 || tree.fSelected >= std::int32_t(tree.fList.size()))
         return 0;

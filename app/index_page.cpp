@@ -272,14 +272,26 @@ void IndexPage::IndexSearchEditChange()
 
 void IndexPage::enter()
 {
-    if (fRebuildIndex) {
-        if (m_doc.fPreCompiledIndexMacOSX && !m_doc.fIndexMacOSX.isEmpty())
-            PreCompiledKeywordTree();
-        else
-            BuildKeywordTree();
-        fRebuildIndex = false;
-    }
+    ensureKeywordList();
     IndexSearchEdit.setFocus();
+}
+
+void IndexPage::keywordsChanged()
+{
+    fRebuildIndex = true;
+    if (pageShows())
+        ensureKeywordList();
+}
+
+void IndexPage::ensureKeywordList()
+{
+    if (!fRebuildIndex)
+        return;
+    if (m_doc.fPreCompiledIndexMacOSX && !m_doc.fIndexMacOSX.isEmpty())
+        PreCompiledKeywordTree();
+    else
+        BuildKeywordTree();
+    fRebuildIndex = false;
 }
 
 void IndexPage::showTopic(const QString &label, const QString &body)

@@ -63,6 +63,11 @@ public:
     // The page about to show: its keyword list filled again when stale, the search field
     // taking the typing.
     void enter();
+    // The topics were replaced: the keyword list is filled anew now when the page shows,
+    // else when it is first needed.
+    void keywordsChanged();
+    // The keyword list holds the document's keywords; called by every road that reads it.
+    void ensureKeywordList();
     // The topic shown: its title as the label shows it ("&" doubled) and its body.
     void showTopic(const QString &label, const QString &body);
     // The title label emptied, the topic left drawn.

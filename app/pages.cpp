@@ -68,6 +68,8 @@ void VeltorineForm::SetPageControl(std::int32_t page)
     fLastActivePage = PageControl.value();
     SetBtnState();
     if (PageControl.value() == kPageEdit)
+        m_edit->ensureOutline();
+    if (PageControl.value() == kPageEdit)
         m_edit->showEditState();
     if (PageControl.value() == kPageGeneral)
         m_general->ShowTopicCount();

@@ -14,11 +14,16 @@
 #include "view/topic_view.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include "bench/bench_application.h"
 
 #include <benchmark/benchmark.h>
+#include <thread>
 
 namespace {
 
@@ -337,6 +342,30 @@ void BM_RichTopicWhole(benchmark::State &state)
                        .arg(tablesChanged ? ", tables changed" : "")
                        .toStdString());
 }
+
+// Layout readings differ several times between machines: the output names what these ran
+// under, the canvas, the fonts the topics resolved to and the machine's load at the start.
+const bool kConditionsStated = [] {
+    ensureOffscreenApplication();
+    benchmark::AddCustomContext("canvas", QStringLiteral("%1 x %2 on the %3 platform")
+                                              .arg(kWidth)
+                                              .arg(kHeight)
+                                              .arg(QGuiApplication::platformName())
+                                              .toStdString());
+    const QFontInfo text(QFont(QStringLiteral("DejaVu Sans"), 12));
+    benchmark::AddCustomContext("fonts", QStringLiteral("DejaVu Sans asked, %1 %2 pt resolved; default %3")
+                                             .arg(text.family())
+                                             .arg(text.pointSize())
+                                             .arg(QFontInfo(QGuiApplication::font()).family())
+                                             .toStdString());
+    QFile loadAverage(QStringLiteral("/proc/loadavg"));
+    const QByteArray load = loadAverage.open(QIODevice::ReadOnly) ? loadAverage.readAll().trimmed() : "unknown";
+    benchmark::AddCustomContext("load", QStringLiteral("%1 (1, 5, 15 min; running/threads; last pid) on %2 cores")
+                                            .arg(QString::fromLatin1(load))
+                                            .arg(std::thread::hardware_concurrency())
+                                            .toStdString());
+    return true;
+}();
 
 BENCHMARK(BM_FullLayoutAndPaint)->Arg(20)->Arg(80)->Arg(320)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstScreenPainted)->Arg(20)->Arg(80)->Arg(320)->Unit(benchmark::kMillisecond);

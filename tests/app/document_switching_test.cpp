@@ -281,6 +281,8 @@ TEST_P(ShownAfterASwitch, OnlyTheNewDocumentIsOnView)
     EXPECT_EQ(formControl<platform::StaticText>(form, "TopicCountLabel").text(),
               QStringLiteral("Topic Count: %1").arg(c.topics.size()));
     EXPECT_EQ(form.contents().fContentsTreeView->fCount, std::int32_t(c.topics.size()));
+    // The outline is listed on its first need, off its page.
+    form.edit().ensureOutline();
     EXPECT_EQ(form.edit().fTopicTreeView->fCount, std::int32_t(c.topics.size()));
 }
 
