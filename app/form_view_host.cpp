@@ -22,6 +22,8 @@ void FormViewHost::ShowContentsTopic(const QString &title, bool forContents)
 
 void FormViewHost::GotoTopicID(const QString &topicID) { m_form.GotoTopicID(topicID); }
 
+void FormViewHost::ShowContentsSlot(std::int32_t slot) { m_form.ShowContentsSlot(slot); }
+
 void FormViewHost::SelectContentsByTitle(const QString &title)
 {
     m_form.contents().fContentsTreeView->SelectByTitle(title);

@@ -16,6 +16,7 @@ public:
     void SetPageControl(std::int32_t page) override;
     std::int32_t currentPage() const override;
     void ShowContentsTopic(const QString &title, bool forContents) override;
+    void ShowContentsSlot(std::int32_t slot) override;
     void GotoTopicID(const QString &topicID) override;
     void SelectContentsByTitle(const QString &title) override;
     void DoAction(std::int32_t actionID, std::int32_t x, std::int32_t y) override;
