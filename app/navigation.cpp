@@ -130,7 +130,6 @@ void Navigation::ClearHistory(TopicHistory &history)
     const ViewHost::Page page = m_host.shownPage();
     if (page == ViewHost::Page::Contents || page == ViewHost::Page::Index)
         ShowContentsTopic(QString(), history.fForContents);
-    history.SetUpHistoryBtns();
 }
 
 TopicHistory &Navigation::pageHistory()
