@@ -96,8 +96,8 @@ void VeltorineForm::OpenFileBtnClick()
     const QString chosen = ViewConst::MySelectFile(ViewConst::ExtractFilePath(doc().fHelpFileName), QStringLiteral("veltorine"));
     if (chosen.isEmpty())
         return;
-    ClearHistory(fContentsHistory);
-    ClearHistory(fIndexHistory);
+    m_navigation->ClearHistory(m_navigation->fContentsHistory);
+    m_navigation->ClearHistory(m_navigation->fIndexHistory);
     fFirstHelpFileOpened = true;
     const std::int32_t page = PageControl.value();
     const QString base = DocumentOwner::basePathOf(chosen);

@@ -17,6 +17,6 @@ bool VeltorineForm::openExternalTopic(ViewHost::Page page, QString &target)
     return view.LoadExternalFile(target);
 }
 
-void VeltorineForm::selectContentsTopic(const QString &title) { m_contents->fContentsTreeView->SelectByTitle(title); }
+void VeltorineForm::selectContentsTopic(const QString &title) { m_navigation->SelectContentsByTitle(title); }
 
 void VeltorineForm::showIndexTopic(const QString &title) { ShowContentsTopic(title, false); }

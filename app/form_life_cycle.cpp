@@ -24,16 +24,12 @@ void VeltorineForm::FormCreate(const QString &namedDocument)
     m_edit->fDefaultImageProperties.clear();
     fillPaletteTools(*this);
 
-    fContentsHistory = THistoryRec();
-    fIndexHistory = THistoryRec();
     m_edit->bindOutline();
     m_contents->bindViews();
     m_index->bindViews();
     m_viewsBound = true;
-    fContentsHistory.fForContents = true;
-    ClearHistory(fContentsHistory);
-    fIndexHistory.fForContents = false;
-    ClearHistory(fIndexHistory);
+    m_navigation->ClearHistory(m_navigation->fContentsHistory);
+    m_navigation->ClearHistory(m_navigation->fIndexHistory);
 
     ViewConst::gCR = QString(QChar(13));
     fFirstHelpFileOpened = true;

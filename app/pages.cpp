@@ -59,7 +59,7 @@ void VeltorineForm::SetPageControl(std::int32_t page)
     if (PageControl.value() == kPageIndex && fLastActivePage != kPageIndex)
         enterIndexPage();
     if (PageControl.value() == kPageContents && fLastActivePage != kPageContents) {
-        ClearHistory(fContentsHistory);
+        m_navigation->ClearHistory(m_navigation->fContentsHistory);
         m_contents->fContentsTreeView->SelectByTitle(title);
     }
     if (fLastActivePage == kPageGeneral)
@@ -99,6 +99,6 @@ void VeltorineForm::leaveEditing()
 void VeltorineForm::enterIndexPage()
 {
     m_index->enter();
-    ClearHistory(fIndexHistory);
+    m_navigation->ClearHistory(m_navigation->fIndexHistory);
     ShowContentsTopic(QString(), false);
 }

@@ -37,6 +37,7 @@ VeltorineForm::VeltorineForm()
     m_index = std::make_unique<IndexPage>(*this, PageControl, *m_doc, *this, *this);
     m_edit = std::make_unique<EditPage>(*this, PageControl, *m_doc, *this, *this);
     m_general = std::make_unique<GeneralPage>(*this, PageControl, *m_doc);
+    m_navigation = std::make_unique<Navigation>(*m_owner, *m_contents, *m_index, *this);
     CreateControls();
     bindEvents();
 }

@@ -10,10 +10,10 @@
 #include "app/general_page.h"
 #include "app/host_commands.h"
 #include "app/index_page.h"
+#include "app/navigation.h"
 #include "app/splitter.h"
 #include "app/t_button_palette.h"
 #include "document/document_host.h"
-#include "foundation/history_rec.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
@@ -51,7 +51,8 @@ class VeltorineForm : public platform::Window,
                       public ViewHost,
                       public ApplicationMainWindow,
                       public HostCommandTarget,
-                      public ControlFileTarget
+                      public ControlFileTarget,
+                      public NavigationHost
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -73,6 +74,7 @@ public:
     EditPage &edit() { return *m_edit; }
 
     GeneralPage &general() { return *m_general; }
+    Navigation &navigation() { return *m_navigation; }
 
     // Window events
     void Event_Open();
@@ -124,19 +126,11 @@ public:
     void SetPageControl(std::int32_t page) override;
     void RebuildTree(TTreeView &tree);
 
-    // Topic display (topic_display.cpp)
+    // Showing topics, as the pages, the views and the application reach it.
     void ShowContentsTopic(const QString &title, bool forContents) override;
+    void ShowContentsSlot(std::int32_t slot) override;
     void GotoTopicID(const QString &topicID) override;
     void EmptyContentsTopic() override;
-
-    // The canvases of the views (view_events.cpp)
-
-    // Back and forward histories (history.cpp)
-    void AddTopicToHistory(THistoryRec &history, const QString &title, const QString &keyword);
-    void ClearHistory(THistoryRec &history);
-    void SetUpHistoryBtns(THistoryRec &history);
-    void GoBackInHistory(THistoryRec &history);
-    void GoForwardInHistory(THistoryRec &history);
 
     // The Edit page's editor as the window's views, document and commands reach it.
     std::int32_t SelectedTopicIndex() const override;
@@ -209,7 +203,7 @@ public:
     virtual void DoTableListDlg(QString &tableName);
     virtual void VerifyBtnClick();
 
-    // Navigation, printing and import commands (history.cpp, print_topic.cpp, topic_import.cpp)
+    // Navigation, printing and import commands
     virtual void BackBtnClick();
     virtual void ForwardBtnClick();
     virtual void PrintBtnClick();
@@ -281,6 +275,11 @@ public:
     QString firstTopicTitle() const override;
     // HostCommandTarget
     QString selectedTopicTitle() const override;
+    // NavigationHost
+    ViewHost::Page shownPage() const override;
+    void turnToPage(ViewHost::Page page) override;
+    void topicShown() override;
+    void setHistoryTools(bool backOn, bool forwardOn) override;
 
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
@@ -295,8 +294,6 @@ public:
     platform::Canvas &SplitterGuide;
 
     // Window-only state
-    THistoryRec fContentsHistory;
-    THistoryRec fIndexHistory;
     bool fFirstHelpFileOpened = false;
     bool fEnableChangeTopic = true;
     std::int32_t fLastActivePage = 0;
@@ -322,8 +319,6 @@ private:
     std::unique_ptr<ImageDefnDlg> m_imageDefnDlg;
     // The text to import, from the source the user picks; empty for none.
     QString importSourceText();
-    // One step of a history, -1 back or +1 forward; a step past either end does nothing.
-    void stepInHistory(THistoryRec &history, std::int32_t step);
     // The topic of the contents tree's first row on the Contents page; none when it has no row.
     void showFirstContentsTopic();
 
@@ -336,6 +331,7 @@ private:
     std::unique_ptr<IndexPage> m_index;
     std::unique_ptr<EditPage> m_edit;
     std::unique_ptr<GeneralPage> m_general;
+    std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<LinkDefnDlg> m_linkDefnDlg;
     ActionRunner m_actions{*this};
     // The views are bound to their canvases (FormCreate); before that nothing lays them out.

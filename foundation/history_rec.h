@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // One back-and-forward topic history. Entries sit at elements 1 to fCount; element 0 is
-// never used. The main window fills and walks it.
+// never used. A TopicHistory fills and walks it.
 class THistoryRec
 {
 public:

@@ -11,6 +11,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// The document slot of the topic on that row; 0 for none.
+std::int32_t slotOfRow(const TTreeView &tree, std::int32_t row)
+{
+    return row >= 1 && row <= tree.fCount ? tree.fList[static_cast<std::size_t>(row)] : 0;
+}
+
+} // namespace
+
 TTreeView::TTreeView(HelpDocument &doc, ViewHost &host, Kind kind) : m_doc(doc), m_host(host), m_kind(kind) {}
 
 void TTreeView::Init(platform::Canvas *canvas, platform::ScrollBar *scrollBar)
@@ -131,7 +141,7 @@ void TTreeView::MouseDown(std::int32_t x, std::int32_t y)
     }
     if (isContentsTree()) {
         ForceRedraw();
-        m_host.ShowContentsTopic(titleOfRow(fSelected), true);
+        m_host.ShowContentsSlot(slotOfRow(*this, fSelected));
     } else {
         m_host.LoadTopic();
         // The editor fills its title field as code, which redraws nothing: the row lit must
@@ -178,7 +188,7 @@ void TTreeView::SelectByTitle(const QString &title)
             continue;
         fSelected = r;
         if (isContentsTree())
-            m_host.ShowContentsTopic(titleOfRow(r), true);
+            m_host.ShowContentsSlot(slotOfRow(*this, r));
         else
             m_host.LoadTopic();
         break;

@@ -28,6 +28,9 @@ public:
     virtual void SetPageControl(std::int32_t page) = 0;
     virtual std::int32_t currentPage() const = 0;
     virtual void ShowContentsTopic(const QString &title, bool forContents) = 0;
+    // The topic in that slot of the document on the Contents page (the row chosen in the
+    // contents tree); 0 for none.
+    virtual void ShowContentsSlot(std::int32_t slot) = 0;
     virtual void GotoTopicID(const QString &topicID) = 0;
     // The contents tree's selection by title (the Contents page's way of showing a topic).
     virtual void SelectContentsByTitle(const QString &title) = 0;
@@ -71,6 +74,7 @@ public:
     {
         record(QStringLiteral("ShowContentsTopic ") + title + (forContents ? QStringLiteral(" true") : QStringLiteral(" false")));
     }
+    void ShowContentsSlot(std::int32_t slot) override { record(QStringLiteral("ShowContentsSlot ") + QString::number(slot)); }
     void GotoTopicID(const QString &topicID) override { record(QStringLiteral("GotoTopicID ") + topicID); }
     void SelectContentsByTitle(const QString &title) override { record(QStringLiteral("SelectByTitle ") + title); }
     void DoAction(std::int32_t actionID, std::int32_t x, std::int32_t y) override

@@ -4,6 +4,7 @@
 #include "topic_documents.h"
 
 #include "foundation/list_sorting.h"
+#include "view/topic_view.h"
 #include "view/tree_view.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,8 @@ protected:
         writeDocument(pathText(QStringLiteral("B.vtrn")), numberedTopics(QStringLiteral("B "), 60));
         VeltorineForm &form = open();
         form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString());
-        form.ClearHistory(form.fContentsHistory);
-        form.ClearHistory(form.fIndexHistory);
+        form.navigation().ClearHistory(form.navigation().fContentsHistory);
+        form.navigation().ClearHistory(form.navigation().fIndexHistory);
         return form;
     }
 
@@ -36,9 +37,9 @@ protected:
     void steps(int back, int forward)
     {
         for (int n = 0; n < back; ++n)
-            m_form->GoBackInHistory(m_form->fContentsHistory);
+            m_form->navigation().fContentsHistory.GoBackInHistory();
         for (int n = 0; n < forward; ++n)
-            m_form->GoForwardInHistory(m_form->fContentsHistory);
+            m_form->navigation().fContentsHistory.GoForwardInHistory();
     }
 };
 
@@ -71,7 +72,7 @@ TEST_P(ContentsHistorySteps, PositionCountAndToolsFollowTheSteps)
     if (c.thenShow)
         showInContents(QStringLiteral("A %1").arg(c.thenShow));
 
-    const THistoryRec &h = form.fContentsHistory;
+    const THistoryRec &h = form.navigation().fContentsHistory;
     EXPECT_EQ(h.fSelectedID, c.position);
     EXPECT_EQ(h.fCount, c.count);
     EXPECT_EQ(contentsTitle(form).text(), QString::fromUtf8(c.label));
@@ -101,12 +102,12 @@ TEST_F(History, OnlyANewTitleIsRecordedAndEachShowingAgainIsAnEntry)
     VeltorineForm &form = openOnA();
     showInContents(QStringLiteral("A 3"));
     form.ShowContentsTopic(QStringLiteral("a 3"), true);
-    EXPECT_EQ(form.fContentsHistory.fCount, 1) << "the title shown, in another case";
+    EXPECT_EQ(form.navigation().fContentsHistory.fCount, 1) << "the title shown, in another case";
     showInContents(QStringLiteral("A 4"));
     showInContents(QStringLiteral("A 3"));
-    EXPECT_EQ(form.fContentsHistory.fCount, 3);
+    EXPECT_EQ(form.navigation().fContentsHistory.fCount, 3);
     form.ShowContentsTopic(QStringLiteral("No such topic"), true);
-    EXPECT_EQ(form.fContentsHistory.fCount, 3);
+    EXPECT_EQ(form.navigation().fContentsHistory.fCount, 3);
     EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("A 3"));
 }
 
@@ -131,8 +132,37 @@ TEST_F(History, AClickOnTheContentsTreeShowsAndRecordsTheTopic)
     QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(canvas, &press);
     EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("A 3"));
-    EXPECT_EQ(form.fContentsHistory.fCount, 1);
-    EXPECT_EQ(form.fContentsHistory.fTopics[1], QStringLiteral("A 3"));
+    EXPECT_EQ(form.navigation().fContentsHistory.fCount, 1);
+    EXPECT_EQ(form.navigation().fContentsHistory.fTopics[1], QStringLiteral("A 3"));
+}
+
+TEST_F(History, AClickOnTheSecondOfTwoTopicsTitledAlikeShowsTheSecond)
+{
+    writeDocument(pathText(QStringLiteral("D.vtrn")),
+                  {{QStringLiteral("Twin"), {}, {}, QStringLiteral("Contents")}, {QStringLiteral("Twin"), {}, {}, {}},
+                   {QStringLiteral("Other"), {}, {}, {}}},
+                  [](HelpDocument &d) {
+                      d.fTopicBody[1] = QStringLiteral("The first twin");
+                      d.fTopicBody[2] = QStringLiteral("The second twin");
+                  });
+    VeltorineForm &form = open();
+    form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("D")), QString());
+    ASSERT_EQ(form.contents().fContentsTopicView->fTopicStr, QStringLiteral("The first twin"));
+    const std::int32_t recorded = form.navigation().fContentsHistory.fCount;
+
+    // Row 2 of the tree.
+    const QPointF at(60, 8 + 20 * 1 + 10);
+    QWidget *canvas = formControl<platform::Canvas>(form, "ContentsTreeView").widget();
+    QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &press);
+    EXPECT_EQ(form.contents().fContentsTreeView->fSelected, 2);
+    EXPECT_EQ(form.contents().fContentsTopicView->fTopicStr, QStringLiteral("The second twin"));
+    EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("Twin"));
+    EXPECT_EQ(form.navigation().fContentsHistory.fCount, recorded + 1);
+
+    // Clicked again, the topic shown is not shown anew.
+    QCoreApplication::sendEvent(canvas, &press);
+    EXPECT_EQ(form.navigation().fContentsHistory.fCount, recorded + 1);
 }
 
 // Fifty topics of A, then B opened (its Contents topic B 1 recorded) and B 2 .. B 50: a
@@ -163,8 +193,8 @@ TEST_P(HistoryAcrossDocuments, StepsOpenTheEntrysDocument)
     form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("B")), QString());
     for (int i = 2; i <= 50; ++i)
         showInContents(QStringLiteral("B %1").arg(i));
-    ASSERT_EQ(form.fContentsHistory.fCount, 100);
-    ASSERT_EQ(form.fContentsHistory.fFileName[51], pathText(QStringLiteral("B.vtrn")));
+    ASSERT_EQ(form.navigation().fContentsHistory.fCount, 100);
+    ASSERT_EQ(form.navigation().fContentsHistory.fFileName[51], pathText(QStringLiteral("B.vtrn")));
     if (c.deleteA) {
         ASSERT_TRUE(QFile::remove(posix(QStringLiteral("A.vtrn"))));
     }
@@ -173,8 +203,8 @@ TEST_P(HistoryAcrossDocuments, StepsOpenTheEntrysDocument)
 
     EXPECT_EQ(doc().fHelpFileName, pathText(QString::fromUtf8(c.file)));
     EXPECT_EQ(contentsTitle(form).text(), QString::fromUtf8(c.label));
-    EXPECT_EQ(form.fContentsHistory.fSelectedID, c.position);
-    EXPECT_EQ(form.fContentsHistory.fCount, 100);
+    EXPECT_EQ(form.navigation().fContentsHistory.fSelectedID, c.position);
+    EXPECT_EQ(form.navigation().fContentsHistory.fCount, 100);
     if (c.reported) {
         ASSERT_FALSE(texts.isEmpty());
         EXPECT_EQ(texts[0], kHistoryNotFound + posix(QStringLiteral("A.vtrn")));
@@ -203,16 +233,16 @@ TEST_F(History, StepsBetweenDocumentsWithTopicsTitledAlike)
     showInContents(QStringLiteral("A 2"));
     form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("C")), QString());
     showInContents(QStringLiteral("A 2"));
-    ASSERT_EQ(form.fContentsHistory.fCount, 4);
-    ASSERT_EQ(form.fContentsHistory.fFileName[3], pathText(QStringLiteral("C.vtrn")));
+    ASSERT_EQ(form.navigation().fContentsHistory.fCount, 4);
+    ASSERT_EQ(form.navigation().fContentsHistory.fFileName[3], pathText(QStringLiteral("C.vtrn")));
     steps(2, 0);
     EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("A.vtrn")));
     EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("A 2"));
     steps(0, 1);
     EXPECT_EQ(doc().fHelpFileName, pathText(QStringLiteral("C.vtrn")));
     EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("A 1"));
-    EXPECT_EQ(form.fContentsHistory.fSelectedID, 3);
-    EXPECT_EQ(form.fContentsHistory.fCount, 4);
+    EXPECT_EQ(form.navigation().fContentsHistory.fSelectedID, 3);
+    EXPECT_EQ(form.navigation().fContentsHistory.fCount, 4);
 }
 
 struct GotoCase
@@ -266,7 +296,7 @@ protected:
         VeltorineForm &form = open();
         form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("I")), QString());
         form.SetPageControl(1);
-        form.ClearHistory(form.fIndexHistory);
+        form.navigation().ClearHistory(form.navigation().fIndexHistory);
         return form;
     }
 
@@ -290,20 +320,20 @@ TEST_F(IndexHistory, AHundredEntriesEachWayReopenTheirKeywordRows)
     VeltorineForm &form = openIndex();
     for (int i = 1; i <= 101; ++i)
         clickKeyword(i);
-    THistoryRec &h = form.fIndexHistory;
+    TopicHistory &h = form.navigation().fIndexHistory;
     ASSERT_EQ(h.fCount, 100);
     EXPECT_EQ(h.fTopics[1], QStringLiteral("T 2"));
     EXPECT_EQ(h.fKeywords[1], QStringLiteral("K 2"));
 
     form.index().BuildKeywordTree(); // every row closed again
     for (int n = 0; n < 110; ++n)
-        form.GoBackInHistory(h);
+        h.GoBackInHistory();
     EXPECT_EQ(h.fSelectedID, 1);
     EXPECT_EQ(indexTitle(form).text(), QStringLiteral("T 2"));
     EXPECT_EQ(selectedText(), QStringLiteral("T 2"));
     EXPECT_TRUE(keywordList(form).isExpanded(ViewConst::IndexOfListBox(&keywordList(form), QStringLiteral("K 2"))));
     for (int n = 0; n < 110; ++n)
-        form.GoForwardInHistory(h);
+        h.GoForwardInHistory();
     EXPECT_EQ(h.fSelectedID, 100);
     EXPECT_EQ(indexTitle(form).text(), QStringLiteral("T 101"));
     EXPECT_EQ(h.fCount, 100);
@@ -319,8 +349,8 @@ TEST_F(IndexHistory, AnEntryWhoseRowsAreGoneOpensAndSelectsNothing)
     doc().fTopicTitle[1] = QStringLiteral("Renamed");
     form.index().BuildKeywordTree();
     const int rows = keywordList(form).listCount();
-    form.GoBackInHistory(form.fIndexHistory);
-    EXPECT_EQ(form.fIndexHistory.fSelectedID, 1);
+    form.navigation().fIndexHistory.GoBackInHistory();
+    EXPECT_EQ(form.navigation().fIndexHistory.fSelectedID, 1);
     EXPECT_EQ(keywordList(form).listIndex(), -1);
     EXPECT_EQ(keywordList(form).listCount(), rows) << "no row was opened";
     EXPECT_EQ(indexTitle(form).text(), QStringLiteral("T 2")) << "no topic of that title any more";
@@ -334,14 +364,14 @@ TEST_F(IndexHistory, WithNoRowSelectedTheLastKeywordListingTheTitleIsRecorded)
     VeltorineForm &form = open();
     form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("I")), QString());
     form.SetPageControl(1);
-    form.ClearHistory(form.fIndexHistory);
+    form.navigation().ClearHistory(form.navigation().fIndexHistory);
     form.ShowContentsTopic(QStringLiteral("one"), false);
-    ASSERT_EQ(form.fIndexHistory.fCount, 1);
-    EXPECT_EQ(form.fIndexHistory.fKeywords[1], QStringLiteral("Beta"));
-    EXPECT_EQ(form.fIndexHistory.fTopics[1], QStringLiteral("one")) << "as the caller gave it";
+    ASSERT_EQ(form.navigation().fIndexHistory.fCount, 1);
+    EXPECT_EQ(form.navigation().fIndexHistory.fKeywords[1], QStringLiteral("Beta"));
+    EXPECT_EQ(form.navigation().fIndexHistory.fTopics[1], QStringLiteral("one")) << "as the caller gave it";
     form.ShowContentsTopic(QStringLiteral("Two"), false);
     EXPECT_EQ(indexTitle(form).text(), QStringLiteral("Two"));
-    EXPECT_EQ(form.fIndexHistory.fCount, 1) << "no keyword row lists it";
+    EXPECT_EQ(form.navigation().fIndexHistory.fCount, 1) << "no keyword row lists it";
 }
 
 } // namespace

@@ -192,19 +192,19 @@ TEST_F(KeywordIndex, ClickingAKeywordShowsItsFirstTopicAndATopicRowItsTopic)
 {
     VeltorineForm &form = openWith(twoTopics());
     form.SetPageControl(1);
-    form.ClearHistory(form.fIndexHistory);
+    form.navigation().ClearHistory(form.navigation().fIndexHistory);
     platform::ListBox &list = keywordList(form);
     list.setListIndex(0);
     EXPECT_EQ(rowsOf(list), QStringLiteral("Alpha|One|Two|beta"));
     EXPECT_EQ(selectedText(), QStringLiteral("One"));
     EXPECT_EQ(indexTitle(form).text(), QStringLiteral("One"));
-    EXPECT_EQ(form.fIndexHistory.fCount, 1) << "shown once";
+    EXPECT_EQ(form.navigation().fIndexHistory.fCount, 1) << "shown once";
     list.setListIndex(2);
     EXPECT_EQ(indexTitle(form).text(), QStringLiteral("Two"));
-    EXPECT_EQ(form.fIndexHistory.fKeywords[2], QStringLiteral("Alpha"));
+    EXPECT_EQ(form.navigation().fIndexHistory.fKeywords[2], QStringLiteral("Alpha"));
     list.setListIndex(3);
     EXPECT_EQ(rowsOf(list), QStringLiteral("Alpha|One|Two|beta|Two"));
-    EXPECT_EQ(form.fIndexHistory.fCount, 2) << "Two again: already shown";
+    EXPECT_EQ(form.navigation().fIndexHistory.fCount, 2) << "Two again: already shown";
 }
 
 struct TypeCase
@@ -228,7 +228,7 @@ TEST_P(TypeAhead, SelectsTheFirstRowBeginningWithTheText)
                                     {QStringLiteral("Banana"), {QStringLiteral("printing"), QStringLiteral("Search")}, {}, {}},
                                     {QStringLiteral("Cherry"), {QStringLiteral("Zebra")}, {}, {}}});
     form.SetPageControl(1);
-    form.ClearHistory(form.fIndexHistory);
+    form.navigation().ClearHistory(form.navigation().fIndexHistory);
     ASSERT_EQ(rowsOf(keywordList(form)), QStringLiteral("Printing|printing|Search|Setup|Zebra"));
     for (const char *text : c.typed)
         formControl<platform::EditField>(form, "IndexSearchEdit").setText(QString::fromUtf8(text));

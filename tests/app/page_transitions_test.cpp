@@ -119,8 +119,8 @@ protected:
         keywordList(form).addRow(QStringLiteral("stale keyword"));
         if (from != 1)
             indexTitle(form).setText(QStringLiteral("Stale"));
-        fillHistory(form.fContentsHistory);
-        fillHistory(form.fIndexHistory);
+        fillHistory(form.navigation().fContentsHistory);
+        fillHistory(form.navigation().fIndexHistory);
         formControl<platform::StaticText>(form, "TopicCountLabel").setText(QString());
         formControl<platform::ListBox>(form, "GlobalStringGrid").setCell(0, 0, QStringLiteral("probe words"));
         formControl<platform::ListBox>(form, "GlobalStringGrid").setCell(0, 1, QStringLiteral("probe title"));
@@ -197,13 +197,13 @@ TEST_P(PageTransitions, DoTheirRefreshWork)
     const bool staleRowLeft = keywordList(form).listCount() > 0 && keywordList(form).cell(0, 0) == "stale keyword";
     EXPECT_EQ(staleRowLeft, !indexBuilt);
 
-    EXPECT_EQ(cleared(form.fIndexHistory), t.entersIndex);
+    EXPECT_EQ(cleared(form.navigation().fIndexHistory), t.entersIndex);
     EXPECT_EQ(indexTitle(form).text().isEmpty(), t.entersIndex);
     if (t.entersIndex) {
         EXPECT_TRUE(formControl<platform::EditField>(form, "IndexSearchEdit").hasFocus());
     }
 
-    EXPECT_EQ(cleared(form.fContentsHistory), t.contents != Contents::Kept);
+    EXPECT_EQ(cleared(form.navigation().fContentsHistory), t.contents != Contents::Kept);
     switch (t.contents) {
     case Contents::Kept:
         EXPECT_EQ(contentsTitle(form).text(), m_contentsBefore);

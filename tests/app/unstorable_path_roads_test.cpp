@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"HistoryStep",
                  [](UnstorablePathRoads &t) {
                      VeltorineForm &form = t.form();
-                     THistoryRec &history = form.fContentsHistory;
+                     THistoryRec &history = form.navigation().fContentsHistory;
                      history.fCount = 2;
                      history.fFileName[1] = t.cutPathText();
                      history.fTopics[1] = QStringLiteral("Start");
