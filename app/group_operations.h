@@ -15,7 +15,7 @@ class GroupOperations
 public:
     GroupOperations(EditPage &page, std::int32_t first, std::int32_t last);
 
-    // Outline (group_outline_operations.cpp)
+    // Outline
     // One question, then the range removed topic by topic from the last to the first, each
     // by its place in the outline.
     void deleteTopics();
@@ -27,14 +27,14 @@ public:
     // (message 10021) unless every topic of the range is at one level.
     void alphabetize();
 
-    // Topic fields (group_topic_operations.cpp)
+    // Topic fields
     void copyTitleToIndex();
     void defaultIDs();
     void globalLinkPerTitle();
     void linkMatchingWords(bool firstOnly);
 
-    // The IDs of the range, one a line, into a text file the author names
-    // (group_id_list.cpp); a failed write is reported with its path.
+    // The IDs of the range, one a line, into a text file the author names; a failed write
+    // is reported with its path.
     void listIDs();
 
 private:

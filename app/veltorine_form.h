@@ -84,22 +84,22 @@ public:
     bool Event_Close();
     void Timer1_Action();
 
-    // Life cycle (form_life_cycle.cpp)
+    // Life cycle
     // A document named on the command line (its path text) is the first document.
     void FormCreate(const QString &namedDocument = QString()) override;
     void FormClose();
     // The base path of the first document from the preferences and the application folder.
     QString ChooseFirstDocument() const;
 
-    // Layout (form_resize.cpp)
+    // Layout
     void FormResize() override;
 
-    // Splitters (splitters.cpp)
+    // Splitters
     // The guide line of a drag, at x in window coordinates; hidden when not dragging.
     bool guideLineShown() const;
     std::int32_t guideLineX() const;
 
-    // Opening documents (document_opening.cpp)
+    // Opening documents
     void OpenHelpAndOrGotoTopic(const QString &request) override;
     // The same request as a link makes it (DocumentRoad::OwnEvent): nothing is created.
     void openHelpAsLink(const QString &request) override;
@@ -107,19 +107,16 @@ public:
     void NewFileBtnClick();
     void ReopenBtnClick();
 
-    // Window placement from the document's settings (window_placement.cpp)
+    // Window placement from the document's settings
     void PlaceWindow();
 
-    // Closing (close_saving.cpp): the open document written when it must be; true when the
-    // program may quit.
+    // Closing: the open document written when it must be; true when the program may quit.
     bool saveBeforeQuitting();
-    // Save As (save_as.cpp): asks for a new file and writes the document there. False when
-    // cancelled or not written.
+    // Save As: asks for a new file and writes the document there. False when cancelled or
+    // not written.
     bool SaveAsFile();
 
-    // Topic import from a text file or the clipboard (topic_import.cpp; ImportBtnClick below)
-
-    // Printing what the page shows (print_topic.cpp; PrintBtnClick below)
+    // Printing what the page shows
     void PrintTopic(std::int32_t page);
 
     // Pages
@@ -138,12 +135,11 @@ public:
     void LoadTopic() override;
     void EmptyTopicEditor() override;
 
-    // Image tag definition (image_definition.cpp): the image dialog on an image tag's
-    // attributes. False, the text unchanged, when cancelled.
+    // Image tag definition: the image dialog on an image tag's attributes. False, the text
+    // unchanged, when cancelled.
     bool DoImageDefinition(QString &attributes) override;
 
-    // The action, table and list dialogs' steps, whose own work comes with those dialogs
-    // (authoring_stand_ins.cpp).
+    // The action, table and list dialogs' steps, whose own work comes with those dialogs.
     bool DoActionReference(QString &content) override;
     bool DoTableReference(QString &content) override;
     bool DoListDefinition(QString &definition) override;
@@ -161,11 +157,11 @@ public:
     void renameTopicReferences(const QString &oldTitle, const QString &newTitle) override;
     void showGlobalLink(std::int32_t i) override;
 
-    // Parameter file (parameter_reread.cpp)
+    // Parameter file
     void ForceReadParameterFile() override;
     void ReadParameterFile();
 
-    // Pages and button states (pages.cpp, button_states.cpp)
+    // Pages and button states
     void SetBtnState() override;
     void SetReadWriteState();
 
@@ -194,7 +190,7 @@ public:
     virtual void GroupBtnClick();
     virtual void DefaultIDBtnClick();
 
-    // Commands of the windows that come later (command_stand_ins.cpp)
+    // Commands of the windows that come later
     virtual void ImagesBtnClick();
     virtual void DefineConditionals();
     virtual void DoDefaults();
@@ -222,7 +218,7 @@ public:
     // Host commands, from the application's events and the control file.
     QString DoCommand(const QString &command) override { return m_hostCommands.DoCommand(command); }
 
-    // Document fonts (document_fonts_window.cpp)
+    // Document fonts
     void SetFontAndSize();
 
     // DocumentHost
@@ -303,13 +299,12 @@ private:
     void CreateControls();
     void bindEvents();
     void prepareLinkGrids();
-    void createViews();
     // The splitters of the Contents, Index and Edit pages, in the document's order of splits.
     void createSplitters();
     std::unique_ptr<PaneSplitter> m_splitters[3];
     // "document/topic", "document" or "name/topic" on the road given.
     void openRequested(const QString &request, DocumentRoad road);
-    // The parts of a page switch (pages.cpp).
+    // The parts of a page switch.
     QString outgoingTitle() const;
     void enterEditing(const QString &title);
     void leaveEditing();
