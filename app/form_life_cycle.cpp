@@ -15,7 +15,6 @@
 void VeltorineForm::prepareLinkGrids()
 {
     m_edit->prepareLinkGrid();
-    m_general->prepareGrid();
 }
 
 void VeltorineForm::FormCreate(const QString &namedDocument)

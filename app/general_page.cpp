@@ -7,6 +7,7 @@
 #include "view/view_host.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -68,6 +69,7 @@ private:
 
 GeneralPage::GeneralPage(platform::Window &w, platform::PagePanel &p, const HelpDocument &doc)
     : m_doc(doc),
+      m_panel(p),
       FileLabel(label(w, p, "FileLabel", "File Label", 7, 32, 627, 20)),
       StaticText2(label(w, p, "StaticText2", "File Commands:", 7, 63, 123, 20)),
       StaticText3(label(w, p, "StaticText3", "Global Links (Apply to %@[matching words] in any topic):", 215, 64, 426,
@@ -98,8 +100,25 @@ void GeneralPage::ShowTopicCount()
     TopicCountLabel.setText(QStringLiteral("Topic Count: ") + QString::number(m_doc.fTopicCount));
 }
 
+bool GeneralPage::pageShows() const { return m_panel.value() == kPage; }
+
+// The grid is made and filled where it shows: a launch draws its first topic without it.
 void GeneralPage::LoadGlobalTopicLinks(const HelpDocument &doc)
 {
+    m_staleGrid = &doc;
+    if (pageShows())
+        ensureGrid();
+}
+
+void GeneralPage::ensureGrid()
+{
+    if (!m_gridMade) {
+        prepareLinkGrid(GlobalStringGrid, HelpDocument::MaxGlobalLinks);
+        m_gridMade = true;
+    }
+    if (!m_staleGrid)
+        return;
+    const HelpDocument &doc = *std::exchange(m_staleGrid, nullptr);
     const std::int32_t count = std::min(doc.fGlobalLinkCount, HelpDocument::MaxGlobalLinks);
     for (std::int32_t row = 0; row < GlobalStringGrid.listCount(); ++row) {
         const bool used = row < count;
@@ -111,20 +130,24 @@ void GeneralPage::LoadGlobalTopicLinks(const HelpDocument &doc)
 // A grid never filled (no window set up) holds nothing to store.
 void GeneralPage::SaveGlobalTopicLinks(HelpDocument &doc)
 {
-    if (GlobalStringGrid.listCount() == 0)
+    if (!m_gridMade)
         return;
+    // Rows still holding the links of the document before would be stored as this one's.
+    ensureGrid();
     ::SaveGlobalTopicLinks(doc, GlobalLinkListGrid(GlobalStringGrid));
 }
 
 void GeneralPage::showGlobalLink(const HelpDocument &doc, std::int32_t n)
 {
+    if (!m_gridMade)
+        return;
+    ensureGrid();
     if (n < 1 || n - 1 >= GlobalStringGrid.listCount())
         return;
     GlobalStringGrid.setCell(n - 1, 0, doc.fGlobalLinksMatchingWord[n]);
     GlobalStringGrid.setCell(n - 1, 1, doc.fGlobalLinksTopicTitle[n]);
 }
 
-void GeneralPage::prepareGrid() { prepareLinkGrid(GlobalStringGrid, HelpDocument::MaxGlobalLinks); }
 
 void GeneralPage::setFileLabel(const QString &path)
 {

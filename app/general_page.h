@@ -19,15 +19,17 @@ public:
     GeneralPage(platform::Window &window, platform::PagePanel &panel, const HelpDocument &doc);
 
     void ShowTopicCount();
-    // The grid shows the document's global links, one a row.
+    // The grid is to show the document's global links, one a row: at once while the page
+    // shows, else when the grid is next needed (ensureGrid).
     void LoadGlobalTopicLinks(const HelpDocument &doc);
     // While the page shows, its grid is where the author edits the global links; the model
-    // follows it.
+    // follows it. A grid never made holds nothing to store.
     void SaveGlobalTopicLinks(HelpDocument &doc);
     // Global link n (from 1) of the document just added, shown in its row when the grid has it.
     void showGlobalLink(const HelpDocument &doc, std::int32_t n);
-    // The grid's rows, made once for the most links a document holds.
-    void prepareGrid();
+    // The grid's rows, made on first need for the most links a document holds, filled with
+    // the links last loaded; called by every road that reads or writes the grid.
+    void ensureGrid();
     // The label naming the document's file.
     void setFileLabel(const QString &path);
     // Save, Save As and Reopen would write or replace the file.
@@ -36,7 +38,13 @@ public:
     void layout(int pageWidth, int pageHeight);
 
 private:
+    bool pageShows() const;
+
     const HelpDocument &m_doc;
+    platform::PagePanel &m_panel;
+    // The document whose links the grid is to show, when it does not show them yet.
+    const HelpDocument *m_staleGrid = nullptr;
+    bool m_gridMade = false;
     platform::StaticText &FileLabel;
     platform::StaticText &StaticText2;
     platform::StaticText &StaticText3;

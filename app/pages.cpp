@@ -72,6 +72,8 @@ void VeltorineForm::SetPageControl(std::int32_t page)
     if (PageControl.value() == kPageEdit)
         m_edit->showEditState();
     if (PageControl.value() == kPageGeneral)
+        m_general->ensureGrid();
+    if (PageControl.value() == kPageGeneral)
         m_general->ShowTopicCount();
 }
 

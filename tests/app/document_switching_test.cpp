@@ -40,6 +40,7 @@ TEST_F(DocumentOpening, MissingDefaultDocumentIsCreatedAtStartUp)
     EXPECT_EQ(doc().fTopicCount, 0);
     EXPECT_EQ(form.PageControl.value(), 0);
     EXPECT_EQ(formControl<platform::ListBox>(form, "StringGrid").listCount(), 50);
+    form.general().ensureGrid();
     EXPECT_EQ(formControl<platform::ListBox>(form, "GlobalStringGrid").listCount(), 2500);
     EXPECT_TRUE(formControl<platform::ListBox>(form, "GlobalStringGrid").isColumnEditable(1));
     EXPECT_TRUE(titles.isEmpty()) << titles.join(u'|').toStdString();

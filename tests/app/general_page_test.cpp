@@ -45,8 +45,8 @@ TEST_F(GeneralPageTest, EveryControlSitsOnTheGeneralPage)
 // in order, and drops the emptied ones.
 TEST_F(GeneralPageTest, GridEditsReachTheDocumentsGlobalLinks)
 {
-    page.prepareGrid();
     page.LoadGlobalTopicLinks(doc);
+    page.ensureGrid();
     EXPECT_EQ(grid().cell(1, 0), "print");
     EXPECT_EQ(grid().cell(1, 1), "Printing");
     grid().setCell(0, 0, QString());
@@ -70,7 +70,7 @@ TEST_F(GeneralPageTest, GridWithoutRowsStoresNothing)
 
 TEST_F(GeneralPageTest, AddedGlobalLinkShowsInItsRow)
 {
-    page.prepareGrid();
+    page.ensureGrid();
     page.showGlobalLink(doc, 2);
     EXPECT_EQ(grid().cell(0, 0), "");
     EXPECT_EQ(grid().cell(1, 0), "print");

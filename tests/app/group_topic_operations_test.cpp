@@ -62,6 +62,7 @@ TEST_F(GroupTopicOperationsTest, GlobalLinkPerTitle)
     ASSERT_EQ(doc().fGlobalLinkCount, 3);
     EXPECT_EQ(doc().fGlobalLinksMatchingWord[3], "About");
     EXPECT_EQ(doc().fGlobalLinksTopicTitle[3], "About");
+    m_form->general().ensureGrid();
     EXPECT_EQ(formControl<platform::ListBox>(*m_form, "GlobalStringGrid").cell(2, 0), "About");
     EXPECT_EQ(formControl<platform::ListBox>(*m_form, "GlobalStringGrid").cell(2, 1), "About");
     EXPECT_EQ(doc().fGlobalLinksTopicTitle[2], "Other Topic");

@@ -120,6 +120,7 @@ TEST_P(LinkDefinitionOK, StoresTheDefinition)
         ASSERT_EQ(doc().fGlobalLinkCount, 1);
         EXPECT_EQ(doc().fGlobalLinksMatchingWord[1], c.words);
         EXPECT_EQ(doc().fGlobalLinksTopicTitle[1], target);
+        m_form->general().ensureGrid();
         EXPECT_EQ(formControl<platform::ListBox>(*m_form, "GlobalStringGrid").cell(0, 0), c.words);
         EXPECT_EQ(formControl<platform::ListBox>(*m_form, "GlobalStringGrid").cell(0, 1), target);
         EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(0, 0), "");
