@@ -1,11 +1,11 @@
 #include "platform/binary_stream.h"
 
 #include "platform/file_kind.h"
+#include "platform/memory.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -66,23 +66,6 @@ qint64 readInPieces(int fd, qint64 offset, char *data, qint64 size)
             break;
     }
     return total;
-}
-
-// Asks for the large pages of the system inside a block about to be filled for the first
-// time: a fault per 2 MiB instead of per 4 KiB. On a virtual machine, where each first touch
-// of a page costs far more than copying it, this makes a large read several times faster.
-void preferLargePages(char *data, qint64 size)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kLarge = 2u << 20;
-    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) & ~(kLarge - 1);
-    if (end > start)
-        ::madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
-#else
-    (void)data;
-    (void)size;
-#endif
 }
 
 // Opens the path only where it names a regular file. The open itself never waits (a FIFO

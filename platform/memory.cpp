@@ -43,28 +43,42 @@ std::int64_t availableMemory()
     return bytes;
 }
 
+namespace {
+
+// Gives the advice for the whole blocks of `unit` bytes inside [data, data + size).
+void adviseWithin(const void *data, std::int64_t size, std::uintptr_t unit, int advice)
+{
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + unit - 1) & ~(unit - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) & ~(unit - 1);
+    if (size > 0 && end > start)
+        ::madvise(reinterpret_cast<void *>(start), end - start, advice);
+}
+
+std::uintptr_t pageSize() { return static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE)); }
+
+} // namespace
+
 void supplyPages(void *data, std::int64_t size)
 {
 #ifdef MADV_POPULATE_WRITE
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) & ~(page - 1);
-    if (end > start)
-        ::madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+    adviseWithin(data, size, pageSize(), MADV_POPULATE_WRITE);
 #else
     (void)data;
     (void)size;
 #endif
 }
 
-void releasePages(const void *data, std::int64_t size)
+void preferLargePages(void *data, std::int64_t size)
 {
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) & ~(page - 1);
-    if (size > 0 && end > start)
-        ::madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+#ifdef MADV_HUGEPAGE
+    adviseWithin(data, size, std::uintptr_t(2) << 20, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
 }
+
+void releasePages(const void *data, std::int64_t size) { adviseWithin(data, size, pageSize(), MADV_DONTNEED); }
 
 AvailableMemoryScope::AvailableMemoryScope(std::int64_t bytes) : m_previous(activeScope), m_bytes(bytes)
 {
