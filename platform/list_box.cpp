@@ -3,6 +3,7 @@
 #include "platform/yield.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -12,6 +13,30 @@
 #include <QTreeWidget>
 
 namespace platform {
+
+namespace {
+
+// Reports presses in the list's area, below its last row too, where the view reports none.
+class PressFilter : public QObject
+{
+public:
+    PressFilter(QObject *parent, std::function<bool(const QPoint &)> pressed)
+        : QObject(parent), m_pressed(std::move(pressed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::MouseButtonPress &&
+               m_pressed(static_cast<QMouseEvent *>(event)->position().toPoint());
+    }
+
+private:
+    std::function<bool(const QPoint &)> m_pressed;
+};
+
+} // namespace
 
 ListBox::ListBox(Window &window, const QString &name, int columnCount)
     : Control(window, name, new QTreeWidget)
@@ -33,6 +58,8 @@ ListBox::ListBox(Window &window, const QString &name, int columnCount)
     QObject::connect(tree(), &QTreeWidget::itemCollapsed, [this](QTreeWidgetItem *item) { collapsed(item); });
     // One step of the scroll bar is one row, so the first row shown is its value.
     tree()->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    tree()->viewport()->installEventFilter(
+        new PressFilter(tree(), [this](const QPoint &position) { return cellClicked(position); }));
 }
 
 namespace {
@@ -274,7 +301,7 @@ void ListBox::addRows(int count, const QString &text)
     items.reserve(count);
     for (int r = 0; r < count; ++r) {
         auto *item = new QTreeWidgetItem(QStringList{text});
-        applyEditable(item);
+        prepareRow(item);
         items.append(item);
     }
     const QSignalBlocker quiet(tree());
@@ -287,7 +314,7 @@ void ListBox::insertRow(int row, const QString &text)
     if (!widget())
         return;
     auto *added = new QTreeWidgetItem(QStringList{text});
-    applyEditable(added);
+    prepareRow(added);
     const QSignalBlocker quiet(tree());
     if (m_expanding) {
         // A row added while a folder opens is its child, at the place asked for among them.
@@ -361,7 +388,82 @@ int ListBox::listIndex() const
     if (!widget())
         return -1;
     const auto selected = tree()->selectedItems();
-    return selected.isEmpty() ? -1 : rowOf(selected.first());
+    if (selected.size() <= 1)
+        return selected.isEmpty() ? -1 : rowOf(selected.first());
+    const std::vector<int> inOrder = selectedRows();
+    return inOrder.empty() ? -1 : inOrder.front();
+}
+
+void ListBox::setMultipleSelection(bool multiple)
+{
+    if (widget())
+        tree()->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection
+                                          : QAbstractItemView::SingleSelection);
+}
+
+bool ListBox::isSelected(int row) const
+{
+    const QTreeWidgetItem *it = item(row);
+    return it && it->isSelected();
+}
+
+void ListBox::setSelected(int row, bool selected)
+{
+    if (QTreeWidgetItem *it = item(row))
+        it->setSelected(selected);
+}
+
+std::vector<int> ListBox::selectedRows() const
+{
+    std::vector<int> selected;
+    const auto &shown = rows();
+    for (std::size_t r = 0; r < shown.size(); ++r) {
+        if (shown[r]->isSelected())
+            selected.push_back(int(r));
+    }
+    return selected;
+}
+
+void ListBox::setCheckBoxColumn(int column)
+{
+    if (!widget() || column < 0 || column >= columnCount())
+        return;
+    m_checkColumn = column;
+    for (QTreeWidgetItem *it : rows())
+        prepareRow(it);
+}
+
+bool ListBox::isCellChecked(int row, int column) const
+{
+    const QTreeWidgetItem *it = item(row);
+    return it && column == m_checkColumn && it->checkState(column) == Qt::Checked;
+}
+
+void ListBox::setCellChecked(int row, int column, bool checked)
+{
+    if (QTreeWidgetItem *it = item(row); it && column == m_checkColumn)
+        it->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void ListBox::prepareRow(QTreeWidgetItem *item) const
+{
+    applyEditable(item);
+    if (m_checkColumn >= 0) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        if (item->data(m_checkColumn, Qt::CheckStateRole).isNull())
+            item->setCheckState(m_checkColumn, Qt::Unchecked);
+    }
+}
+
+bool ListBox::cellClicked(const QPoint &position)
+{
+    if (!onCellClick)
+        return false;
+    QTreeWidgetItem *hit = tree()->itemAt(position);
+    const int row = hit ? rowOf(hit) : -1;
+    // The press is in the viewport; the list's own corner is the frame's.
+    const QPoint inList = tree()->viewport()->mapTo(tree(), position);
+    return onCellClick(row, tree()->columnAt(position.x()), inList.x(), inList.y());
 }
 
 void ListBox::setListIndex(int row)

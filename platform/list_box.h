@@ -8,6 +8,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class QPoint;
 
 namespace platform {
 
@@ -60,17 +61,36 @@ public:
     QVariant rowTag(int row) const;
     void setRowTag(int row, const QVariant &tag);
 
+    // The current row: the selected row, or the first selected one in list order; -1 for none.
     int listIndex() const;
-    void setListIndex(int row); // -1 selects nothing
+    void setListIndex(int row); // selects that row alone; -1 selects nothing
+
+    // Several rows selectable: Shift selects a range, Ctrl adds or removes a row.
+    void setMultipleSelection(bool multiple);
+    bool isSelected(int row) const;
+    // Adds the row to the selection or takes it out, leaving the others; fires onChange.
+    void setSelected(int row, bool selected);
+    std::vector<int> selectedRows() const; // in list order
+
+    // A column whose cells are check boxes the user ticks; rows added later get one too.
+    void setCheckBoxColumn(int column);
+    bool isCellChecked(int row, int column) const;
+    void setCellChecked(int row, int column, bool checked);
 
     std::function<void()> onChange;
     std::function<void()> onDoubleClick;
     std::function<void(int row)> onExpandRow;
     std::function<void(int row)> onCollapseRow;
+    // A mouse press in the list, with the row hit (-1 below the last row), the column and the
+    // position inside the list; returning true keeps the press from the list.
+    std::function<bool(int row, int column, int x, int y)> onCellClick;
 
 private:
     QTreeWidget *tree() const;
     void applyEditable(QTreeWidgetItem *item) const;
+    // What every new row gets: editable flags and the check box of a check-box column.
+    void prepareRow(QTreeWidgetItem *item) const;
+    bool cellClicked(const QPoint &position);
     // The item shown at a display row, or null; and the display row of an item, or -1.
     QTreeWidgetItem *item(int row) const;
     int rowOf(QTreeWidgetItem *item) const;
@@ -83,6 +103,7 @@ private:
     void geometryChanged() override;
 
     std::vector<bool> m_editable;
+    int m_checkColumn = -1;
     // Each column's share of the width in percent; -1 where none was given.
     std::vector<int> m_columnPercents;
     // The display order, rebuilt after a change of rows or of an open state.
