@@ -13,6 +13,22 @@
 
 namespace {
 
+bool multimediaLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// A launch does not load the sound and codec libraries: the engine comes with the first player.
+TEST(MovieEngineModule, LoadsWithTheFirstPlayer)
+{
+    EXPECT_FALSE(multimediaLoaded());
+    platform::Window window(platform::Window::Frame::Floating, QStringLiteral("Movie"), 186, 180);
+    auto &player = window.add<platform::MoviePlayer>(QStringLiteral("Player"), 0, 0, 188, 183);
+    EXPECT_TRUE(multimediaLoaded());
+    EXPECT_TRUE(player.isAvailable());
+}
+
 TEST(MoviePlayer, TakesItsMoviesSizeWithTheBorderAroundIt)
 {
     StandInMovies engines;
