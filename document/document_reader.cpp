@@ -13,6 +13,7 @@
 #include "foundation/strings.h"
 #include "platform/deferred_requests.h"
 #include "platform/memory.h"
+#include "platform/side_by_side.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 #include "tables/table_rec.h"
@@ -147,15 +148,20 @@ private:
             eachChild(e, [&](std::int32_t, const xml::Element &g) { readGeneral(g); });
         } else if (named("Topics")) {
             d.fTopicCount = boundedCount(e, HelpDocument::MaxTopics);
-            ReadBehind behind;
-            eachChild(e, [&](std::int32_t i, const xml::Element &topic) {
-                if (i > HelpDocument::MaxTopics || !topic.nameIs(QLatin1String("Topic")))
-                    return;
+            const auto eachTopic = [&e](const auto &read) {
+                eachChild(e, [&](std::int32_t i, const xml::Element &topic) {
+                    if (i <= HelpDocument::MaxTopics && topic.nameIs(QLatin1String("Topic")))
+                        read(i, topic);
+                });
+            };
+            eachTopic([&](std::int32_t i, const xml::Element &topic) {
                 hexFrom(3) ? d.ReadTopicUnicode(i, topic) : d.ReadTopic(i, topic);
                 if (!m_viewer)
                     d.fTopicCondition[i] = ToolTexts::TopicCondition(topic, d.fOldVersion, d.fTopicCondition[i]);
-                behind.topicRead(topic, d.fTopicBody[i]);
             });
+            holdBodiesDecoded(std::min(e.childCount(), HelpDocument::MaxTopics));
+            ReadBehind behind;
+            eachTopic([&](std::int32_t i, const xml::Element &topic) { behind.topicRead(topic, d.fTopicBody[i]); });
         } else if (named("Actions")) {
             d.ReadActions(e, d.fOldVersion);
         } else if (named("Tables")) {
@@ -184,6 +190,22 @@ private:
             d.fPreCompiledIndexLinux = true;
             d.fIndexLinux = xml::textOf(e, hexFrom(4));
         }
+    }
+
+    // Hex bodies are held decoded, a quarter of their digits, so that the file's pages can go;
+    // a document's bodies are most of its file, decoded here on the machine's cores at once.
+    void holdBodiesDecoded(std::int32_t last)
+    {
+        constexpr std::int64_t kBytesPerPiece = 2 << 20;
+        std::int64_t bytes = 0;
+        for (std::int32_t i = 1; i <= last; ++i)
+            bytes += m_doc.fTopicBody[i].form() == StoredText::Form::HexUnicode ? m_doc.fTopicBody[i].storedBytes().size() : 0;
+        const std::int64_t pieces = platform::piecesFor(bytes, kBytesPerPiece, 8);
+        platform::sideBySide(pieces, [&](std::int64_t k) {
+            const auto first = std::int32_t(1 + k * last / pieces), end = std::int32_t(1 + (k + 1) * last / pieces);
+            for (std::int32_t i = first; i < end; ++i)
+                m_doc.fTopicBody[i] = m_doc.fTopicBody[i].heldDecoded();
+        });
     }
 
     static std::int32_t controlBarTool(const xml::Element &e)

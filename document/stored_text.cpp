@@ -67,6 +67,11 @@ StoredText StoredText::fromStoredHex(const QByteArray &bytes, qsizetype offset, 
     return s;
 }
 
+StoredText StoredText::heldDecoded() const
+{
+    return m_form == Form::HexUnicode ? fromStoredHex(m_bytes, m_offset, m_length) : *this;
+}
+
 QString StoredText::text() const
 {
     const char *data = m_bytes.constData() + m_offset;

@@ -30,6 +30,9 @@ public:
     // digits stay the slice, to be read as the decoder reads them.
     static StoredText fromStoredHex(const QByteArray &bytes, qsizetype offset, qsizetype length);
 
+    // This text as fromStoredHex holds it, when it is a hex-Unicode slice; else itself.
+    StoredText heldDecoded() const;
+
     QString text() const;
     operator QString() const { return text(); } // NOLINT: read wherever a QString is
     bool isEmpty() const { return size() == 0; }

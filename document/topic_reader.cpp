@@ -51,11 +51,11 @@ void readTopic(HelpDocument &doc, std::int32_t i, const xml::Element &topic, boo
         } else if (c.nameIs(QLatin1String("Expanded"))) {
             doc.fTopicExpanded[i] = c.GetBoolValue();
         } else if (c.nameIs(QLatin1String("Body"))) {
-            // Hex bodies are held decoded, a quarter of their digits; other forms are decoded
-            // when the topic is shown, searched or written.
+            // Held as the file's slice: the reader decodes the hex ones once all topics are in,
+            // side by side; other forms are decoded when the topic is shown, searched or written.
             const qsizetype length = qsizetype(c.valueView().size());
-            doc.fTopicBody[i] = isHex ? StoredText::fromStoredHex(c.source(), c.valueOffset(), length)
-                                      : StoredText::stored(StoredText::Form::MacRoman, c.source(), c.valueOffset(), length);
+            doc.fTopicBody[i] = StoredText::stored(isHex ? StoredText::Form::HexUnicode : StoredText::Form::MacRoman,
+                                                   c.source(), c.valueOffset(), length);
         } else if (c.nameIs(QLatin1String("TopicLinks"))) {
             readCells(c, doc.fTopicLinksMatchingWord[i], [&](std::int32_t k, const xml::Element &link) {
                 if (!link.nameIs(QLatin1String("TopicLink")))

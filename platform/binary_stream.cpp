@@ -2,12 +2,12 @@
 
 #include "platform/file_kind.h"
 #include "platform/memory.h"
+#include "platform/side_by_side.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -34,8 +34,7 @@ qint64 readInPieces(int fd, qint64 offset, char *data, qint64 size)
 {
     constexpr qint64 kPieceFrom = 4 << 20;
     constexpr qint64 kPage = 4096;
-    const qint64 hardware = std::max(1u, std::thread::hardware_concurrency());
-    const qint64 pieces = std::clamp<qint64>(size / kPieceFrom, 1, std::min<qint64>(4, hardware));
+    const qint64 pieces = piecesFor(size, kPieceFrom, 4);
     const qint64 pieceSize = ((size + pieces - 1) / pieces + kPage - 1) / kPage * kPage;
     std::vector<qint64> got(static_cast<std::size_t>(pieces), 0);
     const auto readPiece = [&](qint64 k) {
@@ -53,12 +52,7 @@ qint64 readInPieces(int fd, qint64 offset, char *data, qint64 size)
             sink = sink + data[from + at];
         got[static_cast<std::size_t>(k)] = done;
     };
-    std::vector<std::thread> threads;
-    for (qint64 k = 1; k < pieces; ++k)
-        threads.emplace_back(readPiece, k);
-    readPiece(0);
-    for (std::thread &t : threads)
-        t.join();
+    sideBySide(pieces, readPiece);
     qint64 total = 0;
     for (qint64 k = 0; k < pieces; ++k) {
         total += got[static_cast<std::size_t>(k)];
