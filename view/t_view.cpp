@@ -120,6 +120,7 @@ void TView::refreshCanvas(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     platform::Graphics *g = canvasGraphics();
     if (!g)
         return;
+    prepareShapes();
     std::int32_t left = std::min(x1, x2);
     std::int32_t top = std::min(y1, y2);
     std::int32_t width = std::abs(x2 - x1);

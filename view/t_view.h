@@ -73,6 +73,9 @@ public:
     virtual void Draw() {}
     // Replaces fObjects, draws, and repaints when the view's page shows.
     virtual void ForceRedraw() {}
+    // Called as a paint begins: a view that draws its shapes when they are next needed
+    // draws them here.
+    virtual void prepareShapes() {}
     void DoMouseCommand(std::int32_t x, std::int32_t y);
     void DoMenuCommand(std::int32_t command) { (void)command; }
     void DoSetupMenus();

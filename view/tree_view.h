@@ -37,8 +37,12 @@ public:
 
     void Init(platform::Canvas *canvas, platform::ScrollBar *scrollBar);
     void Draw() override;
-    // New shapes; the canvas repaints at once only while the tree's page shows.
+    // New shapes, drawn when next painted or asked for: opening a document changes the tree
+    // several times before it first shows. The canvas repaints only while the tree's page shows.
     void ForceRedraw() override;
+    void prepareShapes() override;
+    // The rows' shapes as the tree is now.
+    const platform::ShapeGroup &shapes();
     // Centred at (x, y), unscaled, as the picture is.
     void PlotTinyIcon(std::int32_t x, std::int32_t y, QImage &picture) override;
 
@@ -94,4 +98,5 @@ private:
     HelpDocument &m_doc;
     ViewHost &m_host;
     Kind m_kind;
+    bool m_shapesStale = true;
 };

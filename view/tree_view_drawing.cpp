@@ -30,12 +30,26 @@ void TTreeView::AdjustSize()
 
 void TTreeView::ForceRedraw()
 {
-    fObjects = std::make_shared<platform::ShapeGroup>();
-    Draw();
+    m_shapesStale = true;
     if (fCanvas && pageShows()) {
         refreshCanvas(0, 0, fCanvas->width(), fCanvas->height());
         refreshBackground();
     }
+}
+
+void TTreeView::prepareShapes()
+{
+    if (!m_shapesStale)
+        return;
+    m_shapesStale = false;
+    fObjects = std::make_shared<platform::ShapeGroup>();
+    Draw();
+}
+
+const platform::ShapeGroup &TTreeView::shapes()
+{
+    prepareShapes();
+    return *fObjects;
 }
 
 void TTreeView::Draw()

@@ -74,11 +74,11 @@ protected:
         return rows;
     }
 
-    QStringList drawnRows() const
+    QStringList drawnRows()
     {
         QStringList rows;
         QString icon;
-        for (const auto &shape : m_tree->fObjects->items()) {
+        for (const auto &shape : m_tree->shapes().items()) {
             if (const auto *p = dynamic_cast<const platform::PixmapShape *>(shape.get()))
                 icon = p->image == TreeIcons::bookOpen() ? "o" : p->image == TreeIcons::bookClosed() ? "c" : "-";
             else if (const auto *s = dynamic_cast<const platform::StringShape *>(shape.get()))

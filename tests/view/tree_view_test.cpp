@@ -277,7 +277,7 @@ protected:
         QStringList rows;
         QString row;
         bool highlighted = false;
-        for (const auto &shape : m_tree->fObjects->items()) {
+        for (const auto &shape : m_tree->shapes().items()) {
             if (dynamic_cast<const platform::RectangleShape *>(shape.get())) {
                 highlighted = true;
             } else if (const auto *p = dynamic_cast<const platform::PixmapShape *>(shape.get())) {
@@ -294,7 +294,7 @@ protected:
     QStringList shapes() const
     {
         QStringList shapes;
-        for (const auto &shape : m_tree->fObjects->items()) {
+        for (const auto &shape : m_tree->shapes().items()) {
             if (const auto *r = dynamic_cast<const platform::RectangleShape *>(shape.get()))
                 shapes << QString("band %1,%2 %3x%4").arg(r->x).arg(r->y).arg(r->width).arg(r->height);
             else if (const auto *p = dynamic_cast<const platform::PixmapShape *>(shape.get()))
