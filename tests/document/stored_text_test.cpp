@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 // pages given back.
 TEST_F(DocumentTest, BodiesReadRightAfterTheFilePagesBehindThemAreGivenBack)
 {
-    constexpr int topics = 300;
+    constexpr int topics = 1500; // bodies of several megabytes: decoded in pieces side by side
     const auto bodyText = [](int i) { return QString(QStringLiteral("Topic %1 \u00e9\u4e2d ").arg(i)).repeated(80 + i % 7); };
     const auto storedDigits = [&](int i) {
         QByteArray digits = ViewConst::UnicodeToHex(bodyText(i)).toLatin1();
