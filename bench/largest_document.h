@@ -9,7 +9,7 @@
 #include <memory>
 
 // The largest legal document: 2,500 topics with bodies, local links and keywords, and 500
-// pictures decoded in the background, written once to a temporary volume. Its first topic is
+// pictures not marked for background loading, written once to a temporary volume. Its first topic is
 // the start topic (ID "Contents"), with text, a picture and a link. Benchmarks share the one
 // file.
 struct LargestDocument

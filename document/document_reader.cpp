@@ -7,7 +7,6 @@
 #include "foundation/error_report.h"
 #include "foundation/hex_unicode.h"
 #include "foundation/path_helpers.h"
-#include "foundation/pixel_string.h"
 #include "foundation/report_boxes.h"
 #include "foundation/saturating.h"
 #include "foundation/strings.h"
@@ -347,11 +346,9 @@ private:
             d.fImageX[s] = attributeNumber(image, "X");
             d.fImageY[s] = attributeNumber(image, "Y");
             d.fImageLoading[s] = attributeFlag(image, "Background");
-            // Decoded by the picture loader, or just below.
+            // Decoded after the first paint by the picture loader, or when first drawn.
             d.fImagePixelString[s] = StoredText::stored(StoredText::Form::MacRoman, image.source(), image.valueOffset(),
                                                         qsizetype(image.valueView().size()));
-            if (m_viewer && !d.fImageLoading[s])
-                d.fImage[s] = ViewConst::PixelStringToPicture(d.fImageX[s], d.fImageY[s], d.fImagePixelString[s]);
         });
         if (m_viewer)
             m_host.startPictureLoader(d);

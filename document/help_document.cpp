@@ -1,7 +1,9 @@
 #include "document/help_document.h"
 
 #include "document/document_host.h"
+#include "foundation/pixel_string.h"
 #include "platform/background_task.h"
+#include "platform/yield.h"
 #include "tables/table_rec.h"
 
 HelpDocument::HelpDocument() = default;
@@ -62,4 +64,31 @@ void HelpDocument::CopyTopic(std::int32_t to, std::int32_t from)
     fTopicLinksMatchingWord[to] = fTopicLinksMatchingWord[from];
     fTopicLinksTopicTitle[to] = fTopicLinksTopicTitle[from];
     fTopicLinksIsUsed[to] = fTopicLinksIsUsed[from];
+}
+
+const QImage &HelpDocument::picture(std::int32_t id) const
+{
+    static const QImage none;
+    if (!fImage.inRange(id))
+        return none;
+    QImage &image = fImage[id];
+    if (image.isNull() && !fImageLoading[id] && !fImagePixelString[id].isEmpty() && !pictureFailed(id)) {
+        // Asked for while something is drawn: no other event may run meanwhile.
+        const platform::NoYieldScope drawing;
+        image = ViewConst::PixelStringToPicture(fImageX[id], fImageY[id], fImagePixelString[id]);
+        if (image.isNull())
+            notePictureFailed(id);
+    }
+    return image;
+}
+
+bool HelpDocument::pictureFailed(std::int32_t id) const
+{
+    const PictureAttempt &a = m_failedPicture[id];
+    return a.length == fImagePixelString[id].size() && a.x == fImageX[id] && a.y == fImageY[id];
+}
+
+void HelpDocument::notePictureFailed(std::int32_t id) const
+{
+    m_failedPicture[id] = {fImageX[id], fImageY[id], fImagePixelString[id].size()};
 }

@@ -88,6 +88,15 @@ public:
     // Slot `to` becomes a copy of topic `from` (every topic array and cell); slot 0 is scratch.
     void CopyTopic(std::int32_t to, std::int32_t from);
 
+    // The slot's picture to draw: a picture not marked for background loading is decoded
+    // here when it has not been yet; one marked is null until the loader has it. Null outside
+    // the slots.
+    const QImage &picture(std::int32_t id) const;
+    // A pixel string that gave no picture is not decoded again, nor its failure told again,
+    // until the slot holds another one.
+    bool pictureFailed(std::int32_t id) const;
+    void notePictureFailed(std::int32_t id) const;
+
     // A document that failed to read is never written back over the file it came from;
     // writing it anywhere else (Save As) loses nothing and is allowed.
     bool readFailed() const { return m_readFailed; }
@@ -120,9 +129,10 @@ public:
     BoundedArray<QString, MaxGlobalLinks> fGlobalLinksTopicTitle;
     BoundedArray<bool, MaxGlobalLinks> fGlobalLinksIsused;
 
-    // Pictures: fImageCount is the highest slot in use
+    // Pictures: fImageCount is the highest slot in use. fImage holds a slot's pixel string
+    // decoded once it is: by the picture loader, or by picture() when first drawn.
     std::int32_t fImageCount = 0;
-    BoundedArray<QImage, MaxImages> fImage;
+    mutable BoundedArray<QImage, MaxImages> fImage;
     BoundedArray<std::int32_t, MaxImages> fImageX;
     BoundedArray<std::int32_t, MaxImages> fImageY;
     BoundedArray<StoredText, MaxImages> fImagePixelString;
@@ -195,4 +205,12 @@ private:
     // Where the unread file lay on disk when the read failed; none when it could not be found.
     std::optional<platform::FileIdentity> m_failedReadIdentity;
     std::uint64_t m_generation = 0;
+    // The size and string length of each slot's picture that failed to decode; -1 for none.
+    struct PictureAttempt
+    {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        qsizetype length = -1;
+    };
+    mutable BoundedArray<PictureAttempt, MaxImages> m_failedPicture;
 };

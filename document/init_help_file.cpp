@@ -25,6 +25,7 @@ void HelpDocument::InitHelpFile(DocumentHost &host)
         fImage[k] = QImage();
         fImagePixelString[k].clear();
         fImageLoading[k] = false;
+        m_failedPicture[k] = {};
         platform::yield();
     }
     fConditionalCount = 0;

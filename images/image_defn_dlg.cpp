@@ -182,7 +182,7 @@ void ImageDefnDlg::DrawPicture(std::int32_t n)
         IDLabel.setText(QString());
     } else {
         const bool slot = n >= 1 && n <= HelpDocument::MaxImages;
-        const QImage picture = slot ? m_doc.fImage[n] : QImage();
+        const QImage picture = m_doc.picture(n);
         if (!slot || m_doc.fImagePixelString[n].isEmpty()) {
             m_preview = platform::resourcePicture(QStringLiteral("nopicture"));
         } else if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {

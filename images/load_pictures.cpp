@@ -25,7 +25,9 @@ bool LoadPictures::Event_Run()
         return false;
     if (m_id <= HelpDocument::MaxImages) {
         // The slot is read afresh at every ID: the main thread changes slots between steps.
-        if (m_doc.fImage[m_id].isNull() && m_doc.fImageLoading[m_id]) {
+        // Pictures not marked are decoded too, so that few wait for their first drawing.
+        if (m_doc.fImage[m_id].isNull() && !m_doc.pictureFailed(m_id) &&
+            (m_doc.fImageLoading[m_id] || !m_doc.fImagePixelString[m_id].isEmpty())) {
             switch (decodeSlot(m_id)) {
             case Outcome::Stop:
                 return false;
@@ -58,6 +60,8 @@ LoadPictures::Outcome LoadPictures::decodeSlot(std::int32_t id)
         return Outcome::Done; // given a picture meanwhile: that one stays
     if (m_doc.fImagePixelString[id] != pixels || m_doc.fImageX[id] != width || m_doc.fImageY[id] != height)
         return m_doc.fImageLoading[id] ? Outcome::Again : Outcome::Done;
+    if (picture.isNull() && !pixels.isEmpty())
+        m_doc.notePictureFailed(id);
     m_doc.fImage[id] = std::move(picture);
     return Outcome::Done;
 }

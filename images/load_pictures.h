@@ -5,8 +5,9 @@
 
 class HelpDocument;
 
-// The background picture loader: decodes the pictures marked for background loading, one
-// picture ID per step of a platform background task, then refreshes the displays once. It
+// The background picture loader: decodes the pictures marked for background loading, and
+// those not yet drawn, one picture ID per step of a platform background task, then refreshes
+// the displays once. It
 // works for the document as it was when it started: after the document is cleared for
 // another one it stores nothing more (the new document's own loader takes over).
 class LoadPictures

@@ -151,7 +151,7 @@ void TTopicView::DoImage()
             m_doc.fImageY[id] = picture.height();
         }
     } else {
-        picture = m_doc.fImage[id].isNull() ? pictureloading() : m_doc.fImage[id];
+        picture = m_doc.picture(id).isNull() ? pictureloading() : m_doc.picture(id);
     }
 
     Measures s;

@@ -18,7 +18,7 @@ TablePictureSource tablePictureSource(const HelpDocument &doc)
     source.macintoshFont = doc.fMacintoshFont;
     source.macintoshSize = doc.fMacintoshSize;
     source.picture = [&doc](std::int32_t id) {
-        return id >= 1 && id <= HelpDocument::MaxImages ? doc.fImage[id] : QImage();
+        return doc.picture(id);
     };
     source.parameterReplacement = [&doc](QString &text) { ParameterReplacement(doc, text); };
     return source;

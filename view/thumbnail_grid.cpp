@@ -49,7 +49,7 @@ void TImageView::Draw()
             }
 
             // The stored picture is scaled by the shape, never copied smaller.
-            QImage picture = m_doc.fImage[slot];
+            QImage picture = m_doc.picture(slot);
             double scale = 1.0;
             if (picture.isNull())
                 picture = pictureloading();

@@ -72,7 +72,7 @@ TEST_F(SampleDocumentTest, HoldsWhatAGuideToTheProgramShows)
     EXPECT_EQ(deepest, 3);
     EXPECT_TRUE(picture && table && listItem && action && conditional);
     EXPECT_EQ(d.fImageCount, 2);
-    EXPECT_FALSE(d.fImage[1].isNull());
+    EXPECT_FALSE(d.picture(1).isNull());
     EXPECT_EQ(d.fTableCount, 1);
     EXPECT_EQ(d.fConditionalName[1], "Advanced");
 }

@@ -108,8 +108,9 @@ TEST_F(DocumentTest, PicturesFillTheSlotsTheirIdsName)
                           "<Image ID=\"900\" X=\"1\" Y=\"1\">0000FF</Image>\r<Image ID=\"-3\">0000FF</Image>\r</Images>\r"));
     const auto doc = readDocument("Disk:Help.vtrn");
     EXPECT_EQ(doc->fImageCount, 30);
-    EXPECT_FALSE(doc->fImage[30].isNull());
-    EXPECT_TRUE(doc->fImage[12].isNull());
+    EXPECT_FALSE(doc->picture(30).isNull());
+    EXPECT_TRUE(doc->picture(12).isNull()); // marked: the loader's
+    EXPECT_TRUE(doc->picture(900).isNull());
     EXPECT_TRUE(doc->fImageLoading[12]);
     EXPECT_EQ(doc->fImagePixelString[12], "00FF00");
     EXPECT_EQ(doc->GetImageCount(), 2);

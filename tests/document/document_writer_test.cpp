@@ -96,9 +96,10 @@ TEST_F(DocumentTest, ReadThenWrittenGivesTheSameBytesButTheRevision)
     QByteArray expected = readTestData("document/every_element.vtrn");
     expected.replace("<Revision>1</Revision>", "<Revision>2</Revision>");
     EXPECT_EQ(fileOf(), expected);
-    // The background picture was left to the loader; the other one was decoded at once.
-    EXPECT_FALSE(doc->fImage[1].isNull());
-    EXPECT_TRUE(doc->fImage[3].isNull());
+    // Both pictures were left to the loader; the one not marked decodes when first drawn.
+    EXPECT_TRUE(doc->fImage[1].isNull());
+    EXPECT_FALSE(doc->picture(1).isNull());
+    EXPECT_TRUE(doc->picture(3).isNull());
     EXPECT_EQ(m_host.pictureLoaderStarts, 1);
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/answered_boxes.h"
 #include "images/load_pictures.h"
 
 #include "document/echo_document_host.h"
@@ -81,7 +82,7 @@ TEST_F(LoadPicturesTest, MarkedPicturesAreDecodedAfterTheReaderReturns)
     HelpDocument &doc = open(images(image(3, 2, 1, "true", "FF000000FF00") + image(5, 1, 1, "false", "0000FF")
                                     + image(7, 1, 1, "TRUE", "") + image(9, 1, 1, "true", "FFFFFF")));
     ASSERT_EQ(m_host.pictureLoaderStarts, 1);
-    EXPECT_FALSE(doc.fImage[5].isNull()); // unmarked: decoded by the reader
+    EXPECT_TRUE(doc.fImage[5].isNull()); // not marked: left to the loader too, or to its first drawing
     EXPECT_TRUE(doc.fImage[3].isNull());
     EXPECT_TRUE(doc.fImage[9].isNull());
 
@@ -256,6 +257,31 @@ TEST_F(LoadPicturesTest, NoStepStartsWhileTheLoaderWaitsOnABox)
     EXPECT_TRUE(m_doc->fImage[1].isNull());
     EXPECT_TRUE(m_doc->fImage[2].isNull());
     EXPECT_EQ(m_host.refreshes, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A picture not marked waits for the loader or its first drawing; one whose pixel string does
+// not fit its size says so once, however often it is drawn, until the slot holds another.
+TEST_F(LoadPicturesTest, APictureNotMarkedIsDecodedOnceByWhicheverComesFirst)
+{
+    HelpDocument &doc = open(images(image(2, 1, 1, "false", "00FF00") + image(4, 2, 1, "false", "FFFFFF")));
+    EXPECT_TRUE(doc.fImage[2].isNull());
+    AnsweredBoxes boxes;
+    EXPECT_EQ(doc.picture(2).pixel(0, 0), qRgb(0, 255, 0)); // drawn before the loader came
+    for (int draw = 0; draw < 3; ++draw)
+        EXPECT_TRUE(doc.picture(4).isNull());
+    platform::runBackgroundTasksToCompletion();
+    EXPECT_TRUE(doc.picture(4).isNull());
+    EXPECT_EQ(boxes.titles.size(), 1);
+
+    doc.fImagePixelString[4] = QStringLiteral("0000FF000000"); // the library gives it another
+    EXPECT_EQ(doc.picture(4).pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(boxes.titles.size(), 1);
+    EXPECT_TRUE(doc.picture(0).isNull());
+    EXPECT_TRUE(doc.picture(HelpDocument::MaxImages + 1).isNull());
 }
 
 } // namespace

@@ -73,6 +73,7 @@ protected:
         m_doc->fImagePixelString[slot] = QStringLiteral("stored");
         m_doc->fImageX[slot] = width;
         m_doc->fImageY[slot] = height;
+        m_doc->fImageLoading[slot] = !decoded; // still with the loader
         if (decoded) {
             m_doc->fImage[slot] = QImage(width, height, QImage::Format_ARGB32);
             m_doc->fImage[slot].fill(Qt::darkGreen);

@@ -62,7 +62,8 @@ protected:
         add(1, samplePicture(120, 80, QColor(90, 160, 255)));
         add(2, samplePicture(60, 110, QColor(255, 170, 60)));
         add(3, samplePicture(300, 90, QColor(110, 220, 120)));
-        m_doc->fImagePixelString[4] = QStringLiteral("stored"); // still loading
+        m_doc->fImagePixelString[4] = QStringLiteral("stored");
+        m_doc->fImageLoading[4] = true; // still with the loader
         m_doc->fImageX[4] = 100;
         m_doc->fImageY[4] = 60;
         m_doc->fImageCount = 4;

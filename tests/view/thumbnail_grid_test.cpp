@@ -65,6 +65,7 @@ protected:
         m_doc->fImageX[p.slot] = p.width;
         m_doc->fImageY[p.slot] = p.height;
         m_doc->fImage[p.slot] = QImage();
+        m_doc->fImageLoading[p.slot] = !p.decoded; // still with the loader
         if (p.decoded) {
             m_doc->fImage[p.slot] = QImage(p.width, p.height, QImage::Format_ARGB32);
             m_doc->fImage[p.slot].fill(Qt::darkCyan);
