@@ -23,8 +23,11 @@ T &editorControl(platform::Window &w, const char *name, int left, int top, int w
 platform::RadioButton &kindRadio(platform::Window &w, const char *name, const platform::GroupBox &group, int row,
                                  int column)
 {
-    return w.add<platform::RadioButton>(QString::fromLatin1(name), kTabLeft + column * 82, 48 + row * 24, 80, 20,
-                                        &group);
+    // As wide as their captions: None, Executable, Message, Topic, Clipboard, URL, Movie.
+    static constexpr int lefts[] = {0, 66, 168, 260, 332, 428, 490};
+    static constexpr int widths[] = {62, 98, 88, 68, 92, 58, 80};
+    return w.add<platform::RadioButton>(QString::fromLatin1(name), kTabLeft + lefts[column], 48 + row * 24,
+                                        widths[column], 20, &group);
 }
 
 platform::StaticText &fieldLabel(platform::Window &w, const char *name, int field)
@@ -214,11 +217,11 @@ void ActionDlg::CreateControls()
     };
     for (const auto &[radio, caption] : captions)
         radio->setCaption(QString::fromLatin1(caption));
-    // The second row's buttons are wider than the first's.
-    MacOSXAppleEventRadio.setWidth(100);
-    MacOSXAppleScriptRadio.setLeft(kTabLeft + 104);
-    MacOSXAppleScriptRadio.setWidth(100);
-    WindowsComMethodRadio.setWidth(120);
+    // The second row's captions are longer than the first's.
+    MacOSXAppleEventRadio.setWidth(110);
+    MacOSXAppleScriptRadio.setLeft(kTabLeft + 116);
+    MacOSXAppleScriptRadio.setWidth(110);
+    WindowsComMethodRadio.setWidth(130);
 
     PickOSXAppBtn.setCaption(QStringLiteral("Pick App"));
     PickOSXDocBtn.setCaption(QStringLiteral("Pick Doc"));
