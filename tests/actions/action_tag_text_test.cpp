@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TagCase{"LettersAfterSeparator", "Go//abc", "Go", 0, "Go//0"},
                       TagCase{"NothingAfterSeparator", "Go//", "Go", 0, "Go//0"},
                       TagCase{"TypedSeparatorSplitsAtTheFirst", "a//b//2", "a", 0, "a//0"},
+                      TagCase{"DisplayEndingInASlashJoinsTheSeparator", "Go/Go/", "Go/Go/", 0, "Go/Go///0"},
                       TagCase{"LeadingNumberOnly", "Go// 7x", "Go", 7, "Go//7"},
                       TagCase{"HighestSlot", "Go//1000", "Go", 1000, "Go//1000"},
                       TagCase{"AboveTheSlots", "Go//1001", "Go", 0, "Go//0"},
