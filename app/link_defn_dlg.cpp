@@ -1,5 +1,6 @@
 #include "app/link_defn_dlg.h"
 
+#include "app/external_topic_choice.h"
 #include "app/external_topic_titles.h"
 #include "document/help_document.h"
 #include "foundation/list_sorting.h"
@@ -98,7 +99,8 @@ void LinkDefnDlg::AlphabeticalBtn_Action()
 
 void LinkDefnDlg::ExternalCheckBox_Action()
 {
-    if (!m_presetting)
+    // A disabled box is being set by code, as presetting does.
+    if (!m_presetting && ExternalCheckBox.isEnabled())
         ExternalBtnClick();
 }
 
@@ -166,29 +168,11 @@ void LinkDefnDlg::ExternalTopicList(const QString &path)
 
 void LinkDefnDlg::ExternalBtnClick()
 {
-    const auto noExternalFile = [this] {
-        const Presetting quiet(*this);
-        ExternalCheckBox.setValue(false);
-        ExternalFileEdit.setText(QString());
-        LocalTopicList();
-    };
-    if (!ExternalCheckBox.value()) {
-        noExternalFile();
-        return;
-    }
-
-    // The chooser starts at the file named in the field; a bare name lies beside the open
-    // document.
-    const QString folder = ViewConst::ExtractFilePath(m_doc.fHelpFileName);
-    QString start = ExternalFileEdit.text();
-    if (!start.isEmpty() && !start.contains(ViewConst::GetPathSeparator()))
-        start = folder + start;
-    const QString chosen = ViewConst::MySelectFile(start, QStringLiteral("veltorine"));
+    const QString chosen = ExternalTopicChoice::BoxClicked(ExternalCheckBox, ExternalFileEdit, m_doc.fHelpFileName);
     if (chosen.isEmpty()) {
-        noExternalFile();
+        LocalTopicList();
         return;
     }
-    const bool besideOpenDocument = platform::equalsIgnoringCase(ViewConst::ExtractFilePath(chosen), folder);
-    ExternalFileEdit.setText(besideOpenDocument ? ViewConst::ExtractFileName(chosen) : chosen);
+    ExternalFileEdit.setText(ExternalTopicChoice::Reference(chosen, m_doc.fHelpFileName));
     ExternalTopicList(chosen);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/action_host.h"
+#include "actions/action_list_opener.h"
 #include "actions/action_runner.h"
 #include "app/application_main_window.h"
 #include "app/contents_page.h"
@@ -33,6 +34,7 @@
 #include <memory>
 
 class HelpDocument;
+class StrList;
 class MoveTopicDlg;
 class LinkDefnDlg;
 class ImageDefnDlg;
@@ -48,6 +50,7 @@ class VeltorineForm : public platform::Window,
                       public IndexPageHost,
                       public EditPageHost,
                       public ActionHost,
+                      public ActionListOpener,
                       public ViewHost,
                       public ApplicationMainWindow,
                       public HostCommandTarget,
@@ -247,6 +250,19 @@ public:
     bool openExternalTopic(ViewHost::Page page, QString &target) override;
     void selectContentsTopic(const QString &title) override;
     void showIndexTopic(const QString &title) override;
+    // ActionListOpener
+    void openActionList(QString &title, std::int32_t &slot) override;
+
+    // The parameter file's editor, as the document defaults' Edit button opens it: an empty
+    // name becomes the default one. True when the file was written.
+    bool EditParameterFile(QString &parameterFileName);
+
+    // The parameter reference checks of the verifier, on the open document.
+    bool EachParameterReference(std::int32_t &pos, const QString &text, QString &token) const;
+    void TestParameters(const QString &text, StrList &list, std::int32_t index, bool isAction) const;
+    void UndefinedParameterUsedInAction(StrList &list) const;
+    void UndefinedParameterUsedInTable(StrList &list) const;
+    bool ParameterUsedInAction(const QString &name) const;
     // DocumentOwnerHost
     void storeEditedTopic() override;
     void showDocumentReading(const QString &basePath) override;
