@@ -43,13 +43,17 @@ FindTopicsDlg::FindTopicsDlg(FindHost &host)
 void FindTopicsDlg::Init()
 {
     const bool natural = m_host.findDocument().fNaturalTopicOrder;
+    m_settingOrder = true;
     NaturalRadioButton.setValue(natural);
     AlphabeticalRadioButton.setValue(!natural);
+    m_settingOrder = false;
     FindEdit.setFocus();
 }
 
 void FindTopicsDlg::ChangeTopicOrder()
 {
+    if (m_settingOrder)
+        return;
     m_host.findDocument().fNaturalTopicOrder = NaturalRadioButton.value();
     SearchBtnClick();
     FindEdit.setFocus();

@@ -41,4 +41,6 @@ public:
 
 private:
     FindHost &m_host;
+    // Opening sets the radios without searching.
+    bool m_settingOrder = false;
 };
