@@ -8,6 +8,7 @@
 #include "foundation/path_helpers.h"
 #include "foundation/report_boxes.h"
 #include "foundation/text_file_writer.h"
+#include "foundation/write_refusal.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialogs.h"
 #include "platform/folder_item.h"
@@ -186,8 +187,14 @@ void ListTopicsDlg::OKBtnClick()
     if (posix.isEmpty())
         return;
     const QString path = ViewConst::MyAbsolutePath(platform::FolderItem::fromPosixPath(posix));
-    // The count stands for topics that reached the file: a failed write shows only why.
+    // The count stands for topics that reached the file: a failed write shows only why, as
+    // the writer left it, or message 346 with the path for a path that names no place.
+    GeneralConst::gConflictType = 0;
     if (!ViewConst::WriteToTextFile(fOutputStr, path, QStringLiteral("text"), AppString::gAppOptions.ReportLineEndings, true)) {
+        if (GeneralConst::gConflictType != -1) {
+            GeneralConst::gErrorString = GeneralLib::CannotCreateFileText(path);
+            GeneralConst::gConflictType = -1;
+        }
         GeneralLib::PoseConflictDialog();
         return;
     }
