@@ -15,6 +15,7 @@
 #include "app/splitter.h"
 #include "app/t_button_palette.h"
 #include "document/document_host.h"
+#include "find_print/find_host.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
@@ -40,6 +41,13 @@ class LinkDefnDlg;
 class ImageDefnDlg;
 class TTopicView;
 class TTreeView;
+struct FindWindows;
+
+// Frees the find windows where their types are known.
+struct FindWindowsDeleter
+{
+    void operator()(FindWindows *windows) const;
+};
 
 // The program's one document window: four pages (Contents, Index, Edit, General) under a
 // control bar. The window lays out and wires its controls; each page's behaviour lives in
@@ -55,7 +63,8 @@ class VeltorineForm : public platform::Window,
                       public ApplicationMainWindow,
                       public HostCommandTarget,
                       public ControlFileTarget,
-                      public NavigationHost
+                      public NavigationHost,
+                      public FindHost
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -292,6 +301,14 @@ public:
     void turnToPage(ViewHost::Page page) override;
     void topicShown() override;
     void setHistoryTools(bool backOn, bool forwardOn) override;
+    // FindHost
+    HelpDocument &findDocument() override;
+    ViewHost::Page findPage() const override;
+    void showFoundTopic(std::int32_t slot) override;
+    void saveEditedTopic() override;
+    void bringUpTopic(std::int32_t t) override;
+    std::int32_t editedTopic() const override;
+    platform::EditField &bodyEditor() override;
 
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
@@ -348,4 +365,12 @@ private:
     // The views are bound to their canvases (FormCreate); before that nothing lays them out.
     bool m_viewsBound = false;
     std::unique_ptr<MoveTopicDlg> m_moveTopicDlg;
+    // The find, list, About and guides windows, made on first use.
+    FindWindows &findWindows();
+    void showFindTopics();
+    void runFindReplace();
+    void runListTopics();
+    void runAbout();
+    void openGuides();
+    std::unique_ptr<FindWindows, FindWindowsDeleter> m_findWindows;
 };

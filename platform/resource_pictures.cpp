@@ -1,5 +1,6 @@
 #include "platform/resource_pictures.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -153,6 +154,54 @@ QImage placeholder(const QString &word)
     return image;
 }
 
+// The About box's banner, 306 x 76: an open book of help pages on a blue band, and the
+// program's name.
+QImage aboutPicture()
+{
+    QImage image(306, 76, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 306, 76);
+    band.setColorAt(0, QColor(24, 62, 128));
+    band.setColorAt(1, QColor(88, 150, 210));
+    p.fillRect(image.rect(), band);
+    // Two pages of a book, their lines of text.
+    p.setPen(QPen(QColor(30, 50, 90), 1));
+    p.setBrush(QColor(250, 248, 236));
+    QPainterPath left;
+    left.moveTo(18, 16);
+    left.quadTo(36, 10, 52, 18);
+    left.lineTo(52, 62);
+    left.quadTo(36, 54, 18, 60);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(86, 16);
+    right.quadTo(68, 10, 52, 18);
+    right.lineTo(52, 62);
+    right.quadTo(68, 54, 86, 60);
+    right.closeSubpath();
+    p.drawPath(left);
+    p.drawPath(right);
+    p.setPen(QPen(QColor(120, 140, 170), 1.2));
+    for (int line = 0; line < 5; ++line) {
+        const int y = 24 + 7 * line;
+        p.drawLine(23, y, 47, y + 1);
+        p.drawLine(57, y + 1, line == 4 ? 70 : 81, y);
+    }
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPixelSize(30);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(255, 255, 255));
+    p.drawText(QRect(98, 8, 200, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Veltorine"));
+    QFont small(QStringLiteral("DejaVu Sans"));
+    small.setPixelSize(11);
+    p.setFont(small);
+    p.setPen(QColor(220, 232, 250));
+    p.drawText(QRect(100, 48, 200, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Help to read, help to write"));
+    return image;
+}
+
 } // namespace
 
 QImage resourcePicture(const QString &name)
@@ -165,6 +214,8 @@ QImage resourcePicture(const QString &name)
         return placeholder(QStringLiteral("Picture missing"));
     if (name == u"pictureloading")
         return placeholder(QStringLiteral("Loading..."));
+    if (name == u"aboutpicture")
+        return aboutPicture();
     if (name == u"verticalseparator")
         return verticalSeparator();
     if (name == u"tooltagon")

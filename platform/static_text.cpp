@@ -1,10 +1,36 @@
 #include "platform/static_text.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace platform {
 
-StaticText::StaticText(Window &window, const QString &name) : Control(window, name, new QLabel)
+namespace {
+
+// A label that tells its owner of a press.
+class PressLabel : public QLabel
+{
+public:
+    explicit PressLabel(StaticText *owner) : m_owner(owner) {}
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const QPoint at = event->position().toPoint();
+        if (m_owner->onMouseDown && m_owner->onMouseDown(at.x(), at.y())) {
+            event->accept();
+            return;
+        }
+        QLabel::mousePressEvent(event);
+    }
+
+private:
+    StaticText *m_owner;
+};
+
+} // namespace
+
+StaticText::StaticText(Window &window, const QString &name) : Control(window, name, new PressLabel(this))
 {
     label()->setTextFormat(Qt::PlainText);
     label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -2,6 +2,8 @@
 
 #include "platform/control.h"
 
+#include <functional>
+
 #include <QColor>
 
 class QLabel;
@@ -28,6 +30,9 @@ public:
     void setBold(bool bold);
     // The label fills its area with this colour behind the text.
     void setOpaque(const QColor &background);
+
+    // A mouse button went down on the label at (x, y). True: handled.
+    std::function<bool(int x, int y)> onMouseDown;
 
 private:
     QLabel *label() const;
