@@ -14,10 +14,9 @@ void VeltorineForm::GuidesBtn_Action() {}
 
 void VeltorineForm::ImagesBtnClick() {}
 
-// The document's dialogs: conditionals, defaults, book, actions, tables and the verifier.
+// The document's dialogs: conditionals, defaults, actions, tables and the verifier.
 void VeltorineForm::DefineConditionals() {}
 void VeltorineForm::DoDefaults() {}
-void VeltorineForm::DoBook() {}
 void VeltorineForm::DoActionListDlg(QString &) {}
 void VeltorineForm::DoTableListDlg(QString &) {}
 void VeltorineForm::VerifyBtnClick() {}

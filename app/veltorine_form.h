@@ -14,6 +14,7 @@
 #include "app/splitter.h"
 #include "app/t_button_palette.h"
 #include "document/document_host.h"
+#include "find_print/book_host.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
@@ -36,6 +37,7 @@ class HelpDocument;
 class MoveTopicDlg;
 class LinkDefnDlg;
 class ImageDefnDlg;
+class PrintPDFDlg;
 class TTopicView;
 class TTreeView;
 
@@ -52,7 +54,8 @@ class VeltorineForm : public platform::Window,
                       public ApplicationMainWindow,
                       public HostCommandTarget,
                       public ControlFileTarget,
-                      public NavigationHost
+                      public NavigationHost,
+                      public BookHost
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -118,6 +121,9 @@ public:
 
     // Printing what the page shows
     void PrintTopic(std::int32_t page);
+    // The window sized so that the topic canvas of a page is `area` wide and, when area's
+    // height is above 0, that high: a printed topic is laid out at the printer's size.
+    void fitTopicArea(platform::Canvas &canvas, QSize area);
 
     // Pages
     void SetPageControl(std::int32_t page) override;
@@ -276,6 +282,12 @@ public:
     void turnToPage(ViewHost::Page page) override;
     void topicShown() override;
     void setHistoryTools(bool backOn, bool forwardOn) override;
+    // BookHost
+    HelpDocument &bookDocument() override { return *m_doc; }
+    std::unique_ptr<platform::PageSink> openBookPrinter() override;
+    void beginBookLayout(QSize area) override;
+    BookTopic showBookTopic(std::int32_t slot) override;
+    void endBookLayout() override;
 
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
@@ -332,4 +344,7 @@ private:
     // The views are bound to their canvases (FormCreate); before that nothing lays them out.
     bool m_viewsBound = false;
     std::unique_ptr<MoveTopicDlg> m_moveTopicDlg;
+    // The book dialog, made on first use; the window's size before a book run.
+    std::unique_ptr<PrintPDFDlg> m_bookDlg;
+    QSize m_sizeBeforeBook;
 };
