@@ -3,8 +3,10 @@
 
 #include "document/help_document.h"
 #include "platform/modal.h"
+#include "platform/window_grab.h"
 #include "platform/vector_shapes.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -276,6 +278,38 @@ TEST_F(BookRunTest, DialogControlsAsLaidOut)
     EXPECT_FALSE(dlg.ToPageEdit.onMouseDown(3, 3));
     EXPECT_TRUE(dlg.RangeRadio.value());
     EXPECT_FALSE(dlg.AllRadio.value());
+}
+
+// The list shows a check box in every row: clearing them changes the list's picture and
+// nothing else.
+TEST_F(BookRunTest, DialogShowsTheCheckBoxColumn)
+{
+    topics(5);
+    std::unique_ptr<PrintPDFDlg> shared;
+    QImage checked;
+    QImage cleared;
+    platform::ResponderScope scope([&](platform::ModalRun &run) {
+        auto &dlg = static_cast<PrintPDFDlg &>(run.window());
+        checked = platform::grabWindow(dlg);
+        dlg.DeselectAllBtnClick();
+        cleared = platform::grabWindow(dlg);
+        run.press(QStringLiteral("CancelBtn"));
+    });
+    PrintPDFDlg::DoBook(shared, m_host);
+    ASSERT_EQ(checked.size(), QSize(508, 305));
+    QDir().mkpath(QStringLiteral(VELTORINE_RENDER_FOLDER));
+    checked.save(QStringLiteral(VELTORINE_RENDER_FOLDER "/print_pdf_book.png"));
+    const QRect list(20, 14, 468, 185);
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < checked.height(); ++y) {
+        for (int x = 0; x < checked.width(); ++x) {
+            if (checked.pixel(x, y) != cleared.pixel(x, y))
+                ++(list.contains(x, y) ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 5 * 4) << "a mark in each of five rows";
+    EXPECT_EQ(outside, 0);
 }
 
 } // namespace
