@@ -8,8 +8,9 @@
 #include "platform/vector_shapes.h"
 #include "platform/yield.h"
 
-#include <QHash>
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <memory>
 
 namespace {
@@ -154,25 +155,23 @@ void BookPages::BuildKeywordTree()
 {
     const std::int32_t count = std::min(m_doc.fTopicCount, std::int32_t(HelpDocument::MaxTopics));
     // The page of each printed topic, by slot: a topic is found by its slot, not its title.
-    QHash<std::int32_t, std::int32_t> printedAt;
+    std::unordered_map<std::int32_t, std::int32_t> printedAt;
     for (std::size_t i = 0; i < m_titleSlots.size(); ++i)
-        printedAt.insert(m_titleSlots[i], std::int32_t(i) + 1);
+        printedAt.emplace(m_titleSlots[i], std::int32_t(i) + 1);
 
     // The keywords, each once (exactly), and for each spelling ignoring case the shown topics
     // that carry it, in document order: one pass over the topics instead of one per keyword.
     std::vector<QString> keywords;
-    QHash<QString, std::int32_t> seen;
-    QHash<QString, std::vector<std::int32_t>> carriers;
+    std::unordered_set<QString> seen;
+    std::unordered_map<QString, std::vector<std::int32_t>> carriers;
     for (std::int32_t t = 1; t <= count; ++t) {
         platform::yield();
         if (!IsParentState(m_doc, t))
             continue;
         for (std::int32_t k = 1; k <= HelpDocument::MaxTopicCells && !m_doc.fTopicKeywords[t][k].isEmpty(); ++k) {
             const QString &keyword = m_doc.fTopicKeywords[t][k];
-            if (!seen.contains(keyword)) {
-                seen.insert(keyword, 1);
+            if (seen.insert(keyword).second)
                 keywords.push_back(keyword);
-            }
             std::vector<std::int32_t> &topics = carriers[keyword.toCaseFolded()];
             if (topics.empty() || topics.back() != t)
                 topics.push_back(t);
@@ -185,14 +184,14 @@ void BookPages::BuildKeywordTree()
     for (const QString &keyword : keywords) {
         platform::yield();
         bool first = true;
-        for (const std::int32_t t : carriers.value(keyword.toCaseFolded())) {
-            const auto at = printedAt.constFind(t);
-            if (at == printedAt.constEnd())
+        for (const std::int32_t t : carriers[keyword.toCaseFolded()]) {
+            const auto at = printedAt.find(t);
+            if (at == printedAt.end())
                 continue;
             if (first)
                 fIndexList.AddStr(keyword + QStringLiteral("|0"));
             first = false;
-            fIndexList.AddStr(m_doc.fTopicTitle[t] + u'|' + fPageList.GetStr(at.value()));
+            fIndexList.AddStr(m_doc.fTopicTitle[t] + u'|' + fPageList.GetStr(at->second));
         }
     }
 }

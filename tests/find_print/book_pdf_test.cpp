@@ -126,4 +126,25 @@ TEST_F(BookPdf, ChosenTopicsPrintWithContentsAndIndexAsReadablePages)
     EXPECT_EQ(pdfPageCount(pdf()), printed) << "every topic that shows, one page each";
 }
 
+// For the run the Contents topic area is the page less the title band, so band and topic
+// fit the page; the window comes back as it was, on the General page.
+TEST_F(BookPdf, LayoutTakesThePageLessTheTitleBandAndComesBack)
+{
+    VeltorineForm &form = *m_form;
+    const QSize formerSize(form.width(), form.height());
+    form.beginBookLayout(QSize(523, 730));
+    EXPECT_EQ(form.PageControl.value(), 0);
+    const platform::Canvas &canvas = form.contents().topicCanvas();
+    EXPECT_EQ(QSize(canvas.width(), canvas.height()), QSize(523, 730));
+    const BookTopic topic = form.showBookTopic(1);
+    ASSERT_TRUE(topic.shapes);
+    EXPECT_GT(topic.shapes->count(), 0);
+    EXPECT_EQ(topic.picture.width(), 523);
+    EXPECT_GE(topic.picture.height(), 730);
+    EXPECT_EQ(form.contents().shownTitle(), doc().fTopicTitle[1]);
+    form.endBookLayout();
+    EXPECT_EQ(QSize(form.width(), form.height()), formerSize);
+    EXPECT_EQ(form.PageControl.value(), 3);
+}
+
 } // namespace
