@@ -6,9 +6,8 @@
 
 void VeltorineForm::ImagesBtnClick() {}
 
-// The document's dialogs: conditionals, defaults, book, tables and the verifier.
+// The document's dialogs: conditionals, defaults and the verifier.
 void VeltorineForm::DefineConditionals() {}
 void VeltorineForm::DoDefaults() {}
-void VeltorineForm::DoBook() {}
 void VeltorineForm::DoTableListDlg(QString &) {}
 void VeltorineForm::VerifyBtnClick() {}

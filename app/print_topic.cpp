@@ -53,15 +53,7 @@ void VeltorineForm::PrintBtnClick()
 void VeltorineForm::PrintTopic(std::int32_t page)
 {
     platform::PrinterSetup setup;
-    QString &pageSetup = AppString::gAppOptions.PageSetup;
-    if (pageSetup.isEmpty()) {
-        if (!setup.pageSetupDialog())
-            return;
-        pageSetup = setup.setupString();
-    } else {
-        setup.setSetupString(pageSetup);
-    }
-    const auto job = platform::showPrinterDialog(setup, platform::Copies::ByProgram);
+    const auto job = platform::showPrinterDialog(setup, AppString::gAppOptions.PageSetup, platform::Copies::ByProgram);
     if (!job)
         return;
 
@@ -75,8 +67,7 @@ void VeltorineForm::PrintTopic(std::int32_t page)
         // An event handled while the layout yields (the picture loader finishing) would lay
         // the topic out anew halfway through.
         const platform::NoYieldScope noEvents;
-        setWidth(canvas.left() + 15 + setup.printableWidth());
-        FormResize();
+        fitTopicArea(canvas, QSize(setup.printableWidth(), 0));
         view.completeLayout();
         shapes = view.fObjects;
     }
@@ -103,5 +94,14 @@ void VeltorineForm::PrintTopic(std::int32_t page)
 
     const platform::NoYieldScope noEvents;
     setWidth(formerWidth);
+    FormResize();
+}
+
+void VeltorineForm::fitTopicArea(platform::Canvas &canvas, QSize area)
+{
+    // The canvas follows the window by fixed margins (FormResize).
+    setWidth(width() + area.width() - canvas.width());
+    if (area.height() > 0)
+        setHeight(height() + area.height() - canvas.height());
     FormResize();
 }

@@ -1,6 +1,7 @@
 #include "app/veltorine_form.h"
 
 #include "app/move_topic_dlg.h"
+#include "find_print/print_pdf_dlg.h"
 #include "app/link_defn_dlg.h"
 #include "images/image_defn_dlg.h"
 #include "document/help_document.h"

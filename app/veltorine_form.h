@@ -16,6 +16,7 @@
 #include "app/t_button_palette.h"
 #include "document/document_host.h"
 #include "find_print/find_host.h"
+#include "find_print/book_host.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
@@ -39,6 +40,7 @@ class StrList;
 class MoveTopicDlg;
 class LinkDefnDlg;
 class ImageDefnDlg;
+class PrintPDFDlg;
 class TTopicView;
 class TTreeView;
 struct FindWindows;
@@ -64,7 +66,8 @@ class VeltorineForm : public platform::Window,
                       public HostCommandTarget,
                       public ControlFileTarget,
                       public NavigationHost,
-                      public FindHost
+                      public FindHost,
+                      public BookHost
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -130,6 +133,9 @@ public:
 
     // Printing what the page shows
     void PrintTopic(std::int32_t page);
+    // The window sized so that the topic canvas of a page is `area` wide and, when area's
+    // height is above 0, that high: a printed topic is laid out at the printer's size.
+    void fitTopicArea(platform::Canvas &canvas, QSize area);
 
     // Pages
     void SetPageControl(std::int32_t page) override;
@@ -309,6 +315,12 @@ public:
     void bringUpTopic(std::int32_t t) override;
     std::int32_t editedTopic() const override;
     platform::EditField &bodyEditor() override;
+    // BookHost
+    HelpDocument &bookDocument() override { return *m_doc; }
+    std::unique_ptr<platform::PageSink> openBookPrinter() override;
+    void beginBookLayout(QSize area) override;
+    BookTopic showBookTopic(std::int32_t slot) override;
+    void endBookLayout() override;
 
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
@@ -373,4 +385,7 @@ private:
     void runAbout();
     void openGuides();
     std::unique_ptr<FindWindows, FindWindowsDeleter> m_findWindows;
+    // The book dialog, made on first use; the window's size before a book run.
+    std::unique_ptr<PrintPDFDlg> m_bookDlg;
+    QSize m_sizeBeforeBook;
 };

@@ -252,6 +252,18 @@ std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Co
     return graphics;
 }
 
+std::unique_ptr<PrinterGraphics> showPrinterDialog(PrinterSetup &setup, QString &pageSetup, Copies copies)
+{
+    if (pageSetup.isEmpty()) {
+        if (!setup.pageSetupDialog())
+            return nullptr;
+        pageSetup = setup.setupString();
+    } else {
+        setup.setSetupString(pageSetup);
+    }
+    return showPrinterDialog(setup, copies);
+}
+
 StyledTextPrinter::StyledTextPrinter(const EditField &field, PrinterGraphics &graphics, int blockWidth)
     : StyledTextPrinter(field, graphics.painter(), blockWidth)
 {

@@ -85,6 +85,12 @@ private:
 // copy itself (copies()).
 std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Copies copies = Copies::ByPrinter);
 
+// The page setup kept in `pageSetup`, then the printer dialog with it: an empty text asks
+// the page-setup dialog first and keeps its confirmed choice there; a kept one goes straight
+// to the printer dialog. `setup` holds the layout the job prints with. Null when either
+// dialog was cancelled.
+std::unique_ptr<PrinterGraphics> showPrinterDialog(PrinterSetup &setup, QString &pageSetup, Copies copies);
+
 // Prints an edit field's styled text block by block: each block takes the whole lines that
 // fit in its height, continuing where the last one ended, so no line is cut in two (a line
 // taller than a block is the exception: it is drawn clipped to that block).
