@@ -22,44 +22,37 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr std::int32_t kUnreadableFile = 10029;
 
-// The topics take most of a file and are read once, in order, each body held decoded: the
-// pages of the file's bytes behind the topic read last go back to the system as the reading
-// goes, so the file and the texts taken from it are not held twice. The pages of a body still
-// held as a slice of the file stay.
+// The bodies are most of a file, held decoded once every topic is in: the pages of the file's
+// bytes behind the body decoded last go back to the system as the decoding goes, so the file
+// and the texts taken from it are not held twice. What lies between bodies was read before;
+// the pages of a body still held as a slice of the file stay.
 class ReadBehind
 {
 public:
-    void topicRead(const xml::Element &topic, const StoredText &body)
+    // A body whose stored form lay at `stored`, now held as `held`. Bodies come in file order.
+    void bodyDone(const char *stored, qsizetype length, const StoredText &held)
     {
-        std::int32_t position = 0;
-        xml::Element c;
-        while (topic.IterateChildren(position, c)) {
-            if (!c.nameIs(QLatin1String("Body")))
-                continue;
-            const char *bytes = c.source().constData();
-            const qsizetype start = c.valueOffset();
-            const qsizetype end = start + qsizetype(c.valueView().size());
-            if (m_from < 0)
-                m_from = start;
-            if (body.form() == StoredText::Form::HexUnicode || body.form() == StoredText::Form::MacRoman) {
-                platform::releasePages(bytes + m_from, start - m_from);
-                m_from = end;
-            } else if (end - m_from >= kBatch) {
-                platform::releasePages(bytes + m_from, end - m_from);
-                m_from = end;
-            }
-            return;
+        const char *const end = stored + length;
+        if (!m_from || stored < m_from)
+            m_from = stored;
+        if (held.form() == StoredText::Form::HexUnicode || held.form() == StoredText::Form::MacRoman) {
+            platform::releasePages(m_from, stored - m_from);
+            m_from = end;
+        } else if (end - m_from >= kBatch) {
+            platform::releasePages(m_from, end - m_from);
+            m_from = end;
         }
     }
 
 private:
     static constexpr qsizetype kBatch = 256 * 1024;
-    qsizetype m_from = -1;
+    const char *m_from = nullptr;
 };
 
 std::int32_t attributeNumber(const xml::Element &node, const char *attribute)
@@ -147,20 +140,16 @@ private:
             eachChild(e, [&](std::int32_t, const xml::Element &g) { readGeneral(g); });
         } else if (named("Topics")) {
             d.fTopicCount = boundedCount(e, HelpDocument::MaxTopics);
-            const auto eachTopic = [&e](const auto &read) {
-                eachChild(e, [&](std::int32_t i, const xml::Element &topic) {
-                    if (i <= HelpDocument::MaxTopics && topic.nameIs(QLatin1String("Topic")))
-                        read(i, topic);
-                });
-            };
-            eachTopic([&](std::int32_t i, const xml::Element &topic) {
+            std::vector<std::int32_t> read; // in file order
+            eachChild(e, [&](std::int32_t i, const xml::Element &topic) {
+                if (i > HelpDocument::MaxTopics || !topic.nameIs(QLatin1String("Topic")))
+                    return;
                 hexFrom(3) ? d.ReadTopicUnicode(i, topic) : d.ReadTopic(i, topic);
                 if (!m_viewer)
                     d.fTopicCondition[i] = ToolTexts::TopicCondition(topic, d.fOldVersion, d.fTopicCondition[i]);
+                read.push_back(i);
             });
-            holdBodiesDecoded(std::min(e.childCount(), HelpDocument::MaxTopics));
-            ReadBehind behind;
-            eachTopic([&](std::int32_t i, const xml::Element &topic) { behind.topicRead(topic, d.fTopicBody[i]); });
+            holdBodiesDecoded(read);
         } else if (named("Actions")) {
             d.ReadActions(e, d.fOldVersion);
         } else if (named("Tables")) {
@@ -193,17 +182,25 @@ private:
 
     // Hex bodies are held decoded, a quarter of their digits, so that the file's pages can go;
     // a document's bodies are most of its file, decoded here on the machine's cores at once.
-    void holdBodiesDecoded(std::int32_t last)
+    // `topics` are the slots just read, in file order.
+    void holdBodiesDecoded(const std::vector<std::int32_t> &topics)
     {
         constexpr std::int64_t kBytesPerPiece = 2 << 20;
         std::int64_t bytes = 0;
-        for (std::int32_t i = 1; i <= last; ++i)
-            bytes += m_doc.fTopicBody[i].form() == StoredText::Form::HexUnicode ? m_doc.fTopicBody[i].storedBytes().size() : 0;
+        for (const std::int32_t i : topics)
+            bytes += m_doc.fTopicBody[i].storedBytes().size();
+        const auto count = std::int64_t(topics.size());
         const std::int64_t pieces = platform::piecesFor(bytes, kBytesPerPiece, 8);
         platform::sideBySide(pieces, [&](std::int64_t k) {
-            const auto first = std::int32_t(1 + k * last / pieces), end = std::int32_t(1 + (k + 1) * last / pieces);
-            for (std::int32_t i = first; i < end; ++i)
-                m_doc.fTopicBody[i] = m_doc.fTopicBody[i].heldDecoded();
+            ReadBehind behind;
+            for (std::int64_t n = k * count / pieces; n < (k + 1) * count / pieces; ++n) {
+                StoredText &body = m_doc.fTopicBody[topics[std::size_t(n)]];
+                const QByteArray stored = body.storedBytes();
+                if (stored.isEmpty())
+                    continue;
+                body = body.heldDecoded();
+                behind.bodyDone(stored.constData(), stored.size(), body);
+            }
         });
     }
 
