@@ -4,5 +4,4 @@
 // then an action, table or list tag is not confirmed, so nothing is inserted through a
 // half-built dialog.
 bool VeltorineForm::DoActionReference(QString &) { return false; }
-bool VeltorineForm::DoTableReference(QString &) { return false; }
 bool VeltorineForm::DoListDefinition(QString &) { return false; }

@@ -19,5 +19,4 @@ void VeltorineForm::DefineConditionals() {}
 void VeltorineForm::DoDefaults() {}
 void VeltorineForm::DoBook() {}
 void VeltorineForm::DoActionListDlg(QString &) {}
-void VeltorineForm::DoTableListDlg(QString &) {}
 void VeltorineForm::VerifyBtnClick() {}

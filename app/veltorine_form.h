@@ -25,6 +25,7 @@
 #include "platform/static_text.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "tables/table_host.h"
 #include "view/view_host.h"
 
 #include <QString>
@@ -38,6 +39,7 @@ class LinkDefnDlg;
 class ImageDefnDlg;
 class TTopicView;
 class TTreeView;
+class TableWindows;
 
 // The program's one document window: four pages (Contents, Index, Edit, General) under a
 // control bar. The window lays out and wires its controls; each page's behaviour lives in
@@ -48,6 +50,7 @@ class VeltorineForm : public platform::Window,
                       public IndexPageHost,
                       public EditPageHost,
                       public ActionHost,
+                      public TableHost,
                       public ViewHost,
                       public ApplicationMainWindow,
                       public HostCommandTarget,
@@ -247,6 +250,10 @@ public:
     bool openExternalTopic(ViewHost::Page page, QString &target) override;
     void selectContentsTopic(const QString &title) override;
     void showIndexTopic(const QString &title) override;
+    // TableHost
+    HelpDocument &tableDocument() override;
+    AppOptions &tablePreferences() override;
+    std::int32_t pickLibraryPicture(std::int32_t selected) override;
     // DocumentOwnerHost
     void storeEditedTopic() override;
     void showDocumentReading(const QString &basePath) override;
@@ -329,6 +336,8 @@ private:
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<LinkDefnDlg> m_linkDefnDlg;
     ActionRunner m_actions{*this};
+    // The table windows, each made on first use.
+    std::unique_ptr<TableWindows> m_tables;
     // The views are bound to their canvases (FormCreate); before that nothing lays them out.
     bool m_viewsBound = false;
     std::unique_ptr<MoveTopicDlg> m_moveTopicDlg;

@@ -79,6 +79,15 @@ public:
     void Init(std::int32_t tableNumber, std::int32_t row, std::int32_t column, std::int32_t version);
     // The defaults of a new cell; row height and counts are left alone.
     void InitCol(std::int32_t row, std::int32_t column);
+    // Copies (table_copy.cpp): every value a table stores, rows and cells in use, into
+    // destination, or into a new record when there is none; the destination keeps its
+    // picture, its version, and whatever lies beyond the source's rows and cells. Returns
+    // the destination. CopyRow and CopyCol copy within this table: a row's height, count and
+    // cells, or all values of one cell.
+    TableRec *Copy(TableRec *destination) const;
+    void CopyRow(std::int32_t fromRow, std::int32_t toRow);
+    void CopyCol(std::int32_t fromRow, std::int32_t toRow, std::int32_t fromColumn, std::int32_t toColumn);
+
     // The cell under a point of the table picture (y downwards); (0, 0) when none is.
     void TableRowColAtXY(std::int32_t x, std::int32_t y, std::int32_t &row, std::int32_t &column) const;
 
@@ -181,6 +190,9 @@ public:
 
 private:
     struct PendingPicture;
+
+    // The 22 values of cell (fr, fc) of s onto cell (tr, tc); s may be this table.
+    void copyCellFrom(const TableRec &s, std::int32_t fr, std::int32_t fc, std::int32_t tr, std::int32_t tc);
 
     QSize gridSize() const;
     QSize recorderSize(const QSize &grid) const;
