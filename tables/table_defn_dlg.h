@@ -66,6 +66,8 @@ public:
 
     // The preview
     void DrawTable();
+    // Puts the part of the picture that the scroll bars bring into the canvas on view.
+    void drawPreviewArea();
     bool TableImage_MouseDown(std::int32_t x, std::int32_t y);
     void HorizontalScrollBar_ValueChanged();
     void VerticalScrollBar_ValueChanged();

@@ -14,8 +14,7 @@ void TableDefnDlg::DrawTable()
 {
     if (!fTableView || !fEditTable)
         return;
-    fTableView->fObjects = std::make_shared<platform::ShapeGroup>();
-    // The geometry needs only the picture's size.
+    // The geometry needs only the picture's size; only the part on view is drawn.
     const QSize size = fEditTable->pictureSize();
     const std::int32_t w = size.isEmpty() ? 0 : size.width();
     const std::int32_t h = size.isEmpty() ? 0 : size.height();
@@ -25,16 +24,27 @@ void TableDefnDlg::DrawTable()
     HorizontalScrollBar.setWidth(TableImage.width());
     VerticalScrollBar.setLeft(TableImage.left() + TableImage.width());
     VerticalScrollBar.setHeight(TableImage.height());
-    if (w > 0 && h > 0) {
+    if (w > 0 && h > 0)
         fTableView->SetPicSize(w, h);
-        const QImage picture = fEditTable->currentPicture(tablePictureSource(fHelpForm->tableDocument()));
-        fTableView->DrawPictureAt(picture, 0, 0, picture.width(), picture.height());
-    }
     VerticalScrollBar.setVisible(h > PreviewHeight);
     HorizontalScrollBar.setVisible(w > PreviewWidth);
+    // Before the area is taken from the bars: a smaller picture brings their values back.
+    fTableView->SetScrollbarScale();
+    drawPreviewArea();
+}
+
+void TableDefnDlg::drawPreviewArea()
+{
+    fTableView->fObjects = std::make_shared<platform::ShapeGroup>();
+    if (fTableView->fPicWidth > 0 && fTableView->fPicHeight > 0) {
+        const QRect area(HorizontalScrollBar.value(), VerticalScrollBar.value(), TableImage.width(),
+                         TableImage.height());
+        const QImage part = fEditTable->pictureArea(tablePictureSource(fHelpForm->tableDocument()), area);
+        if (!part.isNull())
+            fTableView->DrawPictureAt(part, area.x(), area.y(), part.width(), part.height());
+    }
     fTableView->refreshCanvas(0, 0, TableImage.width(), TableImage.height());
     fTableView->refreshBackground();
-    fTableView->SetScrollbarScale();
 }
 
 bool TableDefnDlg::TableImage_MouseDown(std::int32_t x, std::int32_t y)
@@ -56,12 +66,16 @@ bool TableDefnDlg::TableImage_MouseDown(std::int32_t x, std::int32_t y)
 
 void TableDefnDlg::HorizontalScrollBar_ValueChanged()
 {
-    if (fTableView)
-        fTableView->ScrollbarXChanged();
+    if (!fTableView || !fEditTable)
+        return;
+    drawPreviewArea();
+    fTableView->ScrollbarXChanged();
 }
 
 void TableDefnDlg::VerticalScrollBar_ValueChanged()
 {
-    if (fTableView)
-        fTableView->ScrollbarYChanged();
+    if (!fTableView || !fEditTable)
+        return;
+    drawPreviewArea();
+    fTableView->ScrollbarYChanged();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class KvXML;
+class PictureInputs;
 class TXMLNode;
 struct TablePictureSource;
 namespace platform {
@@ -119,6 +120,11 @@ public:
         std::function<QImage()> picture;
     };
     LaterPicture laterPicture(const TablePictureSource &document);
+    // The part of Image's picture inside `area` (picture coordinates), the same pixels, at the
+    // size of the area's part inside the picture (table_picture_area.cpp). Only what reaches
+    // the area is painted, and only cells that changed since the last call are laid out anew:
+    // the rest reuse the steps kept from then. fPicture is left alone.
+    QImage pictureArea(const TablePictureSource &document, const QRect &area);
     // The drawing steps of that picture, in order, before the picture is made of them.
     platform::PictureRecorder recordPicture(const TablePictureSource &document) const;
     void DrawCell(platform::PictureRecorder &picture, const TablePictureSource &document, std::int32_t row,
@@ -190,6 +196,16 @@ public:
 
 private:
     struct PendingPicture;
+    struct KeptCellSteps;
+
+    platform::PictureRecorder recordPicture(const TablePictureSource &document, KeptCellSteps *kept) const;
+    // DrawCell's steps, taken from `kept` when the cell and its rectangle are drawn from the
+    // same values as when they were kept.
+    void drawKeptCell(platform::PictureRecorder &picture, const TablePictureSource &document, KeptCellSteps &kept,
+                      std::int32_t row, std::int32_t col, std::int32_t top, std::int32_t left, std::int32_t bottom,
+                      std::int32_t right) const;
+    // Everything DrawCell reads of cell (r, c) and of the document.
+    void addCellInputs(PictureInputs &in, const TablePictureSource &document, std::int32_t r, std::int32_t c) const;
 
     // The 22 values of cell (fr, fc) of s onto cell (tr, tc); s may be this table.
     void copyCellFrom(const TableRec &s, std::int32_t fr, std::int32_t fc, std::int32_t tr, std::int32_t tc);
@@ -202,4 +218,6 @@ private:
     void adoptLaterPicture(const QByteArray &inputs);
     QByteArray m_pictureInputs;
     std::shared_ptr<PendingPicture> m_pendingPicture;
+    // pictureArea's; a copy of the record shares them, which is safe as they are keyed in full.
+    std::shared_ptr<KeptCellSteps> m_keptCellSteps;
 };
