@@ -146,6 +146,37 @@ TEST_F(TableList, AllSlotsInUseSaySoAndChangeNothing)
     EXPECT_FALSE(shown.contains("Table Definition"));
 }
 
+TEST_F(TableList, CopyTakesTheFirstFreeSlot)
+{
+    addTable(1, "Source").fRowColText(1, 1) = "cell";
+    addTable(3, "Third");
+    doc->fTableCount = 3; // slot 2 holds no record
+    open(1, [&] { list().CopyBtn.push(); });
+    ASSERT_TRUE(doc->fTable[2]);
+    EXPECT_EQ(doc->fTable[2]->fTitle, "Copy of Source");
+    EXPECT_EQ(doc->fTable[2]->fRowColText(1, 1), "cell");
+    EXPECT_EQ(doc->fTableCount, 3);
+}
+
+TEST_F(TableList, CopyWithAllSlotsInUseSaysSoAndChangesNothing)
+{
+    for (std::int32_t n = 1; n <= HelpDocument::MaxTables; ++n) {
+        doc->fTable[n] = std::make_unique<TableRec>();
+        doc->fTable[n]->Init(n, 1, 1, 4);
+    }
+    doc->fTableCount = HelpDocument::MaxTables;
+    QString notice;
+    answers["Information Message"] = [&](platform::ModalRun &run) {
+        notice = run.text();
+        run.press("OK");
+    };
+    open(1, [&] { list().CopyBtn.push(); });
+    EXPECT_EQ(notice, "TOO MANY TABLES.  The document holds at most 1000 tables.");
+    EXPECT_EQ(doc->fTableCount, HelpDocument::MaxTables);
+    for (std::int32_t n = 1; n <= HelpDocument::MaxTables; ++n)
+        ASSERT_EQ(doc->fTable[n]->fTitle, "Untitled Table " + QString::number(n));
+}
+
 struct ReferenceCase
 {
     const char *name;
