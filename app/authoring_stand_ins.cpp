@@ -1,7 +1,5 @@
 #include "app/veltorine_form.h"
 
-// The steps of the action, table and list dialogs, which arrive with their own work. Until
-// then an action, table or list tag is not confirmed, so nothing is inserted through a
-// half-built dialog.
-bool VeltorineForm::DoTableReference(QString &) { return false; }
+// The list item dialog arrives with its own work. Until then a list tag is not confirmed, so
+// nothing is inserted through a half-built dialog.
 bool VeltorineForm::DoListDefinition(QString &) { return false; }

@@ -9,5 +9,4 @@ void VeltorineForm::ImagesBtnClick() {}
 // The document's dialogs: conditionals, defaults and the verifier.
 void VeltorineForm::DefineConditionals() {}
 void VeltorineForm::DoDefaults() {}
-void VeltorineForm::DoTableListDlg(QString &) {}
 void VeltorineForm::VerifyBtnClick() {}

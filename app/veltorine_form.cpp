@@ -5,6 +5,7 @@
 #include "app/link_defn_dlg.h"
 #include "images/image_defn_dlg.h"
 #include "document/help_document.h"
+#include "tables/table_windows.h"
 #include "view/topic_view.h"
 #include "view/tree_view.h"
 
@@ -39,6 +40,7 @@ VeltorineForm::VeltorineForm()
     m_edit = std::make_unique<EditPage>(*this, PageControl, *m_doc, *this, *this);
     m_general = std::make_unique<GeneralPage>(*this, PageControl, *m_doc);
     m_navigation = std::make_unique<Navigation>(*m_owner, *m_contents, *m_index, *this);
+    m_tables = std::make_unique<TableWindows>(*this);
     CreateControls();
     bindEvents();
 }

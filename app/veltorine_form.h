@@ -28,6 +28,7 @@
 #include "platform/static_text.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "tables/table_host.h"
 #include "view/view_host.h"
 
 #include <QString>
@@ -50,6 +51,7 @@ struct FindWindowsDeleter
 {
     void operator()(FindWindows *windows) const;
 };
+class TableWindows;
 
 // The program's one document window: four pages (Contents, Index, Edit, General) under a
 // control bar. The window lays out and wires its controls; each page's behaviour lives in
@@ -61,6 +63,7 @@ class VeltorineForm : public platform::Window,
                       public EditPageHost,
                       public ActionHost,
                       public ActionListOpener,
+                      public TableHost,
                       public ViewHost,
                       public ApplicationMainWindow,
                       public HostCommandTarget,
@@ -278,6 +281,10 @@ public:
     void UndefinedParameterUsedInAction(StrList &list) const;
     void UndefinedParameterUsedInTable(StrList &list) const;
     bool ParameterUsedInAction(const QString &name) const;
+    // TableHost
+    HelpDocument &tableDocument() override;
+    AppOptions &tablePreferences() override;
+    std::int32_t pickLibraryPicture(std::int32_t selected) override;
     // DocumentOwnerHost
     void storeEditedTopic() override;
     void showDocumentReading(const QString &basePath) override;
@@ -374,6 +381,8 @@ private:
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<LinkDefnDlg> m_linkDefnDlg;
     ActionRunner m_actions{*this};
+    // The table windows, each made on first use.
+    std::unique_ptr<TableWindows> m_tables;
     // The views are bound to their canvases (FormCreate); before that nothing lays them out.
     bool m_viewsBound = false;
     std::unique_ptr<MoveTopicDlg> m_moveTopicDlg;

@@ -51,3 +51,11 @@ QColor GeneralLib::GetColorByName(const QString &name)
     }
     return ViewConst::GetColor("255.255.255");
 }
+
+QStringList GeneralLib::ColorNames()
+{
+    QStringList names;
+    for (const NamedColor &c : kNamedColors)
+        names << QLatin1String(c.name);
+    return names;
+}

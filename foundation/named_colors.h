@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 namespace GeneralLib {
 
@@ -9,5 +10,7 @@ namespace GeneralLib {
 // whole and ignoring case. Any other text, the empty one included, is white; a text of
 // numbers such as "0.0.255" is a name like any other.
 QColor GetColorByName(const QString &name);
+// The 23 names in their order, as every colour pop-up lists them.
+QStringList ColorNames();
 
 } // namespace GeneralLib

@@ -3,10 +3,10 @@
 #include "images/image_defn_dlg.h"
 #include "foundation/attribute_string.h"
 #include "foundation/dialog_hooks.h"
+#include "foundation/font_names.h"
 #include "foundation/line_break.h"
 #include "foundation/list_sorting.h"
 #include "foundation/text_helpers.h"
-#include "platform/fonts.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
 
@@ -32,18 +32,6 @@ void selectRowOrDefault(platform::PopupMenu &popup, const QString &value)
     popup.setListIndex(std::max(0, ViewConst::IndexOfPopup(popup, value)));
 }
 
-// The system's fonts after its first, behind "Default".
-void fillFontNames(platform::PopupMenu &popup)
-{
-    popup.deleteAllRows();
-    popup.addRow(kDefaultRow);
-    const QStringList fonts = platform::installedFontFamilies();
-    for (qsizetype i = 1; i < fonts.size(); ++i) {
-        popup.addRow(fonts.at(i));
-        platform::yield();
-    }
-}
-
 // What the dialog shows of one caption line's style, and what it stores of it.
 struct LineControls
 {
@@ -60,7 +48,7 @@ struct LineControls
 void showLine(const LineControls &c, const AttributeCollection &a, int line)
 {
     selectRow(c.color, a.text(key("Color", line)));
-    fillFontNames(c.fontName);
+    GeneralLib::FillMacintoshFontPopup(c.fontName);
     selectRowOrDefault(c.fontName, a.text(key("MacintoshFont", line)));
     c.windowsFont.setText(a.text(key("WindowsFont", line)));
     selectRowOrDefault(c.fontSize, QString::number(a.number(key("MacintoshSize", line))));

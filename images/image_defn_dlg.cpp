@@ -1,6 +1,7 @@
 #include "images/image_defn_dlg.h"
 
 #include "document/help_document.h"
+#include "foundation/named_colors.h"
 #include "platform/picture_scaling.h"
 #include "platform/resource_pictures.h"
 
@@ -10,10 +11,7 @@
 
 namespace {
 
-const QStringList kImageColors{"Black", "White", "Off White", "Light Gray", "Gray", "Dark Gray",
-                               "Light Purple", "Purple", "Dark Purple", "Light Cyan", "Cyan", "Light Blue",
-                               "Blue", "Dark Blue", "Light Red", "Red", "Brown", "Light Yellow",
-                               "Yellow", "Dark Yellow", "Light Green", "Green", "Dark Green"};
+const QStringList kImageColors = GeneralLib::ColorNames();
 const QStringList kImageFontSizes{"Default", "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28"};
 const QStringList kImageAlignments{"Left", "Center", "Right"};
 

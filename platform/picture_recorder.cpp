@@ -3,8 +3,10 @@
 #include "platform/graphics.h"
 #include "platform/text_metrics.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -50,6 +52,23 @@ void paintStep(Graphics &graphics, const PictureRecorder::Step &step)
         graphics.drawImage(r, step.picture, step.picture.rect());
         break;
     }
+}
+
+QRect lineReach(const QPoint &from, const QPoint &to)
+{
+    return QRect(from, to).normalized().adjusted(-1, -1, 1, 1);
+}
+
+// Glyphs may overhang their advance and the font's ascent and descent: a line height all
+// round is far more than any font needs.
+QRect stringReach(const QFont &font, const QString &text, const QPoint &baseline)
+{
+    const QFontMetricsF metrics(font);
+    const double pad = std::ceil(metrics.height()) + 2;
+    const double advance = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right());
+    const QRectF reach(baseline.x() - pad, baseline.y() - metrics.ascent() - pad, advance + 2 * pad,
+                       metrics.height() + 2 * pad);
+    return reach.toAlignedRect();
 }
 
 } // namespace
@@ -116,37 +135,44 @@ int PictureRecorder::textHeight() const { return platform::textHeight(currentFon
 void PictureRecorder::fillRect(int x, int y, int width, int height)
 {
     if (width > 0 && height > 0)
-        m_steps.push_back({Step::Kind::FillRect, QRect(x, y, width, height), {}, {}, m_foreColor, {}, {}, {}});
+        m_steps.push_back({Step::Kind::FillRect, QRect(x, y, width, height), {}, {}, m_foreColor, {}, {}, {},
+                           QRect(x, y, width, height)});
 }
 
 void PictureRecorder::frameRect(int x, int y, int width, int height)
 {
     if (width > 0 && height > 0)
-        m_steps.push_back({Step::Kind::FrameRect, QRect(x, y, width, height), {}, {}, m_foreColor, {}, {}, {}});
+        m_steps.push_back({Step::Kind::FrameRect, QRect(x, y, width, height), {}, {}, m_foreColor, {}, {}, {},
+                           QRect(x, y, width, height)});
 }
 
 void PictureRecorder::drawLine(int x1, int y1, int x2, int y2)
 {
-    m_steps.push_back({Step::Kind::Line, {}, QPoint(x1, y1), QPoint(x2, y2), m_foreColor, {}, {}, {}});
+    m_steps.push_back({Step::Kind::Line, {}, QPoint(x1, y1), QPoint(x2, y2), m_foreColor, {}, {}, {},
+                       lineReach(QPoint(x1, y1), QPoint(x2, y2))});
 }
 
 void PictureRecorder::drawString(const QString &text, int x, int y)
 {
-    if (!text.isEmpty())
-        m_steps.push_back({Step::Kind::String, {}, QPoint(x, y), {}, m_foreColor, text, currentFont(), {}});
+    if (!text.isEmpty()) {
+        const QFont font = currentFont();
+        m_steps.push_back({Step::Kind::String, {}, QPoint(x, y), {}, m_foreColor, text, font, {},
+                           stringReach(font, text, QPoint(x, y))});
+    }
 }
 
 void PictureRecorder::drawPicture(const QImage &picture, int x, int y)
 {
     if (!picture.isNull())
         m_steps.push_back({Step::Kind::Picture, QRect(QPoint(x, y), picture.size()), {}, {}, m_foreColor, {}, {},
-                           picture});
+                           picture, QRect(QPoint(x, y), picture.size()).adjusted(-1, -1, 1, 1)});
 }
 
 void PictureRecorder::drawPicture(const QImage &picture, int x, int y, int width, int height)
 {
     if (!picture.isNull() && width > 0 && height > 0)
-        m_steps.push_back({Step::Kind::Picture, QRect(x, y, width, height), {}, {}, m_foreColor, {}, {}, picture});
+        m_steps.push_back({Step::Kind::Picture, QRect(x, y, width, height), {}, {}, m_foreColor, {}, {}, picture,
+                           QRect(x, y, width, height).adjusted(-1, -1, 1, 1)});
 }
 
 QSize PictureRecorder::imageSize(int width, int height)
@@ -154,16 +180,32 @@ QSize PictureRecorder::imageSize(int width, int height)
     return QSize(std::max(std::clamp(width, 0, MaxSide), 1), std::max(std::clamp(height, 0, MaxSide), 1));
 }
 
+void PictureRecorder::appendSteps(const std::vector<Step> &steps)
+{
+    m_steps.insert(m_steps.end(), steps.begin(), steps.end());
+}
+
 QImage PictureRecorder::toImage() const
 {
-    QImage image(imageSize(m_width, m_height), QImage::Format_ARGB32_Premultiplied);
+    return toImage(QRect(QPoint(0, 0), imageSize(m_width, m_height)));
+}
+
+QImage PictureRecorder::toImage(const QRect &area) const
+{
+    const QRect shown = area.intersected(QRect(QPoint(0, 0), imageSize(m_width, m_height)));
+    if (shown.isEmpty())
+        return QImage();
+    QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.translate(-shown.topLeft());
     Graphics graphics(painter);
-    for (const Step &step : m_steps)
-        paintStep(graphics, step);
+    for (const Step &step : m_steps) {
+        if (step.reach.intersects(shown))
+            paintStep(graphics, step);
+    }
     painter.end();
     return image;
 }

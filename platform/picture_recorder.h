@@ -32,6 +32,7 @@ public:
         QString text;
         QFont font;
         QImage picture;  // Picture: drawn scaled to `rect`
+        QRect reach;     // no pixel outside it is touched
     };
 
     // A picture no larger than this on either side is made at its size; a larger one is cut.
@@ -69,8 +70,13 @@ public:
     void drawPicture(const QImage &picture, int x, int y, int width, int height);
 
     const std::vector<Step> &steps() const { return m_steps; }
+    // Steps recorded elsewhere, as if drawn here now.
+    void appendSteps(const std::vector<Step> &steps);
     // The 32-bit picture: transparent, then every step in order.
     QImage toImage() const;
+    // The part of toImage's picture inside `area` (picture coordinates), pixel for pixel, at
+    // the size of the area's part inside the picture; only the steps that reach it are painted.
+    QImage toImage(const QRect &area) const;
 
 private:
     QFont currentFont() const;

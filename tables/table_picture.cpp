@@ -54,6 +54,11 @@ QSize TableRec::pictureSize() const
 
 platform::PictureRecorder TableRec::recordPicture(const TablePictureSource &document) const
 {
+    return recordPicture(document, nullptr);
+}
+
+platform::PictureRecorder TableRec::recordPicture(const TablePictureSource &document, KeptCellSteps *kept) const
+{
     const std::int32_t rows = rowsInUse();
     const QSize grid = gridSize();
     const std::int32_t left = held(fLeftMargin);
@@ -74,7 +79,10 @@ platform::PictureRecorder TableRec::recordPicture(const TablePictureSource &docu
         std::int32_t x0 = left;
         for (std::int32_t c = 1; c <= cellsInUse(r); ++c) {
             const std::int32_t x1 = held(std::int64_t(x0) + fRowColColumnWidth(r, c));
-            DrawCell(picture, document, r, c, y0, x0, y1, x1);
+            if (kept)
+                drawKeptCell(picture, document, *kept, r, c, y0, x0, y1, x1);
+            else
+                DrawCell(picture, document, r, c, y0, x0, y1, x1);
             picture.drawLine(x1, y0, x1, y1);
             x0 = x1;
             platform::yield();

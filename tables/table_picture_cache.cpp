@@ -4,31 +4,13 @@
 // a hash or a change count that an edit could miss.
 #include "platform/text_compare.h"
 #include "platform/text_metrics.h"
+#include "tables/picture_inputs.h"
 #include "tables/table_picture.h"
 #include "tables/table_rec.h"
 
-namespace {
-
-class InputWriter
-{
-public:
-    void add(std::int64_t value) { m_bytes.append(reinterpret_cast<const char *>(&value), sizeof value); }
-    void add(const QString &text)
-    {
-        add(std::int64_t(text.size()));
-        m_bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
-    }
-    QByteArray take() { return std::move(m_bytes); }
-
-private:
-    QByteArray m_bytes;
-};
-
-} // namespace
-
 QByteArray TableRec::pictureInputs(const TablePictureSource &document) const
 {
-    InputWriter in;
+    PictureInputs in;
     in.add(std::int64_t(platform::textMetricsGeneration()));
     for (const std::int32_t margin : {fTopMargin, fLeftMargin, fBottomMargin, fRightMargin})
         in.add(margin);
@@ -42,33 +24,39 @@ QByteArray TableRec::pictureInputs(const TablePictureSource &document) const
         in.add(cells);
         for (std::int32_t c = 1; c <= cells; ++c) {
             in.add(fRowColColumnWidth(r, c));
-            in.add(fRowColCellColor(r, c));
-            for (const std::int32_t margin : {fRowColCellMarginTop(r, c), fRowColCellMarginLeft(r, c),
-                                              fRowColCellMarginBottom(r, c), fRowColCellMarginRight(r, c)})
-                in.add(margin);
-            in.add(fRowColIsPicture(r, c));
-            if (fRowColIsPicture(r, c)) {
-                in.add(fRowColImageStretch(r, c));
-                // The key names the picture's data and changes with every change of it.
-                const QImage shown = document.picture ? document.picture(fRowColImageID(r, c)) : QImage();
-                in.add(std::int64_t(shown.cacheKey()));
-                continue;
-            }
-            const QString &font = fRowColMacintoshFont(r, c);
-            in.add(platform::equalsIgnoringCase(font, QLatin1String("Default")) ? document.macintoshFont : font);
-            in.add(fRowColMacintoshSize(r, c) == 0 ? document.macintoshSize : fRowColMacintoshSize(r, c));
-            in.add(fRowColTextColor(r, c));
-            in.add(fRowColBold(r, c));
-            in.add(fRowColHorizontalJustification(r, c));
-            in.add(fRowColVerticalJustification(r, c));
-            in.add(fRowColWrapLines(r, c));
-            QString text = fRowColText(r, c);
-            if (document.parameterReplacement)
-                document.parameterReplacement(text);
-            in.add(text);
+            addCellInputs(in, document, r, c);
         }
     }
     return in.take();
+}
+
+void TableRec::addCellInputs(PictureInputs &in, const TablePictureSource &document, std::int32_t r,
+                             std::int32_t c) const
+{
+    in.add(fRowColCellColor(r, c));
+    for (const std::int32_t margin : {fRowColCellMarginTop(r, c), fRowColCellMarginLeft(r, c),
+                                      fRowColCellMarginBottom(r, c), fRowColCellMarginRight(r, c)})
+        in.add(margin);
+    in.add(fRowColIsPicture(r, c));
+    if (fRowColIsPicture(r, c)) {
+        in.add(fRowColImageStretch(r, c));
+        // The key names the picture's data and changes with every change of it.
+        const QImage shown = document.picture ? document.picture(fRowColImageID(r, c)) : QImage();
+        in.add(std::int64_t(shown.cacheKey()));
+        return;
+    }
+    const QString &font = fRowColMacintoshFont(r, c);
+    in.add(platform::equalsIgnoringCase(font, QLatin1String("Default")) ? document.macintoshFont : font);
+    in.add(fRowColMacintoshSize(r, c) == 0 ? document.macintoshSize : fRowColMacintoshSize(r, c));
+    in.add(fRowColTextColor(r, c));
+    in.add(fRowColBold(r, c));
+    in.add(fRowColHorizontalJustification(r, c));
+    in.add(fRowColVerticalJustification(r, c));
+    in.add(fRowColWrapLines(r, c));
+    QString text = fRowColText(r, c);
+    if (document.parameterReplacement)
+        document.parameterReplacement(text);
+    in.add(text);
 }
 
 QImage TableRec::currentPicture(const TablePictureSource &document)

@@ -15,6 +15,7 @@
 #include <vector>
 
 class KvXML;
+class PictureInputs;
 class TXMLNode;
 struct TablePictureSource;
 namespace platform {
@@ -79,6 +80,15 @@ public:
     void Init(std::int32_t tableNumber, std::int32_t row, std::int32_t column, std::int32_t version);
     // The defaults of a new cell; row height and counts are left alone.
     void InitCol(std::int32_t row, std::int32_t column);
+    // Copies (table_copy.cpp): every value a table stores, rows and cells in use, into
+    // destination, or into a new record when there is none; the destination keeps its
+    // picture, its version, and whatever lies beyond the source's rows and cells. Returns
+    // the destination. CopyRow and CopyCol copy within this table: a row's height, count and
+    // cells, or all values of one cell.
+    TableRec *Copy(TableRec *destination) const;
+    void CopyRow(std::int32_t fromRow, std::int32_t toRow);
+    void CopyCol(std::int32_t fromRow, std::int32_t toRow, std::int32_t fromColumn, std::int32_t toColumn);
+
     // The cell under a point of the table picture (y downwards); (0, 0) when none is.
     void TableRowColAtXY(std::int32_t x, std::int32_t y, std::int32_t &row, std::int32_t &column) const;
 
@@ -110,6 +120,11 @@ public:
         std::function<QImage()> picture;
     };
     LaterPicture laterPicture(const TablePictureSource &document);
+    // The part of Image's picture inside `area` (picture coordinates), the same pixels, at the
+    // size of the area's part inside the picture (table_picture_area.cpp). Only what reaches
+    // the area is painted, and only cells that changed since the last call are laid out anew:
+    // the rest reuse the steps kept from then. fPicture is left alone.
+    QImage pictureArea(const TablePictureSource &document, const QRect &area);
     // The drawing steps of that picture, in order, before the picture is made of them.
     platform::PictureRecorder recordPicture(const TablePictureSource &document) const;
     void DrawCell(platform::PictureRecorder &picture, const TablePictureSource &document, std::int32_t row,
@@ -181,6 +196,19 @@ public:
 
 private:
     struct PendingPicture;
+    struct KeptCellSteps;
+
+    platform::PictureRecorder recordPicture(const TablePictureSource &document, KeptCellSteps *kept) const;
+    // DrawCell's steps, taken from `kept` when the cell and its rectangle are drawn from the
+    // same values as when they were kept.
+    void drawKeptCell(platform::PictureRecorder &picture, const TablePictureSource &document, KeptCellSteps &kept,
+                      std::int32_t row, std::int32_t col, std::int32_t top, std::int32_t left, std::int32_t bottom,
+                      std::int32_t right) const;
+    // Everything DrawCell reads of cell (r, c) and of the document.
+    void addCellInputs(PictureInputs &in, const TablePictureSource &document, std::int32_t r, std::int32_t c) const;
+
+    // The 22 values of cell (fr, fc) of s onto cell (tr, tc); s may be this table.
+    void copyCellFrom(const TableRec &s, std::int32_t fr, std::int32_t fc, std::int32_t tr, std::int32_t tc);
 
     QSize gridSize() const;
     QSize recorderSize(const QSize &grid) const;
@@ -190,4 +218,6 @@ private:
     void adoptLaterPicture(const QByteArray &inputs);
     QByteArray m_pictureInputs;
     std::shared_ptr<PendingPicture> m_pendingPicture;
+    // pictureArea's; a copy of the record shares them, which is safe as they are keyed in full.
+    std::shared_ptr<KeptCellSteps> m_keptCellSteps;
 };

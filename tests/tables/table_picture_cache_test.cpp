@@ -145,6 +145,26 @@ const ChangeCase kChangeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Tables, KeptTablePicture, ::testing::ValuesIn(kChangeCases),
                          [](const auto &info) { return info.param.name; });
 
+// The part on view reuses each cell's steps while the cell is unchanged: after any change it
+// is still the same pixels as the whole picture drawn from scratch.
+class KeptCellSteps : public PictureSources, public ::testing::TestWithParam<ChangeCase>
+{
+};
+
+TEST_P(KeptCellSteps, GiveThePartOfAFreshPicture)
+{
+    const QRect lowerRight(95, 30, 200, 100);
+    ASSERT_EQ(m_table.pictureArea(source(), QRect(QPoint(0, 0), m_table.pictureSize())), fresh());
+
+    GetParam().change(*this);
+    const QImage now = fresh();
+    EXPECT_EQ(m_table.pictureArea(source(), now.rect()), now);
+    EXPECT_EQ(m_table.pictureArea(source(), lowerRight), now.copy(lowerRight.intersected(now.rect())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, KeptCellSteps, ::testing::ValuesIn(kChangeCases),
+                         [](const auto &info) { return info.param.name; });
+
 // Other text metrics measure other line breaks: a picture kept from before must not show.
 TEST(KeptTablePictureMetrics, OtherTextMetricsDrawAnew)
 {

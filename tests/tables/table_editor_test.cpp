@@ -1,0 +1,166 @@
+#include "tables/cell_property_dlg.h"
+#include "tables/table_defn_dlg.h"
+
+#include "table_windows_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TableEditor : public testing::Test, public TableWindowsFixture
+{
+protected:
+    TableDefnDlg &editor() { return windows.tableDefnDlg(); }
+    TableRec &edited() { return *editor().fEditTable; }
+};
+
+TEST_F(TableEditor, InitShowsTheFirstCellOfTheFirstRow)
+{
+    TableRec &t = addTable(1, "Example");
+    t.fRowCount = 3;
+    t.fRowColumnCount[1] = 2;
+    t.InitCol(1, 2);
+    t.Init(0, 2, 1, 4);
+    t.Init(0, 3, 1, 4);
+    editor().Init(host, 1);
+    EXPECT_EQ(editor().RowListBox.listCount(), 3);
+    EXPECT_EQ(editor().ColumnListBox.listCount(), 2);
+    EXPECT_EQ(editor().RowColGroupBox.caption(), "Row 1 Column 1 Properties");
+    EXPECT_TRUE(editor().DeleteRowBtn.isEnabled());
+    EXPECT_TRUE(editor().DeleteColumnBtn.isEnabled());
+    EXPECT_EQ(editor().ActionPopup.text(), "No Action");
+    EXPECT_EQ(editor().WindowsSizeEdit.text(), "10");
+}
+
+TEST_F(TableEditor, MarginFieldsTakeTheLeadingNumber)
+{
+    addTable(1, "T");
+    editor().Init(host, 1);
+    editor().TopMargin.setText("12px");
+    EXPECT_EQ(edited().fTopMargin, 12);
+    editor().TopMargin.setText("");
+    EXPECT_EQ(edited().fTopMargin, 0);
+    editor().TopMargin.setText("-3");
+    EXPECT_EQ(edited().fTopMargin, -3);
+}
+
+TEST_F(TableEditor, OkKeepsTheRecordObjectAndCancelLeavesTheTable)
+{
+    TableRec &t = addTable(1, "T");
+    editor().Init(host, 1);
+    editor().Memo.setText("edited");
+    editor().CancelBtn_Action();
+    EXPECT_EQ(t.fRowColText(1, 1), "");
+    editor().Init(host, 1);
+    editor().Memo.setText("edited");
+    editor().OKBtn_Action();
+    EXPECT_EQ(doc->fTable[1].get(), &t);
+    EXPECT_EQ(t.fRowColText(1, 1), "edited");
+}
+
+TEST_F(TableEditor, ButtonsFollowTheRowAndCellLimits)
+{
+    TableRec &t = addTable(1, "T");
+    t.fRowCount = 99;
+    t.fRowColumnCount[1] = 9;
+    editor().Init(host, 1);
+    EXPECT_TRUE(editor().AddRowBtn.isEnabled());
+    EXPECT_TRUE(editor().AddColumnBtn.isEnabled());
+    editor().AddRowBtnClick();
+    EXPECT_FALSE(editor().AddRowBtn.isEnabled());
+    EXPECT_FALSE(editor().InsertRowBtn.isEnabled());
+    editor().RowListBox.setListIndex(0);
+    editor().AddColumnBtnClick();
+    EXPECT_FALSE(editor().AddColumnBtn.isEnabled());
+    EXPECT_FALSE(editor().InsertColumnBtn.isEnabled());
+}
+
+TEST_F(TableEditor, VisitingACellChangesNothing)
+{
+    TableRec &t = addTable(1, "T");
+    t.fRowColumnCount[1] = 2;
+    t.InitCol(1, 2);
+    t.fRowColMacintoshFont(1, 1) = "No Such Family";
+    t.fRowColMacintoshSize(1, 1) = 13;
+    t.fRowColCellColor(1, 1) = "Mauve";
+    t.fRowColTextColor(1, 1) = "";
+    t.fRowColActionID(1, 1) = 7; // a free action slot
+    t.fRowColText(1, 1) = QString::fromUtf8("\u2192 arrow \u4e2d");
+    doc->fActionCount = 8;
+    doc->fActionTitle[3] = "Home";
+    doc->fActionTitle[8] = "home";
+    editor().Init(host, 1);
+    editor().ColumnListBox.setListIndex(1);
+    editor().ColumnListBox.setListIndex(0);
+    editor().OKBtn_Action();
+    EXPECT_EQ(t.fRowColMacintoshFont(1, 1), "No Such Family");
+    EXPECT_EQ(t.fRowColMacintoshSize(1, 1), 13);
+    EXPECT_EQ(t.fRowColCellColor(1, 1), "Mauve");
+    EXPECT_EQ(t.fRowColTextColor(1, 1), "");
+    EXPECT_EQ(t.fRowColActionID(1, 1), 7);
+    EXPECT_EQ(t.fRowColText(1, 1), QString::fromUtf8("\u2192 arrow \u4e2d"));
+}
+
+TEST_F(TableEditor, ACellKeepsTheActionItNamesAmongEqualTitles)
+{
+    TableRec &t = addTable(1, "T");
+    t.fRowColActionID(1, 1) = 3;
+    doc->fActionCount = 8;
+    doc->fActionTitle[3] = "Home";
+    doc->fActionTitle[5] = "No Action";
+    doc->fActionTitle[7] = "home";
+    editor().Init(host, 1);
+    EXPECT_EQ(editor().ActionPopup.listIndex(), 1);
+    editor().OKBtn_Action();
+    EXPECT_EQ(t.fRowColActionID(1, 1), 3);
+    t.fRowColActionID(1, 1) = 0;
+    editor().Init(host, 1);
+    editor().OKBtn_Action();
+    EXPECT_EQ(t.fRowColActionID(1, 1), 0);
+}
+
+TEST_F(TableEditor, RowsInsertedAndDeletedAsBeforeAndAfter)
+{
+    TableRec &t = addTable(1, "T");
+    t.fRowColText(1, 1) = "A";
+    editor().Init(host, 1);
+    editor().AddRowBtnClick();
+    editor().Memo.setText("B");
+    editor().RowListBox.setListIndex(0);
+    editor().InsertRowBtnClick();
+    EXPECT_EQ(edited().fRowCount, 3);
+    EXPECT_EQ(edited().fRowColText(1, 1), "");
+    EXPECT_EQ(edited().fRowColText(2, 1), "A");
+    EXPECT_EQ(edited().fRowColText(3, 1), "B");
+    EXPECT_EQ(editor().fSelectedRow, 1);
+    editor().RowListBox.setListIndex(2);
+    editor().DeleteRowBtnClick();
+    EXPECT_EQ(edited().fRowCount, 2);
+    EXPECT_EQ(editor().fSelectedRow, 2);
+    editor().RowListBox.setListIndex(0);
+    editor().DeleteRowBtnClick();
+    EXPECT_EQ(edited().fRowColText(1, 1), "A");
+}
+
+TEST_F(TableEditor, PropertyCopyingKeepsWhatIsExcluded)
+{
+    TableRec &t = addTable(1, "T");
+    t.fRowColumnCount[1] = 2;
+    t.InitCol(1, 2);
+    t.fRowColText(1, 1) = "source";
+    t.fRowColActionID(1, 1) = 4;
+    t.fRowColColumnWidth(1, 1) = 77;
+    editor().Init(host, 1);
+    editor().ColumnListBox.setListIndex(1);
+    answers["Get Properties From"] = [&](platform::ModalRun &run) {
+        windows.tableDefnDlg().cellPropertyDlg().ExcludeTextCheckBox.setValue(true);
+        run.press("OKBtn");
+    };
+    editor().DoCellPropertiesBtnClick();
+    EXPECT_EQ(edited().fRowColColumnWidth(1, 2), 77);
+    EXPECT_EQ(edited().fRowColActionID(1, 2), 4);
+    EXPECT_EQ(edited().fRowColText(1, 2), "");
+    EXPECT_TRUE(options.CopyCellExcludeText);
+}
+
+} // namespace
