@@ -1,18 +1,10 @@
 #include "app/veltorine_form.h"
 
 #include "document/help_document.h"
+#include "styles/custom_titles.h"
 #include "view/tree_view.h"
 
-#include <QStringList>
-
 namespace {
-
-// Field n (from 1) of the custom captions; a missing field is empty.
-QString customCaption(const QString &customTitles, int n)
-{
-    const QStringList fields = customTitles.split(QStringLiteral("$|~"));
-    return n <= fields.size() ? fields.at(n - 1) : QString();
-}
 
 QString orDefault(const QString &caption, const char *builtIn)
 {
@@ -29,9 +21,9 @@ void VeltorineForm::SetBtnState()
     for (std::int32_t tool = 1; tool <= HelpDocument::ControlBarTools; ++tool)
         SpeedBtnPalette.SetVisible(tool, viewing ? m_doc->fControlBarBtns[tool] : true);
 
-    ContentsBtn.setCaption(orDefault(customCaption(m_doc->fCustomTitles, 1), "Contents"));
-    IndexBtn.setCaption(orDefault(customCaption(m_doc->fCustomTitles, 2), "Index"));
-    m_index->setSearchCaption(orDefault(customCaption(m_doc->fCustomTitles, 3), "Type Search Text:"));
+    ContentsBtn.setCaption(orDefault(CustomTitles::Field(m_doc->fCustomTitles, 1), "Contents"));
+    IndexBtn.setCaption(orDefault(CustomTitles::Field(m_doc->fCustomTitles, 2), "Index"));
+    m_index->setSearchCaption(orDefault(CustomTitles::Field(m_doc->fCustomTitles, 3), "Type Search Text:"));
 
     // Back and Forward keep on the viewing pages what the histories gave them.
     switch (page) {

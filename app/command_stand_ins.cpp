@@ -8,5 +8,4 @@ void VeltorineForm::ImagesBtnClick() {}
 
 // The document's dialogs: conditionals, defaults and the verifier.
 void VeltorineForm::DefineConditionals() {}
-void VeltorineForm::DoDefaults() {}
 void VeltorineForm::VerifyBtnClick() {}

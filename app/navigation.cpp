@@ -9,6 +9,7 @@
 #include "foundation/path_helpers.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
+#include "styles/custom_titles.h"
 #include "view/tree_view.h"
 
 #include <algorithm>
@@ -26,11 +27,7 @@ QString indexInstructions()
         + cr + QStringLiteral("Now click any topic title to view it.]") + cr;
 }
 
-bool hasCustomSearchCaption(const HelpDocument &doc)
-{
-    const QStringList captions = doc.fCustomTitles.split(QStringLiteral("$|~"));
-    return captions.size() > 2 && !captions[2].isEmpty();
-}
+bool hasCustomSearchCaption(const HelpDocument &doc) { return !CustomTitles::Field(doc.fCustomTitles, 3).isEmpty(); }
 
 std::int32_t topicCount(const HelpDocument &doc) { return std::clamp(doc.fTopicCount, 0, HelpDocument::MaxTopics); }
 

@@ -5,6 +5,7 @@
 #include "app/link_defn_dlg.h"
 #include "images/image_defn_dlg.h"
 #include "document/help_document.h"
+#include "styles/styles_windows.h"
 #include "tables/table_windows.h"
 #include "view/topic_view.h"
 #include "view/tree_view.h"
@@ -41,6 +42,7 @@ VeltorineForm::VeltorineForm()
     m_general = std::make_unique<GeneralPage>(*this, PageControl, *m_doc);
     m_navigation = std::make_unique<Navigation>(*m_owner, *m_contents, *m_index, *this);
     m_tables = std::make_unique<TableWindows>(*this);
+    m_styles = std::make_unique<StylesWindows>(*this);
     CreateControls();
     bindEvents();
 }

@@ -28,6 +28,7 @@
 #include "platform/static_text.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "styles/defaults_host.h"
 #include "tables/table_host.h"
 #include "view/view_host.h"
 
@@ -52,6 +53,7 @@ struct FindWindowsDeleter
     void operator()(FindWindows *windows) const;
 };
 class TableWindows;
+class StylesWindows;
 
 // The program's one document window: four pages (Contents, Index, Edit, General) under a
 // control bar. The window lays out and wires its controls; each page's behaviour lives in
@@ -70,7 +72,8 @@ class VeltorineForm : public platform::Window,
                       public ControlFileTarget,
                       public NavigationHost,
                       public FindHost,
-                      public BookHost
+                      public BookHost,
+                      public DefaultsHost
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -328,6 +331,14 @@ public:
     void beginBookLayout(QSize area) override;
     BookTopic showBookTopic(std::int32_t slot) override;
     void endBookLayout() override;
+    // DefaultsHost
+    HelpDocument &defaultsDocument() override { return *m_doc; }
+    AppOptions &defaultsPreferences() override;
+    void applyReadWriteState() override { SetReadWriteState(); }
+    void showIndexButton(bool visible) override { setIndexButtonVisible(visible); }
+    bool writeDocumentSettings() override;
+    void editParameterFile(QString &parameterFileName) override { EditParameterFile(parameterFileName); }
+    void chooseMacintoshFont() override { FontBtnClick(); }
 
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
@@ -383,6 +394,8 @@ private:
     ActionRunner m_actions{*this};
     // The table windows, each made on first use.
     std::unique_ptr<TableWindows> m_tables;
+    // The list item dialog and the Defaults window, each made on first use.
+    std::unique_ptr<StylesWindows> m_styles;
     // The views are bound to their canvases (FormCreate); before that nothing lays them out.
     bool m_viewsBound = false;
     std::unique_ptr<MoveTopicDlg> m_moveTopicDlg;

@@ -38,6 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (wordsPlain && built.split(QStringLiteral("//")).size() != 18)
         fuzz::fail("a built definition does not split into eighteen fields");
 
+    // The dialog's round trip: what it shows of a definition and writes back is the same
+    // collection, unless a word moved a separator or a text already held an escape.
+    bool textsUnescaped = true;
+    for (const char *text : {"Text1", "Text2", "Text3"})
+        textsUnescaped = textsUnescaped && !parsed.text(QLatin1String(text)).contains(QStringLiteral("&#$"));
+    if (wordsPlain && textsUnescaped) {
+        for (const char *key : {"Bullet", "BulletColor", "Text1", "Color1", "B1", "I1", "Text2", "Color2", "B2", "I2",
+                                "Text3", "Color3", "B3", "I3", "Leading", "Inside", "Trailing", "BackgroundColor"}) {
+            if (parsed.text(QLatin1String(key)) != again.text(QLatin1String(key)))
+                fuzz::fail("parse, build and parse again give another collection");
+        }
+    }
+
     // Texts are escaped: only a word can bring a bracket that would close the tag.
     bool wordsBracketFree = true;
     for (const char *word : kWords) {
