@@ -15,10 +15,10 @@
 #include "platform/yield.h"
 #include "view/markup_scanner.h"
 
-#include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <array>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -67,12 +67,12 @@ public:
     {
         const std::int32_t count = std::clamp(doc.fTopicCount, 0, HelpDocument::MaxTopics);
         for (std::int32_t i = count; i >= 1; --i)
-            m_first.insert(doc.fTopicTitle[i].toCaseFolded(), i);
+            m_first[doc.fTopicTitle[i].toCaseFolded()] = i;
     }
-    bool exists(const QString &title) const { return m_first.contains(title.toCaseFolded()); }
+    bool exists(const QString &title) const { return m_first.count(title.toCaseFolded()) != 0; }
 
 private:
-    QHash<QString, std::int32_t> m_first;
+    std::map<QString, std::int32_t> m_first;
 };
 
 class Run
@@ -127,7 +127,7 @@ private:
     const VerifyOptions &m_options;
     DocumentHost &m_host;
     QString m_report;
-    QSet<QString> m_titleList;
+    std::set<QString> m_titleList;
     StrList m_undefinedParamRefs;
     TopicMarkup m_scanView;
     std::vector<bool> m_imageUsed = std::vector<bool>(HelpDocument::MaxImages + 1);
@@ -181,7 +181,7 @@ void Run::visitTopic(std::int32_t i)
     const QString body = m_doc.fTopicBody[i];
 
     if (m_options.VerifyDuplicateTopicTitle) {
-        if (m_titleList.contains(title))
+        if (m_titleList.count(title) != 0)
             line(QStringLiteral("Duplicate topic title '") + title + u'\'');
         else
             m_titleList.insert(title);
@@ -532,7 +532,7 @@ void Run::checkGlobalLinks()
 {
     const std::int32_t count = globalLinkCount();
     // Matching words compare as the lookup compares them: letter case ignored.
-    QHash<QString, std::int32_t> sameWords;
+    std::map<QString, std::int32_t> sameWords;
     if (m_options.DuplicateGlobalLinkDefinition) {
         for (std::int32_t i = 1; i <= count; ++i)
             ++sameWords[m_doc.fGlobalLinksMatchingWord[i].toCaseFolded()];
@@ -544,7 +544,7 @@ void Run::checkGlobalLinks()
         if (m_options.VerifyInvalidLinkDefinition && !target.startsWith(u'[') && !m_titles->exists(target))
             line(QStringLiteral("Global link definition with undefined topic reference '") + target + QStringLiteral("'."));
         if (m_options.DuplicateGlobalLinkDefinition) {
-            const std::int32_t others = sameWords.value(words.toCaseFolded()) - 1;
+            const std::int32_t others = sameWords[words.toCaseFolded()] - 1;
             for (std::int32_t k = 0; k < others; ++k)
                 line(QStringLiteral("Duplicate global link definition with matching words '") + words + QStringLiteral("'."));
         }
