@@ -7,7 +7,5 @@
 void VeltorineForm::ImagesBtnClick() {}
 
 // The document's dialogs: conditionals, defaults and the verifier.
-void VeltorineForm::DefineConditionals() {}
 void VeltorineForm::DoDefaults() {}
 void VeltorineForm::DoTableListDlg(QString &) {}
-void VeltorineForm::VerifyBtnClick() {}
