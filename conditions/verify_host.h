@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class HelpDocument;
 
@@ -46,7 +47,12 @@ public:
     std::int32_t splitterLeft(Splitter) const override { return 200; }
     void adjustSplitter(Splitter, std::int64_t) override {}
     void startPictureLoader(HelpDocument &) override {}
-    void SaveTopic(HelpDocument &) override { record(QStringLiteral("SaveTopic")); }
+    void SaveTopic(HelpDocument &) override
+    {
+        record(QStringLiteral("SaveTopic"));
+        if (duringRun)
+            duringRun();
+    }
     void SaveGlobalTopicLinks(HelpDocument &) override { record(QStringLiteral("SaveGlobalTopicLinks")); }
     void LoadGlobalTopicLinks(HelpDocument &) override { record(QStringLiteral("LoadGlobalTopicLinks")); }
     QString GetPreCompiledIndex(HelpDocument &, std::int32_t) override { return QString(); }
@@ -60,6 +66,8 @@ public:
 
     std::int32_t editTopic = 0;
     QStringList requests;
+    // Called while a run goes on (when the edited topic is stored), as an event at a yield.
+    std::function<void()> duringRun;
 
 private:
     void record(const QString &line) { requests << line; }
