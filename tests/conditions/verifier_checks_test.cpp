@@ -18,6 +18,8 @@ struct CheckCase
     std::function<void(const HelpDocument &)> after = nullptr;
 };
 
+void PrintTo(const CheckCase &c, std::ostream *os) { *os << c.name; }
+
 class VerifierCheck : public VerifierTest, public ::testing::WithParamInterface<CheckCase>
 {
 };
