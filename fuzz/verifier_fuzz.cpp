@@ -54,13 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                          QStringLiteral("]");
     doc->fTopicBody[2] = field(fields, 3);
     doc->fTopicCondition[2] = field(fields, 4);
+    // Both lists as the model holds them: a topic's list ends at its first empty words, and
+    // the stored grid has no empty rows.
     const QStringList local = field(fields, 5).split(QChar(2));
-    for (int j = 0; j + 1 < local.size() && j / 2 < HelpDocument::MaxTopicCells; j += 2) {
+    for (int j = 0; j + 1 < local.size() && j / 2 < HelpDocument::MaxTopicCells && !local[j].isEmpty(); j += 2) {
         doc->fTopicLinksMatchingWord[2][j / 2 + 1] = local[j];
         doc->fTopicLinksTopicTitle[2][j / 2 + 1] = local[j + 1];
     }
     const QStringList global = field(fields, 6).split(QChar(2));
-    for (int j = 0; j + 1 < global.size() && j / 2 < 100; j += 2) {
+    for (int j = 0; j + 1 < global.size() && doc->fGlobalLinkCount < 100; j += 2) {
+        if (global[j].isEmpty())
+            continue;
         const std::int32_t n = ++doc->fGlobalLinkCount;
         doc->fGlobalLinksMatchingWord[n] = global[j];
         doc->fGlobalLinksTopicTitle[n] = global[j + 1];
