@@ -206,7 +206,7 @@ void EditPage::showEditState() { SetEditState(fTopicTreeView->fSelected != 0); }
 
 std::int32_t EditPage::GetTopicIndex(const QString &title) const
 {
-    return LinkValidity::topicIndexByTitle(m_doc, title);
+    return m_doc.GetTopicIndex(title);
 }
 
 // The outline follows the title as it is typed; links naming the old title are renamed

@@ -14,6 +14,7 @@
 #include "app/navigation.h"
 #include "app/splitter.h"
 #include "app/t_button_palette.h"
+#include "conditions/verify_host.h"
 #include "document/document_host.h"
 #include "find_print/find_host.h"
 #include "find_print/book_host.h"
@@ -46,6 +47,7 @@ class PrintPDFDlg;
 class TTopicView;
 class TTreeView;
 struct FindWindows;
+class VerifyCommand;
 
 // Frees the find windows where their types are known.
 struct FindWindowsDeleter
@@ -54,6 +56,12 @@ struct FindWindowsDeleter
 };
 class TableWindows;
 class StylesWindows;
+
+// Frees the verify command where its type is known.
+struct VerifyCommandDeleter
+{
+    void operator()(VerifyCommand *command) const;
+};
 
 // The program's one document window: four pages (Contents, Index, Edit, General) under a
 // control bar. The window lays out and wires its controls; each page's behaviour lives in
@@ -73,7 +81,8 @@ class VeltorineForm : public platform::Window,
                       public NavigationHost,
                       public FindHost,
                       public BookHost,
-                      public DefaultsHost
+                      public DefaultsHost,
+                      public VerifyHost
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -325,6 +334,15 @@ public:
     void bringUpTopic(std::int32_t t) override;
     std::int32_t editedTopic() const override;
     platform::EditField &bodyEditor() override;
+    // VerifyHost
+    HelpDocument &verifyDocument() override { return *m_doc; }
+    DocumentHost &verifyDocumentHost() override { return *this; }
+    void setVerifyEnabled(bool enabled) override;
+    void setWaitCursor(bool wait) override;
+    std::int32_t verifiedEditTopic() const override;
+    void reloadEditTopic() override;
+    // The Verify and Conditionals commands with their windows, made on first use.
+    VerifyCommand &verifyCommand();
     // BookHost
     HelpDocument &bookDocument() override { return *m_doc; }
     std::unique_ptr<platform::PageSink> openBookPrinter() override;
@@ -407,6 +425,7 @@ private:
     void runAbout();
     void openGuides();
     std::unique_ptr<FindWindows, FindWindowsDeleter> m_findWindows;
+    std::unique_ptr<VerifyCommand, VerifyCommandDeleter> m_verify;
     // The book dialog, made on first use; the window's size before a book run.
     std::unique_ptr<PrintPDFDlg> m_bookDlg;
     QSize m_sizeBeforeBook;

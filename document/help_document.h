@@ -81,6 +81,8 @@ public:
     // Links (links.cpp)
     std::int32_t HasLocalTopicLink(std::int32_t t, const QString &words, QString &target) const;
     std::int32_t HasGlobalTopicLink(const QString &words, QString &target) const;
+    // The first topic whose title equals `title` ignoring case, 0 when none.
+    std::int32_t GetTopicIndex(const QString &title) const;
 
     // The number of picture slots 1 to fImageCount holding a pixel string.
     std::int32_t GetImageCount() const;

@@ -36,6 +36,17 @@ std::int32_t HelpDocument::HasGlobalTopicLink(const QString &words, QString &tar
     return 0;
 }
 
+std::int32_t HelpDocument::GetTopicIndex(const QString &title) const
+{
+    const std::int32_t last = std::min(fTopicCount, MaxTopics);
+    for (std::int32_t i = 1; i <= last; ++i) {
+        platform::yield();
+        if (platform::equalsIgnoringCase(fTopicTitle[i], title))
+            return i;
+    }
+    return 0;
+}
+
 QString PlainGlobalLinkGrid::cell(std::int32_t row, std::int32_t column) const
 {
     return inGrid(row, column) ? m_cells[std::size_t(row) * 2 + std::size_t(column)] : QString();

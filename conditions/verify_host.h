@@ -1,0 +1,75 @@
+#pragma once
+
+#include "document/document_host.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+class HelpDocument;
+
+// What the verify command and the conditionals dialog need of the main window: the open
+// document and its host (the global link grid and the edited topic stored and shown), the
+// Verify button, the wait cursor, and the Edit page's topic. The main window implements it;
+// tests use RecordingVerifyHost.
+class VerifyHost
+{
+public:
+    virtual ~VerifyHost() = default;
+
+    virtual HelpDocument &verifyDocument() = 0;
+    virtual DocumentHost &verifyDocumentHost() = 0;
+    // The General page's Verify button.
+    virtual void setVerifyEnabled(bool enabled) = 0;
+    virtual void setWaitCursor(bool wait) = 0;
+    // The topic the Edit page edits (0 for none), and loading it again from the model.
+    virtual std::int32_t verifiedEditTopic() const = 0;
+    virtual void reloadEditTopic() = 0;
+};
+
+// The host without a main window: stores nothing, and remembers every request as a line
+// ("SaveTopic", "setVerifyEnabled 0", "setWaitCursor 1", "reloadEditTopic"), in order.
+class RecordingVerifyHost : public VerifyHost, public DocumentHost
+{
+public:
+    explicit RecordingVerifyHost(HelpDocument &doc) : m_doc(doc) {}
+
+    HelpDocument &verifyDocument() override { return m_doc; }
+    DocumentHost &verifyDocumentHost() override { return *this; }
+    void setVerifyEnabled(bool enabled) override { record(QStringLiteral("setVerifyEnabled %1").arg(int(enabled))); }
+    void setWaitCursor(bool wait) override { record(QStringLiteral("setWaitCursor %1").arg(int(wait))); }
+    std::int32_t verifiedEditTopic() const override { return editTopic; }
+    void reloadEditTopic() override { record(QStringLiteral("reloadEditTopic")); }
+
+    void SetReadWriteState(HelpDocument &) override {}
+    void setIndexButtonVisible(bool) override {}
+    std::int32_t splitterLeft(Splitter) const override { return 200; }
+    void adjustSplitter(Splitter, std::int64_t) override {}
+    void startPictureLoader(HelpDocument &) override {}
+    void SaveTopic(HelpDocument &) override
+    {
+        record(QStringLiteral("SaveTopic"));
+        if (duringRun)
+            duringRun();
+    }
+    void SaveGlobalTopicLinks(HelpDocument &) override { record(QStringLiteral("SaveGlobalTopicLinks")); }
+    void LoadGlobalTopicLinks(HelpDocument &) override { record(QStringLiteral("LoadGlobalTopicLinks")); }
+    QString GetPreCompiledIndex(HelpDocument &, std::int32_t) override { return QString(); }
+    void progressStart(const QString &) override {}
+    void progressUpdate(const QString &) override {}
+    void progressClose() override {}
+    std::int32_t windowHeight() const override { return 500; }
+    std::int32_t windowWidth() const override { return 700; }
+    std::int32_t windowTop() const override { return 80; }
+    std::int32_t windowLeft() const override { return 100; }
+
+    std::int32_t editTopic = 0;
+    QStringList requests;
+    // Called while a run goes on (when the edited topic is stored), as an event at a yield.
+    std::function<void()> duringRun;
+
+private:
+    void record(const QString &line) { requests << line; }
+    HelpDocument &m_doc;
+};
