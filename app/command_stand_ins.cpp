@@ -4,8 +4,6 @@
 // reached and does nothing, so no click or key can change the document through a half-built
 // path.
 
-void VeltorineForm::ImagesBtnClick() {}
-
 // The document's dialogs: conditionals, defaults and the verifier.
 void VeltorineForm::DefineConditionals() {}
 void VeltorineForm::DoDefaults() {}

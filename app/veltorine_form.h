@@ -17,6 +17,7 @@
 #include "document/document_host.h"
 #include "find_print/find_host.h"
 #include "find_print/book_host.h"
+#include "images/image_host.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
@@ -41,6 +42,7 @@ class StrList;
 class MoveTopicDlg;
 class LinkDefnDlg;
 class ImageDefnDlg;
+class ImageLibraryDlg;
 class PrintPDFDlg;
 class TTopicView;
 class TTreeView;
@@ -70,7 +72,8 @@ class VeltorineForm : public platform::Window,
                       public ControlFileTarget,
                       public NavigationHost,
                       public FindHost,
-                      public BookHost
+                      public BookHost,
+                      public ImageHost
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -328,6 +331,11 @@ public:
     void beginBookLayout(QSize area) override;
     BookTopic showBookTopic(std::int32_t slot) override;
     void endBookLayout() override;
+    // ImageHost
+    HelpDocument &imageDocument() override { return *m_doc; }
+    ImageLibraryDlg &imageLibraryDlg() override;
+    void setImageLibraryDlgActive(bool active) override { fImageLibraryDlgActive = active; }
+    void setImageDefnDlgActive(bool active) override { fImageDefnDlgActive = active; }
 
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
@@ -346,6 +354,9 @@ public:
     bool fEnableChangeTopic = true;
     std::int32_t fLastActivePage = 0;
     std::int32_t fSimulatedPlatform = 0;
+    // Which picture window is the active one: the picture loader refreshes only those.
+    bool fImageLibraryDlgActive = false;
+    bool fImageDefnDlgActive = false;
 
 private:
     void CreateControls();
@@ -364,6 +375,10 @@ private:
     // The image dialog, made on first use and kept for the window's life.
     ImageDefnDlg &imageDefnDlg();
     std::unique_ptr<ImageDefnDlg> m_imageDefnDlg;
+    // The image library window, made on first use.
+    std::unique_ptr<ImageLibraryDlg> m_imageLibraryDlg;
+    // What shows pictures, redrawn once the picture loader is done.
+    void refreshDecodedPictures();
     // The text to import, from the source the user picks; empty for none.
     QString importSourceText();
     // The topic of the contents tree's first row on the Contents page; none when it has no row.

@@ -365,7 +365,8 @@ void Window::hide()
 {
     if (m_widget)
         m_widget->hide();
-    endModalRuns();
+    if (m_keptModalRuns == 0)
+        endModalRuns();
 }
 
 void Window::close()
