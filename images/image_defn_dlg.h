@@ -33,6 +33,8 @@ public:
     std::int32_t GetImageStyle() const;
     // The picture of slot n scaled into the preview, its ID under it; 0 shows no picture.
     void DrawPicture(std::int32_t n);
+    // What the preview shows.
+    const QImage &preview() const { return m_preview; }
     // The hot-spot editor on fImageID and fHotspots; fHotspots takes its list on OK.
     void HotSpotBtnClick();
 

@@ -365,8 +365,7 @@ void Window::hide()
 {
     if (m_widget)
         m_widget->hide();
-    if (m_keptModalRuns == 0)
-        endModalRuns();
+    endModalRuns();
 }
 
 void Window::close()
@@ -410,6 +409,9 @@ PushButton *Window::cancelButton() const { return usableButton(&PushButton::isCa
 
 void Window::endModalRuns()
 {
+    // A hide while a KeepModalRun holds the window leaves its runs going; closing does not.
+    if (m_keptModalRuns > 0 && !m_closed)
+        return;
     for (QEventLoop *loop : m_modalLoops)
         loop->quit();
 }
