@@ -61,6 +61,8 @@ struct ListCase
     QString result;
 };
 
+void PrintTo(const ListCase &c, std::ostream *os) { *os << c.name; }
+
 class HotspotLists : public HotspotEditor, public ::testing::WithParamInterface<ListCase>
 {
 };
@@ -137,6 +139,8 @@ struct EdgeCase
     const char *top, *left, *bottom, *right;
     QString row;
 };
+
+void PrintTo(const EdgeCase &c, std::ostream *os) { *os << c.name; }
 
 class HotspotEdges : public HotspotEditor, public ::testing::WithParamInterface<EdgeCase>
 {

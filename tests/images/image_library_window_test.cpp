@@ -65,6 +65,8 @@ struct ScrollCase
     std::int32_t pictures, selected, value;
 };
 
+void PrintTo(const ScrollCase &c, std::ostream *os) { *os << c.name; }
+
 class LibraryScroll : public LibraryWindow, public ::testing::WithParamInterface<ScrollCase>
 {
 };
@@ -136,6 +138,8 @@ struct PreviewCase
     std::string name;
     QSize picture, shown;
 };
+
+void PrintTo(const PreviewCase &c, std::ostream *os) { *os << c.name; }
 
 class ImagePreview : public LibraryWindow, public ::testing::WithParamInterface<PreviewCase>
 {

@@ -116,6 +116,8 @@ struct FreeSlotCase
     std::int32_t count;
 };
 
+void PrintTo(const FreeSlotCase &c, std::ostream *os) { *os << c.name; }
+
 class NextPictureID : public PictureLibrary, public ::testing::WithParamInterface<FreeSlotCase>
 {
 };
@@ -168,6 +170,8 @@ struct SizeCase
     bool stored;
     QSize size;
 };
+
+void PrintTo(const SizeCase &c, std::ostream *os) { *os << c.name; }
 
 class ProcessImageSize : public PictureLibrary, public ::testing::WithParamInterface<SizeCase>
 {
@@ -310,6 +314,8 @@ struct DeleteCase
     bool marked;
     std::int32_t nextID;
 };
+
+void PrintTo(const DeleteCase &c, std::ostream *os) { *os << c.name; }
 
 class DeletePicture : public PictureLibrary, public ::testing::WithParamInterface<DeleteCase>
 {
