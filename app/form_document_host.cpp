@@ -13,13 +13,8 @@ void VeltorineForm::SaveGlobalTopicLinks(HelpDocument &doc) { m_general->SaveGlo
 
 void VeltorineForm::startPictureLoader(HelpDocument &doc)
 {
-    // Decoded pictures reach the topics on view once the loader is done.
-    LoadPictures::start(doc, [this] {
-        if (!m_viewsBound)
-            return;
-        m_contents->fContentsTopicView->AdjustSize();
-        m_index->fIndexTopicView->AdjustSize();
-    });
+    // Decoded pictures reach what is on view once the loader is done.
+    LoadPictures::start(doc, [this] { refreshDecodedPictures(); });
 }
 
 QString VeltorineForm::GetPreCompiledIndex(HelpDocument &doc, std::int32_t platformCode)

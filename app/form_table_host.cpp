@@ -3,6 +3,7 @@
 #include "app/veltorine_form.h"
 
 #include "foundation/app_string.h"
+#include "images/image_library_dlg.h"
 #include "tables/table_windows.h"
 
 void VeltorineForm::DoTableListDlg(QString &tableName)
@@ -17,6 +18,9 @@ HelpDocument &VeltorineForm::tableDocument() { return *m_doc; }
 
 AppOptions &VeltorineForm::tablePreferences() { return AppString::gAppOptions; }
 
-// The image library arrives with its own work; until then it keeps the cell's picture, as
-// its Done with nothing selected does.
-std::int32_t VeltorineForm::pickLibraryPicture(std::int32_t selected) { return selected; }
+// Done with nothing selected keeps the cell's picture.
+std::int32_t VeltorineForm::pickLibraryPicture(std::int32_t selected)
+{
+    const std::int32_t picked = imageLibraryDlg().pick(selected);
+    return picked != 0 ? picked : selected;
+}

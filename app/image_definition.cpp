@@ -6,7 +6,7 @@
 ImageDefnDlg &VeltorineForm::imageDefnDlg()
 {
     if (!m_imageDefnDlg)
-        m_imageDefnDlg = std::make_unique<ImageDefnDlg>(*m_doc);
+        m_imageDefnDlg = std::make_unique<ImageDefnDlg>(*this);
     return *m_imageDefnDlg;
 }
 

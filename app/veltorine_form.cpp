@@ -4,6 +4,7 @@
 #include "find_print/print_pdf_dlg.h"
 #include "app/link_defn_dlg.h"
 #include "images/image_defn_dlg.h"
+#include "images/image_library_dlg.h"
 #include "document/help_document.h"
 #include "styles/styles_windows.h"
 #include "tables/table_windows.h"

@@ -18,6 +18,7 @@
 #include "document/document_host.h"
 #include "find_print/find_host.h"
 #include "find_print/book_host.h"
+#include "images/image_host.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
@@ -43,6 +44,7 @@ class StrList;
 class MoveTopicDlg;
 class LinkDefnDlg;
 class ImageDefnDlg;
+class ImageLibraryDlg;
 class PrintPDFDlg;
 class TTopicView;
 class TTreeView;
@@ -82,7 +84,8 @@ class VeltorineForm : public platform::Window,
                       public FindHost,
                       public BookHost,
                       public DefaultsHost,
-                      public VerifyHost
+                      public VerifyHost,
+                      public ImageHost
 {
 public:
     static constexpr int kInitialWidth = 724;
@@ -357,6 +360,11 @@ public:
     bool writeDocumentSettings() override;
     void editParameterFile(QString &parameterFileName) override { EditParameterFile(parameterFileName); }
     void chooseMacintoshFont() override { FontBtnClick(); }
+    // ImageHost
+    HelpDocument &imageDocument() override { return *m_doc; }
+    ImageLibraryDlg &imageLibraryDlg() override;
+    void setImageLibraryDlgActive(bool active) override { fImageLibraryDlgActive = active; }
+    void setImageDefnDlgActive(bool active) override { fImageDefnDlgActive = active; }
 
     // Controls, in the order they are created.
     platform::PagePanel &PageControl;
@@ -375,6 +383,9 @@ public:
     bool fEnableChangeTopic = true;
     std::int32_t fLastActivePage = 0;
     std::int32_t fSimulatedPlatform = 0;
+    // Which picture window is the active one: the picture loader refreshes only those.
+    bool fImageLibraryDlgActive = false;
+    bool fImageDefnDlgActive = false;
 
 private:
     void CreateControls();
@@ -393,6 +404,10 @@ private:
     // The image dialog, made on first use and kept for the window's life.
     ImageDefnDlg &imageDefnDlg();
     std::unique_ptr<ImageDefnDlg> m_imageDefnDlg;
+    // The image library window, made on first use.
+    std::unique_ptr<ImageLibraryDlg> m_imageLibraryDlg;
+    // What shows pictures, redrawn once the picture loader is done.
+    void refreshDecodedPictures();
     // The text to import, from the source the user picks; empty for none.
     QString importSourceText();
     // The topic of the contents tree's first row on the Contents page; none when it has no row.

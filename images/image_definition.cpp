@@ -26,10 +26,20 @@ void selectRow(platform::PopupMenu &popup, const QString &value)
     popup.setListIndex(ViewConst::IndexOfPopup(popup, value));
 }
 
-// A row of the value, else "Default".
-void selectRowOrDefault(platform::PopupMenu &popup, const QString &value)
+constexpr int kSizeRows = 14;
+
+// The row of a stored value; one no row shows gets an extra row of its own, selected, so
+// that confirming the dialog keeps it. Rows added for an earlier tag go first.
+void selectOrAddRow(platform::PopupMenu &popup, int fixedRows, const QString &value)
 {
-    popup.setListIndex(std::max(0, ViewConst::IndexOfPopup(popup, value)));
+    while (popup.listCount() > fixedRows)
+        popup.removeRow(popup.listCount() - 1);
+    int row = value.isEmpty() ? 0 : ViewConst::IndexOfPopup(popup, value);
+    if (row < 0) {
+        popup.addRow(value);
+        row = popup.listCount() - 1;
+    }
+    popup.setListIndex(row);
 }
 
 // What the dialog shows of one caption line's style, and what it stores of it.
@@ -49,9 +59,10 @@ void showLine(const LineControls &c, const AttributeCollection &a, int line)
 {
     selectRow(c.color, a.text(key("Color", line)));
     GeneralLib::FillMacintoshFontPopup(c.fontName);
-    selectRowOrDefault(c.fontName, a.text(key("MacintoshFont", line)));
+    selectOrAddRow(c.fontName, c.fontName.listCount(), a.text(key("MacintoshFont", line)));
     c.windowsFont.setText(a.text(key("WindowsFont", line)));
-    selectRowOrDefault(c.fontSize, QString::number(a.number(key("MacintoshSize", line))));
+    const std::int32_t size = a.number(key("MacintoshSize", line));
+    selectOrAddRow(c.fontSize, kSizeRows, size == 0 ? kDefaultRow : QString::number(size));
     const std::int32_t windowsSize = a.number(key("WindowsSize", line));
     c.windowsSize.setText(windowsSize == 0 ? kDefaultRow : QString::number(windowsSize));
     c.bold.setValue(a.boolean(key("B", line)));

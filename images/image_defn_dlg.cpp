@@ -1,8 +1,14 @@
 #include "images/image_defn_dlg.h"
 
 #include "document/help_document.h"
+#include "foundation/dialog_hooks.h"
+#include "images/hotspot_dlg.h"
+#include "images/image_host.h"
+#include "images/image_library_dlg.h"
 #include "foundation/named_colors.h"
+#include "platform/modal.h"
 #include "platform/picture_scaling.h"
+#include "platform/text_compare.h"
 #include "platform/resource_pictures.h"
 
 #include <QStringList>
@@ -76,7 +82,7 @@ std::array<platform::BevelButton *, 8> styleButtons(Dlg &w)
 } // namespace
 
 // Controls are made in their tab order; a group box before the controls it frames.
-ImageDefnDlg::ImageDefnDlg(const HelpDocument &doc)
+ImageDefnDlg::ImageDefnDlg(ImageHost &host)
     : platform::Window(Frame::MovableModal, QStringLiteral("Image Definition"), 695, 423),
       CaptionLabel(label(*this, "CaptionLabel", "Caption:", 131, 9, 53, 20)),
       CaptionEdit(add<platform::EditField>(QStringLiteral("CaptionEdit"), 186, 8, 495, 163, true)),
@@ -126,7 +132,7 @@ ImageDefnDlg::ImageDefnDlg(const HelpDocument &doc)
       IDLabel(label(*this, "IDLabel", "Picture ID", 186, 382, 244, 20)),
       CancelBtn(button(*this, "CancelBtn", "Cancel", 531, 383, 69)),
       OKBtn(button(*this, "OKBtn", "OK", 612, 384, 69)),
-      m_doc(doc)
+      m_host(host)
 {
     for (const QString &row : kImageAlignments)
         AlignmentPopup.addRow(row);
@@ -155,6 +161,8 @@ void ImageDefnDlg::bindEvents()
     FontSizePopup.onChange = [this] { FontSizePopup_Change(); };
     FontName2Popup.onChange = [this] { FontName2Popup_Change(); };
     FontSize2Popup.onChange = [this] { FontSize2Popup_Change(); };
+    onActivate = [this] { Event_Activate(); };
+    onDeactivate = [this] { Event_Deactivate(); };
 }
 
 void ImageDefnDlg::ToggleStyleBtn(std::int32_t n)
@@ -180,8 +188,9 @@ void ImageDefnDlg::DrawPicture(std::int32_t n)
         IDLabel.setText(QString());
     } else {
         const bool slot = n >= 1 && n <= HelpDocument::MaxImages;
-        const QImage picture = m_doc.picture(n);
-        if (!slot || m_doc.fImagePixelString[n].isEmpty()) {
+        const HelpDocument &doc = m_host.imageDocument();
+        const QImage picture = slot ? doc.picture(n) : QImage();
+        if (!slot || doc.fImagePixelString[n].isEmpty()) {
             m_preview = platform::resourcePicture(QStringLiteral("nopicture"));
         } else if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
             m_preview = platform::resourcePicture(QStringLiteral("pictureloading"));
@@ -196,10 +205,35 @@ void ImageDefnDlg::DrawPicture(std::int32_t n)
     ImageCanvas.invalidate();
 }
 
-// Choosing another picture and editing the hot spots need the image library window and the
-// hot-spot editor, which come with the image library work.
-bool ImageDefnDlg::ImageCanvas_MouseDown(std::int32_t, std::int32_t) { return true; }
-void ImageDefnDlg::HotSpotBtnClick() {}
+// The dialog steps aside for the picker and comes back within its opener's modal showing.
+bool ImageDefnDlg::ImageCanvas_MouseDown(std::int32_t, std::int32_t)
+{
+    {
+        const platform::KeepModalRun keep(*this);
+        hide();
+        const std::int32_t picked = m_host.imageLibraryDlg().pick(fImageID);
+        if (picked != 0) {
+            fImageID = picked;
+            DrawPicture(fImageID);
+        }
+        HotspotBtn.setVisible(fImageID != 0);
+    }
+    show();
+    return true;
+}
+
+void ImageDefnDlg::HotSpotBtnClick()
+{
+    THotspotDlg editor(m_host.imageDocument());
+    editor.Init(fImageID, fHotspots);
+    ViewConst::ModalScriptShow(editor);
+    if (platform::equalsIgnoringCase(editor.fBtnName, QStringLiteral("OKBtn")))
+        fHotspots = editor.fHotspots;
+}
+
+void ImageDefnDlg::Event_Activate() { m_host.setImageDefnDlgActive(true); }
+
+void ImageDefnDlg::Event_Deactivate() { m_host.setImageDefnDlgActive(false); }
 
 void ImageDefnDlg::OKBtn_Action()
 {

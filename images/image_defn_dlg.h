@@ -16,15 +16,16 @@
 #include <cstdint>
 
 class HelpDocument;
+class ImageHost;
 
 // The "Image Definition" dialog: the caption, picture, layout, fonts, alignment, margins and
 // hot spots of one image tag. One window for the program's life: OK and Cancel only hide it,
-// and its opener fills every control before each showing. Picking another picture in the
-// image library and editing the hot spots come with the image library work.
+// and its opener fills every control before each showing. A click on the preview picks
+// another picture in the image library, within the opener's modal showing.
 class ImageDefnDlg : public platform::Window
 {
 public:
-    explicit ImageDefnDlg(const HelpDocument &doc);
+    explicit ImageDefnDlg(ImageHost &host);
 
     // Presses style button n and releases the others; none stays pressed outside 1 to 8.
     void ToggleStyleBtn(std::int32_t n);
@@ -32,6 +33,9 @@ public:
     std::int32_t GetImageStyle() const;
     // The picture of slot n scaled into the preview, its ID under it; 0 shows no picture.
     void DrawPicture(std::int32_t n);
+    // What the preview shows.
+    const QImage &preview() const { return m_preview; }
+    // The hot-spot editor on fImageID and fHotspots; fHotspots takes its list on OK.
     void HotSpotBtnClick();
 
     bool ImageCanvas_MouseDown(std::int32_t x, std::int32_t y);
@@ -41,6 +45,8 @@ public:
     void FontSizePopup_Change();
     void FontName2Popup_Change();
     void FontSize2Popup_Change();
+    void Event_Activate();
+    void Event_Deactivate();
 
     QString fBtnName;
     std::int32_t fImageID = 0;
@@ -98,6 +104,6 @@ public:
 
 private:
     void bindEvents();
-    const HelpDocument &m_doc;
+    ImageHost &m_host;
     QImage m_preview;
 };

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace platform {
 
@@ -32,6 +33,28 @@ void setClipboardTextAsIs(const QString &text)
 {
     if (hasClipboard())
         QGuiApplication::clipboard()->setText(text);
+}
+
+bool clipboardHasPicture()
+{
+    if (!hasClipboard())
+        return false;
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage();
+}
+
+QImage clipboardPicture()
+{
+    if (!clipboardHasPicture())
+        return {};
+    const QImage picture = QGuiApplication::clipboard()->image();
+    return picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+void setClipboardPicture(const QImage &picture)
+{
+    if (hasClipboard())
+        QGuiApplication::clipboard()->setImage(picture);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace platform {
@@ -13,5 +14,11 @@ QString clipboardText();
 void setClipboardText(const QString &text);
 // The text exactly as it is, for a protocol whose hosts read the program's CR breaks.
 void setClipboardTextAsIs(const QString &text);
+
+// The clipboard's picture: whether it holds one, the picture as 32 bits (null when none),
+// and putting one there in place of what it held.
+bool clipboardHasPicture();
+QImage clipboardPicture();
+void setClipboardPicture(const QImage &picture);
 
 } // namespace platform

@@ -113,6 +113,10 @@ void runModal(Window &window)
         still->setWindowModality(Qt::NonModal);
 }
 
+KeepModalRun::KeepModalRun(Window &window) : m_window(window) { ++m_window.m_keptModalRuns; }
+
+KeepModalRun::~KeepModalRun() { --m_window.m_keptModalRuns; }
+
 bool runPlatformDialog(ModalRun &run, const std::function<void(ModalRun &)> &showReal)
 {
     const DeferredRequestHold hold;

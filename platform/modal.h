@@ -98,6 +98,21 @@ private:
 // (platform/deferred_requests.h) wait while a modal run or platform dialog is open.
 void runModal(Window &window);
 
+// While it lives, hiding the window does not end its modal run: a dialog that steps aside
+// for a picker and shows itself again stays in its opener's run, which only a hide after
+// the scope (its OK or Cancel) ends. Closing the window still ends it.
+class KeepModalRun
+{
+public:
+    explicit KeepModalRun(Window &window);
+    ~KeepModalRun();
+    KeepModalRun(const KeepModalRun &) = delete;
+    KeepModalRun &operator=(const KeepModalRun &) = delete;
+
+private:
+    Window &m_window;
+};
+
 // Runs a platform dialog: the responder answers `run` when there is one; otherwise
 // `showReal` shows the real dialog and fills `run` in. True when the user confirmed.
 bool runPlatformDialog(ModalRun &run, const std::function<void(ModalRun &)> &showReal);

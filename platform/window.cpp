@@ -409,6 +409,9 @@ PushButton *Window::cancelButton() const { return usableButton(&PushButton::isCa
 
 void Window::endModalRuns()
 {
+    // A hide while a KeepModalRun holds the window leaves its runs going; closing does not.
+    if (m_keptModalRuns > 0 && !m_closed)
+        return;
     for (QEventLoop *loop : m_modalLoops)
         loop->quit();
 }

@@ -99,7 +99,7 @@ public:
     int menuBarHeight() const { return m_menuBar ? m_menuBar->height() : 0; }
 
     void show();
-    void hide();   // ends a modal run of this window
+    void hide();   // ends a modal run of this window, unless a KeepModalRun holds it
     void close();  // ends a modal run and destroys the window's widgets
     bool isVisible() const;
     bool isClosed() const { return m_closed; }
@@ -145,6 +145,7 @@ public:
 private:
     friend class WindowWidget;
     friend void runModal(Window &window);
+    friend class KeepModalRun;
     void userClose();
     void endModalRuns();
     void setFrameFlag(Qt::WindowType flag, bool on);
@@ -160,6 +161,8 @@ private:
     QPointer<QWidget> m_menuBar;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<QEventLoop *> m_modalLoops;
+    // KeepModalRun scopes alive for this window: hiding it leaves its runs going.
+    int m_keptModalRuns = 0;
     bool m_menuBarVisible = false;
     bool m_growBox = true;
     // The size code gave the window, or the user by resizing it; what width() and height()

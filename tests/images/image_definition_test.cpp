@@ -3,6 +3,7 @@
 #include "foundation/line_break.h"
 #include "images/image_definition.h"
 #include "images/image_defn_dlg.h"
+#include "images/image_host.h"
 #include "platform/fonts.h"
 #include "platform/modal.h"
 
@@ -64,7 +65,8 @@ protected:
     }
 
     std::unique_ptr<HelpDocument> m_doc = std::make_unique<HelpDocument>();
-    ImageDefnDlg m_dlg{*m_doc};
+    RecordingImageHost m_host{*m_doc};
+    ImageDefnDlg m_dlg{m_host};
     QString m_lastProperties;
 };
 
@@ -184,8 +186,8 @@ TEST_F(ImageDefinition, CancelLeavesTheTagAndTheRememberedPropertiesAlone)
     EXPECT_EQ(m_lastProperties, "remembered");
 }
 
-// What the dialog cannot show comes back as "Default" or 0; the Linux settings, which it does
-// not show, come back as they were.
+// A Macintosh size or font no row lists shows as a row of its own and comes back as it was;
+// the Linux settings, which the dialog does not show, come back as they were.
 TEST_F(ImageDefinition, StoresWhatTheControlsShow)
 {
     QString attributes = kFullTag;
@@ -197,7 +199,7 @@ TEST_F(ImageDefinition, StoresWhatTheControlsShow)
             EXPECT_TRUE(d.HotspotBtn.isVisible());
             EXPECT_EQ(d.WindowsFontEdit1.text(), "Arial");
             EXPECT_EQ(d.WindowsSizeEdit1.text(), "12");
-            EXPECT_EQ(d.FontSizePopup.text(), "Default"); // 13 is no row
+            EXPECT_EQ(d.FontSizePopup.text(), "13"); // no size row: one of its own
             EXPECT_TRUE(d.BoldCheckBox.value());
             EXPECT_TRUE(d.Italic2CheckBox.value());
             EXPECT_EQ(d.AlignmentPopup.text(), "Center");
@@ -207,7 +209,7 @@ TEST_F(ImageDefinition, StoresWhatTheControlsShow)
         },
         QStringLiteral("OKBtn")));
     const AttributeCollection c = parsed(attributes);
-    EXPECT_EQ(c.number("MacintoshSize1"), 0);
+    EXPECT_EQ(c.number("MacintoshSize1"), 13);
     EXPECT_EQ(c.number("WindowsSize2"), 12);
     EXPECT_EQ(c.number("TopMargin"), 0);
     EXPECT_EQ(c.text("LinuxFont1"), "Sans");
@@ -222,12 +224,35 @@ TEST_F(ImageDefinition, StoresWhatTheControlsShow)
     EXPECT_TRUE(m_lastProperties.endsWith(QStringLiteral("//9//")));
 }
 
-TEST_F(ImageDefinition, AFontThatIsNotInstalledComesUpAsDefault)
+// Confirming keeps a stored font or size no row lists; the extra rows go with the next tag.
+TEST_F(ImageDefinition, AFontOrSizeNoRowListsIsKeptAndItsRowGoesWithTheTag)
 {
-    QString attributes = QStringLiteral("c//0//1//Black//W;No Such Font Anywhere;L//0;0;0");
+    QString attributes = QStringLiteral("c//0//1//Black//W;No Such Font Anywhere;L//0;13;0");
+    int sizeRows = 0;
     ASSERT_TRUE(define(
-        attributes, [](ImageDefnDlg &d) { EXPECT_EQ(d.FontNamePopup.text(), "Default"); }, QStringLiteral("OKBtn")));
-    EXPECT_EQ(parsed(attributes).text("MacintoshFont1"), "Default");
+        attributes,
+        [&](ImageDefnDlg &d) {
+            EXPECT_EQ(d.FontNamePopup.text(), "No Such Font Anywhere");
+            EXPECT_EQ(d.FontSizePopup.text(), "13");
+            EXPECT_EQ(d.WindowsSizeEdit1.text(), "Default") << "filling copies nothing";
+            sizeRows = d.FontSizePopup.listCount();
+        },
+        QStringLiteral("OKBtn")));
+    EXPECT_EQ(parsed(attributes).text("MacintoshFont1"), "No Such Font Anywhere");
+    EXPECT_EQ(parsed(attributes).number("MacintoshSize1"), 13);
+    EXPECT_EQ(sizeRows, 15);
+
+    QString plain = QStringLiteral("c//0//1//Black//W;Default;L//0;0;0");
+    ASSERT_TRUE(define(
+        plain,
+        [](ImageDefnDlg &d) {
+            EXPECT_EQ(d.FontSizePopup.listCount(), 14);
+            EXPECT_EQ(d.FontSizePopup.text(), "Default");
+            EXPECT_EQ(d.FontNamePopup.text(), "Default");
+        },
+        QStringLiteral("OKBtn")));
+    EXPECT_EQ(parsed(plain).text("MacintoshFont1"), "Default");
+    EXPECT_EQ(parsed(plain).number("MacintoshSize1"), 0);
 }
 
 TEST_F(ImageDefinition, AnInstalledFontIsOfferedAndStoredAsListed)

@@ -157,3 +157,37 @@ TEST(StaticTextControl, KeepsCrTextAndShowsLineFeeds)
 }
 
 } // namespace
+
+namespace {
+
+// A picker hides its opener and shows it again: the opener's run goes on until its own OK.
+TEST(ModalRun, AHideInsideKeepModalRunLeavesTheRunGoing)
+{
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "not kept");
+        TwoButtonBox box;
+        bool stillRunning = false;
+        platform::ResponderScope responder([&](ModalRun &) {
+            QTimer::singleShot(0, [&] {
+                if (kept) {
+                    const platform::KeepModalRun keep(box.window);
+                    box.window.hide();
+                } else {
+                    box.window.hide();
+                }
+                box.window.show();
+                QTimer::singleShot(0, [&] {
+                    stillRunning = box.window.isInModalRun();
+                    box.ok.push();
+                });
+            });
+        });
+        platform::runModal(box.window);
+        EXPECT_EQ(stillRunning, kept);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box.pressed, "OK");
+        EXPECT_FALSE(box.window.isVisible());
+    }
+}
+
+} // namespace

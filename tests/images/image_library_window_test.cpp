@@ -1,0 +1,161 @@
+#include "document/help_document.h"
+#include "foundation/line_break.h"
+#include "foundation/pixel_string.h"
+#include "images/image_defn_dlg.h"
+#include "images/image_host.h"
+#include "images/image_library_dlg.h"
+#include "platform/modal.h"
+#include "view/thumbnail_grid.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class LibraryWindow : public ::testing::Test
+{
+protected:
+    void fill(std::int32_t count, QSize size = QSize(4, 4))
+    {
+        QImage p(size, QImage::Format_ARGB32);
+        p.fill(Qt::green);
+        const QString pixels = ViewConst::PictureToPixelString(p);
+        for (std::int32_t id = 1; id <= count; ++id) {
+            m_doc.fImage[id] = p;
+            m_doc.fImageX[id] = size.width();
+            m_doc.fImageY[id] = size.height();
+            m_doc.fImagePixelString[id] = pixels;
+        }
+        m_doc.fImageCount = count;
+    }
+    HelpDocument m_doc;
+    RecordingImageHost m_host{m_doc};
+    ImageLibraryDlg &m_lib = m_host.imageLibraryDlg();
+};
+
+TEST_F(LibraryWindow, ButtonsFollowTheSelection)
+{
+    m_lib.Init();
+    for (platform::PushButton *b : {&m_lib.DeleteBtn, &m_lib.ReplaceBtn, &m_lib.ExportBtn, &m_lib.ExportToClipboardBtn})
+        EXPECT_FALSE(b->isEnabled()) << b->name().toStdString();
+    for (platform::PushButton *b : {&m_lib.AddBtn, &m_lib.AddFromClipboardBtn, &m_lib.OKBtn})
+        EXPECT_TRUE(b->isEnabled()) << b->name().toStdString();
+    EXPECT_FALSE(m_lib.BackgroundLoadCheckBox.isVisible());
+
+    fill(10);
+    m_doc.fImageLoading[2] = true;
+    m_lib.Init();
+    m_lib.ImageCanvas_MouseDown(182, 66);
+    EXPECT_EQ(m_lib.selection(), 2);
+    EXPECT_TRUE(m_lib.DeleteBtn.isEnabled());
+    EXPECT_TRUE(m_lib.BackgroundLoadCheckBox.isVisible());
+    EXPECT_TRUE(m_lib.BackgroundLoadCheckBox.value());
+    m_lib.ImageCanvas_MouseDown(300, 150); // an empty cell of the last row
+    EXPECT_EQ(m_lib.selection(), 2) << "a click on an empty cell keeps the selection";
+    m_lib.ImageCanvas_MouseDown(66, 150);
+    EXPECT_EQ(m_lib.selection(), 9);
+    EXPECT_FALSE(m_lib.BackgroundLoadCheckBox.value());
+}
+
+struct ScrollCase
+{
+    std::string name;
+    std::int32_t pictures, selected, value;
+};
+
+void PrintTo(const ScrollCase &c, std::ostream *os) { *os << c.name; }
+
+class LibraryScroll : public LibraryWindow, public ::testing::WithParamInterface<ScrollCase>
+{
+};
+
+TEST_P(LibraryScroll, ThePickerFramesTheSelectedRow)
+{
+    const ScrollCase &c = GetParam();
+    fill(c.pictures);
+    std::int32_t value = -1;
+    platform::ResponderScope scope([&](platform::ModalRun &run) {
+        // What its activation does when the window comes to the front.
+        m_lib.Event_Activate();
+        EXPECT_TRUE(m_host.fImageLibraryDlgActive);
+        value = m_lib.ImageScrollBar.value();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(run.window().contentWidget(), &press);
+    });
+    EXPECT_EQ(m_lib.pick(c.selected), c.selected) << "Return is Done";
+    EXPECT_FALSE(m_lib.isVisible());
+    EXPECT_EQ(value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(LibraryWindow, LibraryScroll,
+                         ::testing::Values(ScrollCase{"Picture60", 100, 60, 812}, ScrollCase{"Picture100", 100, 100, 970},
+                                           ScrollCase{"FirstRowStays", 100, 3, 0}, ScrollCase{"FitsTheCanvas", 20, 20, 0}),
+                         [](const auto &info) { return info.param.name; });
+
+// The image dialog steps aside for the picker and goes on in its opener's showing; Done
+// with nothing selected keeps the picture.
+TEST_F(LibraryWindow, TheImageDialogPicksAPictureWithinItsShowing)
+{
+    ViewConst::gCR = QStringLiteral("\r");
+    fill(3);
+    ImageDefnDlg dlg(m_host);
+    dlg.fImageID = 0;
+    dlg.DrawPicture(0);
+    dlg.HotspotBtn.setVisible(false);
+    int libraryRuns = 0;
+    std::int32_t clickAt = 182;
+    platform::ResponderScope scope([&](platform::ModalRun &run) {
+        if (&run.window() == &m_lib) {
+            ++libraryRuns;
+            EXPECT_FALSE(dlg.isVisible());
+            if (clickAt)
+                m_lib.ImageCanvas_MouseDown(clickAt, 66);
+            EXPECT_TRUE(run.press("OKBtn"));
+            return;
+        }
+        ASSERT_EQ(&run.window(), &dlg);
+        dlg.ImageCanvas_MouseDown(50, 50);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.fImageID, 2);
+        EXPECT_TRUE(dlg.HotspotBtn.isVisible());
+        EXPECT_EQ(dlg.IDLabel.text(), "Picture ID = 2");
+        clickAt = 0; // the next pick: Done with nothing newly chosen keeps 2
+        dlg.ImageCanvas_MouseDown(50, 50);
+        EXPECT_EQ(dlg.fImageID, 2);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_TRUE(run.press("OKBtn"));
+    });
+    platform::runModal(dlg);
+    EXPECT_EQ(libraryRuns, 2);
+    EXPECT_EQ(dlg.fBtnName, "OKBtn");
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+struct PreviewCase
+{
+    std::string name;
+    QSize picture, shown;
+};
+
+void PrintTo(const PreviewCase &c, std::ostream *os) { *os << c.name; }
+
+class ImagePreview : public LibraryWindow, public ::testing::WithParamInterface<PreviewCase>
+{
+};
+
+TEST_P(ImagePreview, FillsTheCanvasAsFarAsItsProportionsLet)
+{
+    fill(1, GetParam().picture);
+    ImageDefnDlg dlg(m_host);
+    dlg.DrawPicture(1);
+    EXPECT_EQ(dlg.preview().size(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(LibraryWindow, ImagePreview,
+                         ::testing::Values(PreviewCase{"Wide", {200, 50}, {100, 25}}, PreviewCase{"SmallTall", {30, 40}, {75, 100}},
+                                           PreviewCase{"Large", {640, 480}, {100, 75}}, PreviewCase{"Odd", {150, 99}, {100, 66}}),
+                         [](const auto &info) { return info.param.name; });
+
+} // namespace
