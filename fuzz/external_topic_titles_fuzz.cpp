@@ -3,7 +3,12 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/folder_item.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***) { return 0; }
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // Reading the file can pose a box (an element with too many attributes).
+    fuzz::startWidgetApplication();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
