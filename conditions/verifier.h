@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conditions/verify_options.h"
+#include "foundation/app_options.h"
 
 #include <QString>
 #include <cstdint>

@@ -32,14 +32,14 @@ void VerifyCommand::VerifyBtnClick()
         return;
     m_running = true;
     VerifyOptionsDlg &dlg = optionsDialog();
-    dlg.setOptions(VerifyOptions::fromPreferences(AppString::gAppOptions));
+    dlg.setOptions(AppString::gAppOptions); // the preferences keep the last run's options
     dlg.fBtnName.clear();
     platform::runModal(dlg);
     if (platform::equalsIgnoringCase(dlg.fBtnName, QLatin1String("OKBtn"))) {
         m_host.setVerifyEnabled(false);
         DoVerify();
         m_host.setVerifyEnabled(true);
-        dlg.options().storeInto(AppString::gAppOptions);
+        static_cast<VerifyOptions &>(AppString::gAppOptions) = dlg.options();
     }
     m_running = false;
 }

@@ -80,7 +80,7 @@ VerifyOptions VerifyOptionsDlg::options() const
     VerifyOptions result;
     const auto &table = VerifyOptions::options();
     for (std::size_t k = 0; k < table.size(); ++k)
-        result.*table[k].option = boxes[k]->value();
+        result.*table[k] = boxes[k]->value();
     return result;
 }
 
@@ -88,5 +88,5 @@ void VerifyOptionsDlg::setOptions(const VerifyOptions &options)
 {
     const auto &table = VerifyOptions::options();
     for (std::size_t k = 0; k < table.size(); ++k)
-        boxes[k]->setValue(options.*table[k].option);
+        boxes[k]->setValue(options.*table[k]);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conditions/verify_options.h"
+#include "foundation/app_options.h"
 #include "platform/check_box.h"
 #include "platform/push_button.h"
 #include "platform/window.h"
