@@ -3,27 +3,13 @@
 #include "app/level_buttons.h"
 #include "document/help_document.h"
 #include "foundation/list_sorting.h"
+#include "platform/dialog_controls.h"
 #include "platform/yield.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-template <class T>
-T &captioned(T &control, const QString &caption)
-{
-    control.setCaption(caption);
-    return control;
-}
-
-platform::StaticText &label(platform::Window &w, const QString &name, const QString &text, int left, int top,
-                            int width)
-{
-    auto &t = w.add<platform::StaticText>(name, left, top, width, 20);
-    t.setText(text);
-    return t;
-}
 
 void selectTitle(platform::PopupMenu &popup, const QString &title)
 {
@@ -34,18 +20,18 @@ void selectTitle(platform::PopupMenu &popup, const QString &title)
 
 MoveTopicDlg::MoveTopicDlg(HelpDocument &doc)
     : platform::Window(Frame::MovableModal, QStringLiteral("Move Topics"), 420, 230),
-      StaticText1(label(*this, QStringLiteral("StaticText1"), QStringLiteral("From Topic:"), 20, 14, 75)),
-      StaticText2(label(*this, QStringLiteral("StaticText2"), QStringLiteral("To Topic:"), 20, 39, 75)),
+      StaticText1(platform::addLabel(*this, QStringLiteral("StaticText1"), QStringLiteral("From Topic:"), 20, 14, 75)),
+      StaticText2(platform::addLabel(*this, QStringLiteral("StaticText2"), QStringLiteral("To Topic:"), 20, 39, 75)),
       FromPopup(add<platform::PopupMenu>(QStringLiteral("FromPopup"), 101, 14, 302, 20)),
       ToPopup(add<platform::PopupMenu>(QStringLiteral("ToPopup"), 101, 39, 302, 20)),
-      StaticText3(label(*this, QStringLiteral("StaticText3"), QStringLiteral("Topic Selection Order:"), 101, 71, 134)),
-      NaturalBtn(captioned(add<platform::RadioButton>(QStringLiteral("NaturalBtn"), 239, 71, 68, 20),
+      StaticText3(platform::addLabel(*this, QStringLiteral("StaticText3"), QStringLiteral("Topic Selection Order:"), 101, 71, 134)),
+      NaturalBtn(platform::captioned(add<platform::RadioButton>(QStringLiteral("NaturalBtn"), 239, 71, 68, 20),
                            QStringLiteral("Natural"))),
-      AlphabeticalBtn(captioned(add<platform::RadioButton>(QStringLiteral("AlphabeticalBtn"), 309, 71, 104, 20),
+      AlphabeticalBtn(platform::captioned(add<platform::RadioButton>(QStringLiteral("AlphabeticalBtn"), 309, 71, 104, 20),
                                 QStringLiteral("Alphabetical"))),
-      MoveSubtreeCheckBox(captioned(add<platform::CheckBox>(QStringLiteral("MoveSubtreeCheckBox"), 101, 95, 246, 20),
+      MoveSubtreeCheckBox(platform::captioned(add<platform::CheckBox>(QStringLiteral("MoveSubtreeCheckBox"), 101, 95, 246, 20),
                                     QStringLiteral("Move Subtree Under From Topic"))),
-      GroupBox1(captioned(add<platform::GroupBox>(QStringLiteral("GroupBox1"), 20, 127, 383, 55),
+      GroupBox1(platform::captioned(add<platform::GroupBox>(QStringLiteral("GroupBox1"), 20, 127, 383, 55),
                           QStringLiteral("Change Nesting Level"))),
       Minus3Btn(levelButton(*this, GroupBox1, "Minus3Btn", "-3", 27, 150)),
       Minus2Btn(levelButton(*this, GroupBox1, "Minus2Btn", "-2", 79, 150)),
@@ -54,8 +40,8 @@ MoveTopicDlg::MoveTopicDlg(HelpDocument &doc)
       Plus1Btn(levelButton(*this, GroupBox1, "Plus1Btn", "+1", 234, 150)),
       Plus2Btn(levelButton(*this, GroupBox1, "Plus2Btn", "+2", 286, 150)),
       Plus3Btn(levelButton(*this, GroupBox1, "Plus3Btn", "+3", 338, 150)),
-      OKBtn(captioned(add<platform::PushButton>(QStringLiteral("OKBtn"), 334, 194, 69, 20), QStringLiteral("OK"))),
-      CancelBtn(captioned(add<platform::PushButton>(QStringLiteral("CancelBtn"), 253, 194, 69, 20),
+      OKBtn(platform::captioned(add<platform::PushButton>(QStringLiteral("OKBtn"), 334, 194, 69, 20), QStringLiteral("OK"))),
+      CancelBtn(platform::captioned(add<platform::PushButton>(QStringLiteral("CancelBtn"), 253, 194, 69, 20),
                           QStringLiteral("Cancel"))),
       m_doc(doc)
 {

@@ -4,25 +4,11 @@
 #include "document/help_document.h"
 #include "find_print/book_host.h"
 #include "foundation/text_helpers.h"
+#include "platform/dialog_controls.h"
 #include "platform/modal.h"
 #include "platform/yield.h"
 
 namespace {
-
-template <class T>
-T &captioned(T &control, const QString &caption)
-{
-    control.setCaption(caption);
-    return control;
-}
-
-platform::StaticText &label(platform::Window &w, const QString &name, const QString &text, int left, int top,
-                            int width)
-{
-    auto &t = w.add<platform::StaticText>(name, left, top, width, 20);
-    t.setText(text);
-    return t;
-}
 
 platform::EditField &pageField(platform::Window &w, const QString &name, const QString &text, int left)
 {
@@ -36,25 +22,25 @@ platform::EditField &pageField(platform::Window &w, const QString &name, const Q
 
 PrintPDFDlg::PrintPDFDlg(BookHost &host)
     : platform::Window(Frame::MovableModal, QStringLiteral("Print PDF Book"), 508, 305),
-      OKBtn(captioned(add<platform::PushButton>(QStringLiteral("OKBtn"), 419, 265, 69, 20), QStringLiteral("OK"))),
-      CancelBtn(captioned(add<platform::PushButton>(QStringLiteral("CancelBtn"), 338, 265, 69, 20),
+      OKBtn(platform::captioned(add<platform::PushButton>(QStringLiteral("OKBtn"), 419, 265, 69, 20), QStringLiteral("OK"))),
+      CancelBtn(platform::captioned(add<platform::PushButton>(QStringLiteral("CancelBtn"), 338, 265, 69, 20),
                           QStringLiteral("Cancel"))),
       TopicListBox(add<platform::ListBox>(QStringLiteral("TopicListBox"), 20, 14, 468, 185)),
-      SelectAllBtn(captioned(add<platform::PushButton>(QStringLiteral("SelectAllBtn"), 20, 264, 80, 20),
+      SelectAllBtn(platform::captioned(add<platform::PushButton>(QStringLiteral("SelectAllBtn"), 20, 264, 80, 20),
                              QStringLiteral("Select All"))),
-      DeselectAllBtn(captioned(add<platform::PushButton>(QStringLiteral("DeselectAllBtn"), 112, 264, 94, 20),
+      DeselectAllBtn(platform::captioned(add<platform::PushButton>(QStringLiteral("DeselectAllBtn"), 112, 264, 94, 20),
                                QStringLiteral("Deselect All"))),
-      ContentsCheckBox(captioned(add<platform::CheckBox>(QStringLiteral("ContentsCheckBox"), 112, 213, 82, 20),
+      ContentsCheckBox(platform::captioned(add<platform::CheckBox>(QStringLiteral("ContentsCheckBox"), 112, 213, 82, 20),
                                  QStringLiteral("Contents"))),
-      IndexCheckBox(captioned(add<platform::CheckBox>(QStringLiteral("IndexCheckBox"), 112, 233, 82, 20),
+      IndexCheckBox(platform::captioned(add<platform::CheckBox>(QStringLiteral("IndexCheckBox"), 112, 233, 82, 20),
                               QStringLiteral("Index"))),
-      StaticText1(label(*this, QStringLiteral("StaticText1"), QStringLiteral("Pages:"), 206, 213, 44)),
-      AllRadio(captioned(add<platform::RadioButton>(QStringLiteral("AllRadio"), 255, 213, 41, 20), QStringLiteral("All"))),
-      RangeRadio(captioned(add<platform::RadioButton>(QStringLiteral("RangeRadio"), 301, 213, 71, 20),
+      StaticText1(platform::addLabel(*this, QStringLiteral("StaticText1"), QStringLiteral("Pages:"), 206, 213, 44)),
+      AllRadio(platform::captioned(add<platform::RadioButton>(QStringLiteral("AllRadio"), 255, 213, 41, 20), QStringLiteral("All"))),
+      RangeRadio(platform::captioned(add<platform::RadioButton>(QStringLiteral("RangeRadio"), 301, 213, 71, 20),
                            QStringLiteral("Range:"))),
       FromPageEdit(pageField(*this, QStringLiteral("FromPageEdit"), QStringLiteral("1"), 374)),
       ToPageEdit(pageField(*this, QStringLiteral("ToPageEdit"), QStringLiteral("100"), 443)),
-      StaticText2(label(*this, QStringLiteral("StaticText2"), QStringLiteral("to"), 424, 213, 21)),
+      StaticText2(platform::addLabel(*this, QStringLiteral("StaticText2"), QStringLiteral("to"), 424, 213, 21)),
       ScaleSlider(add<platform::Slider>(QStringLiteral("ScaleSlider"), 20, 213, 80, 24)),
       m_host(host),
       m_pages(host.bookDocument())

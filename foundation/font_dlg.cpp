@@ -2,6 +2,7 @@
 
 #include "foundation/dialog_hooks.h"
 #include "foundation/list_sorting.h"
+#include "platform/dialog_controls.h"
 #include "platform/fonts.h"
 #include "platform/text_compare.h"
 #include "platform/yield.h"
@@ -12,14 +13,6 @@ namespace {
 
 const QStringList kLayoutSizes{"7", "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "28"};
 const QStringList kStandardSizes{"8", "9", "10", "11", "12", "14"};
-
-platform::StaticText &label(platform::Window &w, const QString &name, const QString &text,
-                            int left, int top, int width, int height)
-{
-    auto &t = w.add<platform::StaticText>(name, left, top, width, height);
-    t.setText(text);
-    return t;
-}
 
 platform::PopupMenu &popup(platform::Window &w, const QString &name, int top,
                            const QStringList &rows)
@@ -87,11 +80,11 @@ void GeneralLib::DoFontDlg(std::int32_t &size, QString &fontName, bool shortSize
 // Controls are made in their tab order.
 FontDlg::FontDlg()
     : platform::Window(Frame::MovableModal, "Fonts", 384, 172),
-      StaticText1(label(*this, "StaticText1", "Font Name:", 20, 14, 71, 20)),
+      StaticText1(platform::addLabel(*this, "StaticText1", "Font Name:", 20, 14, 71, 20)),
       FontNamePopup(popup(*this, "FontNamePopup", 14, {})),
-      StaticText2(label(*this, "StaticText2", "Font Size:", 20, 46, 71, 20)),
+      StaticText2(platform::addLabel(*this, "StaticText2", "Font Size:", 20, 46, 71, 20)),
       FontSizePopup(popup(*this, "FontSizePopup", 46, kLayoutSizes)),
-      StaticText3(label(*this, "StaticText3", "Sample:", 153, 78, 51, 30)),
+      StaticText3(platform::addLabel(*this, "StaticText3", "Sample:", 153, 78, 51, 30)),
       SampleEditField(sample(*this)),
       BoldCheckBox(styleBox(*this, "BoldCheckBox", "Bold", 79)),
       ItalicCheckBox(styleBox(*this, "ItalicCheckBox", "Italic", 106)),
