@@ -21,6 +21,22 @@ void TableDefnDlg::DrawColList()
     }
 }
 
+void TableDefnDlg::showSelectedRow()
+{
+    RowListBox.setListIndex(fSelectedRow - 1);
+    DrawColList();
+    fSelectedCol = 1;
+    ColumnListBox.setListIndex(0);
+    LoadCell(fSelectedRow, 1);
+}
+
+void TableDefnDlg::showCell(std::int32_t col)
+{
+    DrawColList();
+    ColumnListBox.setListIndex(col - 1);
+    LoadCell(fSelectedRow, col);
+}
+
 void TableDefnDlg::RowListBoxClick()
 {
     if (RowListBox.listIndex() == fSelectedRow - 1)
@@ -31,11 +47,7 @@ void TableDefnDlg::RowListBoxClick()
     ColumnListBox.setListIndex(0);
     EnableBtns();
     DrawRowList();
-    RowListBox.setListIndex(fSelectedRow - 1);
-    DrawColList();
-    fSelectedCol = 1;
-    ColumnListBox.setListIndex(0);
-    LoadCell(fSelectedRow, 1);
+    showSelectedRow();
     DrawTable();
     fCtrlEnabled = enabled;
 }
@@ -77,11 +89,7 @@ void TableDefnDlg::InsertRowBtnClick()
         t.CopyRow(r - 1, r);
     t.Init(0, fSelectedRow, 1, 4);
     DrawRowList();
-    RowListBox.setListIndex(fSelectedRow - 1);
-    DrawColList();
-    fSelectedCol = 1;
-    ColumnListBox.setListIndex(0);
-    LoadCell(fSelectedRow, 1);
+    showSelectedRow();
     EnableBtns();
     fCtrlEnabled = true;
 }
@@ -96,11 +104,7 @@ void TableDefnDlg::DeleteRowBtnClick()
     DrawRowList();
     if (t.fRowCount < fSelectedRow)
         --fSelectedRow;
-    RowListBox.setListIndex(fSelectedRow - 1);
-    DrawColList();
-    fSelectedCol = 1;
-    ColumnListBox.setListIndex(0);
-    LoadCell(fSelectedRow, 1);
+    showSelectedRow();
     EnableBtns();
     fCtrlEnabled = true;
 }
@@ -112,9 +116,7 @@ void TableDefnDlg::AddColumnBtnClick()
     TableRec &t = *fEditTable;
     const std::int32_t count = ++t.fRowColumnCount[fSelectedRow];
     t.InitCol(fSelectedRow, count);
-    DrawColList();
-    ColumnListBox.setListIndex(ColumnListBox.listCount() - 1);
-    LoadCell(fSelectedRow, count);
+    showCell(count);
     EnableBtns();
     fCtrlEnabled = true;
 }
@@ -128,9 +130,7 @@ void TableDefnDlg::InsertColumnBtnClick()
     for (std::int32_t c = count; c >= fSelectedCol + 1; --c)
         t.CopyCol(fSelectedRow, fSelectedRow, c - 1, c);
     t.InitCol(fSelectedRow, fSelectedCol);
-    DrawColList();
-    ColumnListBox.setListIndex(fSelectedCol - 1);
-    LoadCell(fSelectedRow, fSelectedCol);
+    showCell(fSelectedCol);
     EnableBtns();
     fCtrlEnabled = true;
 }
@@ -144,9 +144,7 @@ void TableDefnDlg::DeleteColumnBtnClick()
     --t.fRowColumnCount[fSelectedRow];
     if (t.fRowColumnCount[fSelectedRow] < fSelectedCol)
         --fSelectedCol;
-    DrawColList();
-    ColumnListBox.setListIndex(fSelectedCol - 1);
-    LoadCell(fSelectedRow, fSelectedCol);
+    showCell(fSelectedCol);
     EnableBtns();
     fCtrlEnabled = true;
 }

@@ -168,6 +168,10 @@ public:
     static constexpr std::int32_t PreviewHeight = 123;
 
 private:
+    // After a change of rows: the selected row in the list and its first cell in the fields.
+    void showSelectedRow();
+    // After a change of the row's cells: that cell selected and in the fields.
+    void showCell(std::int32_t col);
     void bindEvents();
     // Rows of the pop-ups that list fixed values; a row past them holds a stored value that
     // none of them shows, so that visiting a cell keeps it.
