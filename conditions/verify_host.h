@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/document_host.h"
+#include "document/echo_document_host.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +30,7 @@ public:
 
 // The host without a main window: stores nothing, and remembers every request as a line
 // ("SaveTopic", "setVerifyEnabled 0", "setWaitCursor 1", "reloadEditTopic"), in order.
-class RecordingVerifyHost : public VerifyHost, public DocumentHost
+class RecordingVerifyHost : public VerifyHost, public EchoDocumentHost
 {
 public:
     explicit RecordingVerifyHost(HelpDocument &doc) : m_doc(doc) {}
@@ -42,11 +42,6 @@ public:
     std::int32_t verifiedEditTopic() const override { return editTopic; }
     void reloadEditTopic() override { record(QStringLiteral("reloadEditTopic")); }
 
-    void SetReadWriteState(HelpDocument &) override {}
-    void setIndexButtonVisible(bool) override {}
-    std::int32_t splitterLeft(Splitter) const override { return 200; }
-    void adjustSplitter(Splitter, std::int64_t) override {}
-    void startPictureLoader(HelpDocument &) override {}
     void SaveTopic(HelpDocument &) override
     {
         record(QStringLiteral("SaveTopic"));
@@ -55,14 +50,6 @@ public:
     }
     void SaveGlobalTopicLinks(HelpDocument &) override { record(QStringLiteral("SaveGlobalTopicLinks")); }
     void LoadGlobalTopicLinks(HelpDocument &) override { record(QStringLiteral("LoadGlobalTopicLinks")); }
-    QString GetPreCompiledIndex(HelpDocument &, std::int32_t) override { return QString(); }
-    void progressStart(const QString &) override {}
-    void progressUpdate(const QString &) override {}
-    void progressClose() override {}
-    std::int32_t windowHeight() const override { return 500; }
-    std::int32_t windowWidth() const override { return 700; }
-    std::int32_t windowTop() const override { return 80; }
-    std::int32_t windowLeft() const override { return 100; }
 
     std::int32_t editTopic = 0;
     QStringList requests;
