@@ -1,6 +1,7 @@
 #include "document/help_document.h"
 #include "images/hotspot_dlg.h"
 
+#include <memory>
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -46,7 +47,9 @@ protected:
         FAIL() << "no row " << title.toStdString();
     }
 
-    HelpDocument m_doc;
+    // The model is large: on the heap, as everywhere.
+    std::unique_ptr<HelpDocument> m_heldDoc = std::make_unique<HelpDocument>();
+    HelpDocument &m_doc = *m_heldDoc;
     THotspotDlg m_dlg{m_doc};
 };
 

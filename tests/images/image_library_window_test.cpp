@@ -7,6 +7,7 @@
 #include "platform/modal.h"
 #include "view/thumbnail_grid.h"
 
+#include <memory>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -30,7 +31,9 @@ protected:
         }
         m_doc.fImageCount = count;
     }
-    HelpDocument m_doc;
+    // The model is large: on the heap, as everywhere.
+    std::unique_ptr<HelpDocument> m_heldDoc = std::make_unique<HelpDocument>();
+    HelpDocument &m_doc = *m_heldDoc;
     RecordingImageHost m_host{m_doc};
     ImageLibraryDlg &m_lib = m_host.imageLibraryDlg();
 };

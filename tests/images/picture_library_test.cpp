@@ -98,7 +98,9 @@ protected:
         return path;
     }
 
-    HelpDocument m_doc;
+    // The model is large: on the heap, as everywhere.
+    std::unique_ptr<HelpDocument> m_heldDoc = std::make_unique<HelpDocument>();
+    HelpDocument &m_doc = *m_heldDoc;
     RecordingImageHost m_host{m_doc};
     ImageLibraryDlg &m_lib = m_host.imageLibraryDlg();
     QTemporaryDir m_dir;

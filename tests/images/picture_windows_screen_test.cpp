@@ -10,6 +10,7 @@
 #include "platform/window_grab.h"
 #include "view/thumbnail_grid.h"
 
+#include <memory>
 #include <QCoreApplication>
 #include <QDir>
 #include <QThread>
@@ -63,7 +64,9 @@ protected:
         m_doc.fActionTitle[1] = QStringLiteral("Show the map");
         m_doc.fActionTitle[2] = QStringLiteral("Play the tune");
     }
-    HelpDocument m_doc;
+    // The model is large: on the heap, as everywhere.
+    std::unique_ptr<HelpDocument> m_heldDoc = std::make_unique<HelpDocument>();
+    HelpDocument &m_doc = *m_heldDoc;
     RecordingImageHost m_host{m_doc};
 };
 
