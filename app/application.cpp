@@ -25,6 +25,28 @@ std::optional<QString> directObjectText(const platform::AppEvent &event)
 
 } // namespace
 
+bool IsServedAnytime(const platform::AppEvent &event)
+{
+    if (!event.is(QStringLiteral("Help"), QStringLiteral("CMDS")))
+        return false;
+    const std::optional<QString> direct = directObjectText(event);
+    if (!direct)
+        return true; // refused at once, changing nothing
+    switch (ParseHostCommand(*direct).kind) {
+    case HostCommand::Kind::GetFile:
+    case HostCommand::Kind::GetTopic:
+    case HostCommand::Kind::ShowWindow:
+    case HostCommand::Kind::HideWindow:
+    case HostCommand::Kind::Top:
+    case HostCommand::Kind::Left:
+    case HostCommand::Kind::Width:
+    case HostCommand::Kind::Height:
+        return true;
+    default:
+        return false;
+    }
+}
+
 App::App()
 {
     onOpenDocument = [this](const platform::FolderItem *item, bool fromOwnProcess) {
@@ -33,6 +55,7 @@ App::App()
     onAppEvent = [this](platform::AppEvent &event, const QString &eventClass, const QString &eventID) {
         return Event_HandleAppleEvent(event, eventClass, eventID);
     };
+    isServedAnytime = [](const platform::AppEvent &event) { return IsServedAnytime(event); };
     onEnableMenuItems = [this] { Event_EnableMenuItems(); };
     onQuit = [this] {
         if (m_mainWindow)

@@ -9,6 +9,11 @@ class ApplicationMainWindow;
 // Makes the program the frontmost process, all its windows with it.
 void MyProcessToTop();
 
+// Whether a host's event only reads the document (the file and topic queries) or shows, hides,
+// moves or sizes the window: those are served even inside a running operation or a box;
+// every other request waits for its turn.
+bool IsServedAnytime(const platform::AppEvent &event);
+
 // The program's application object: the open-document event, the "Help" events of host
 // applications, the menu enabling and the About item. It keeps no state the program uses.
 class App : public platform::Application

@@ -29,13 +29,7 @@ void ControlFileReader::ReadVeltorineControlFile()
 
 void ControlFileReader::ScanVeltorineControlFile()
 {
-    // A command that shows a box runs the event loop, and ticks go on meanwhile: a version
-    // written then waits for the next tick after this one is done.
-    if (!m_armed || m_processing)
-        return;
-    // A tick inside a document's read or write leaves the file and its date alone: the first
-    // tick after it serves the line.
-    if (platform::documentBusy())
+    if (!m_armed)
         return;
     const platform::FolderItem file = GeneralLib::MyGetFolderItem(controlFilePath());
     const std::optional<std::int64_t> modified = platform::modificationTime(file);
@@ -43,7 +37,7 @@ void ControlFileReader::ScanVeltorineControlFile()
         // Removing the file is the host's way to end the viewer; the channel ends with it, so
         // a box shown while closing does not start another close.
         m_armed = false;
-        m_target.closeAsUser();
+        serveWhenFree([this] { m_target.closeAsUser(); });
         return;
     }
     if (fControlFileModificationDate == modified)
@@ -58,10 +52,20 @@ void ControlFileReader::ScanVeltorineControlFile()
     stream->close();
     if (!start)
         return;
-    fVeltorineControl = ControlFileText(*start);
-    m_processing = true;
-    ProcessVeltorineControlFile(fVeltorineControl);
-    m_processing = false;
+    // A tick comes inside running operations and boxes too; the line may switch the document
+    // they are using, so it takes its turn after them, behind the requests before it.
+    serveWhenFree([this, text = ControlFileText(*start)] {
+        fVeltorineControl = text;
+        ProcessVeltorineControlFile(fVeltorineControl);
+    });
+}
+
+void ControlFileReader::serveWhenFree(std::function<void()> road)
+{
+    platform::runWhenFree([alive = std::weak_ptr<bool>(m_alive), road = std::move(road)] {
+        if (alive.lock())
+            road();
+    });
 }
 
 void ControlFileReader::ProcessVeltorineControlFile(const QString &text)

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class DocumentOwner;
@@ -49,5 +51,7 @@ private:
     // read along the way neither stops the polling nor keeps the file from being deleted at
     // close.
     bool m_armed = false;
-    bool m_processing = false;
+    // Lines waiting for their turn are dropped with the reader.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    void serveWhenFree(std::function<void()> road);
 };

@@ -30,6 +30,7 @@
 #include "platform/static_text.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "platform/yield.h"
 #include "styles/defaults_host.h"
 #include "tables/table_host.h"
 #include "view/view_host.h"
@@ -413,6 +414,9 @@ private:
     // The topic of the contents tree's first row on the Contents page; none when it has no row.
     void showFirstContentsTopic();
 
+    // Clicks and keys that come during an operation wait for it: what they start could switch
+    // or rewrite the document it is using.
+    platform::UserInputWaitsInYieldsScope m_inputWaitsInYields;
     std::unique_ptr<DocumentOwner> m_owner;
     HostCommands m_hostCommands{*this, *m_owner};
     ControlFileReader m_controlFile{*this, *m_owner};

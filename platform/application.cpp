@@ -153,6 +153,17 @@ bool Application::chooseMenuItem(const QString &name)
 
 bool Application::runItem(MenuItem &item)
 {
+    // A key can choose an item while a box shows or an operation runs; the command may
+    // switch or rewrite what they are using.
+    if (deferredRequestsHeld() && !(isStandardEditItem(item.name) && !item.onAction)) {
+        deferRequest([name = item.name] {
+            Application *app = Application::instance();
+            MenuItem *later = app && app->m_menuBar ? app->m_menuBar->item(name) : nullptr;
+            if (later)
+                app->runItem(*later);
+        });
+        return true;
+    }
     if (item.onAction && item.onAction())
         return true;
     if (item.kind == MenuItem::Kind::Quit) {
@@ -205,22 +216,25 @@ void Application::dispatch(AppEvent &event, EventReplyHandle reply)
         event.refusal = refused.join(QLatin1Char('\n'));
         return;
     }
-    // Served here it would meet a document half read or half written, and its road may write
-    // that model over the file: it waits its turn in the queue, and its sender for the reply.
-    if (documentBusy()) {
-        reply.postpone();
-        deferRequest([event, reply]() mutable {
-            Application *app = Application::instance();
-            if (!app)
-                return; // the dropped reply tells the sender
-            app->serve(event);
-            reply.give(event);
-        });
+    if (event.is(QStringLiteral("aevt"), QStringLiteral("rapp")) || (isServedAnytime && isServedAnytime(event))) {
+        serve(event);
         return;
     }
-    // Served in turn: after the opens that came before it, unless they wait for a box.
-    runDeferredRequests();
-    serve(event);
+    // Served inside a running operation or a box it would switch or rewrite the document they
+    // are using: it waits its turn in the queue, and its sender for the reply.
+    if (freeToServeEvent()) {
+        const DeferredRequestHold running;
+        serve(event);
+        return;
+    }
+    reply.postpone();
+    deferRequest([event, reply]() mutable {
+        Application *app = Application::instance();
+        if (!app)
+            return; // the dropped reply tells the sender
+        app->serve(event);
+        reply.give(event);
+    });
 }
 
 void Application::serve(AppEvent &event)

@@ -49,8 +49,10 @@ public:
     // run is open. A path that cannot name a document (one the file system cannot hold, a
     // folder, a FIFO, a socket, a device) is answered with an error saying why. "aevt"/"rapp"
     // brings the program to the front; every other event goes to onAppEvent, which may set its
-    // reply. While a document is read or written these wait in the same queue, behind the opens
-    // that came before them, and so does their reply.
+    // reply. An event that may switch or rewrite the document waits in the same queue while
+    // something is running (platform/deferred_requests.h: runWhenFree), behind the opens that
+    // came before it, and so does its reply; only "aevt"/"rapp" and what isServedAnytime says
+    // is a query of the document as it is then are served at once, wherever they arrive.
     void dispatch(AppEvent &event, EventReplyHandle reply = {});
     // Documents named on the command line beside the first, as open-document events.
     void openDocumentsLater(const QStringList &posixPaths);
@@ -60,8 +62,12 @@ public:
     std::function<void(const FolderItem *item, bool fromOwnProcess)> onOpenDocument;
     // Every other event: the handler may set the event's reply string.
     std::function<bool(AppEvent &event, const QString &eventClass, const QString &eventID)> onAppEvent;
+    // Whether the event only reads the document or moves the window, so it may be served
+    // inside a running operation without waiting for it.
+    std::function<bool(const AppEvent &event)> isServedAnytime;
     std::function<void()> onEnableMenuItems;
-    // The quit command (the quit item, the system asking the program to quit).
+    // The quit command (the quit item, the system asking the program to quit). Like every
+    // menu command but the text field's own editing, it waits while something is running.
     std::function<void()> onQuit;
 
 private:

@@ -12,6 +12,7 @@ struct DeferredQueue
 {
     std::deque<std::function<void()>> requests;
     int holds = 0;
+    int replyWaits = 0;
     int documentWork = 0;
     bool scheduled = false;
 };
@@ -74,6 +75,33 @@ DeferredRequestHold::~DeferredRequestHold()
 }
 
 bool deferredRequestsHeld() { return deferredQueue().holds > 0; }
+
+bool freeToRun()
+{
+    runDeferredRequests();
+    return !deferredRequestsHeld() && deferredQueue().requests.empty();
+}
+
+bool freeToServeEvent()
+{
+    runDeferredRequests();
+    const DeferredQueue &queue = deferredQueue();
+    // What waits behind a reply wait alone was kept back by that wait, not by a running road.
+    return queue.holds == queue.replyWaits && (queue.replyWaits > 0 || queue.requests.empty());
+}
+
+ReplyWaitHold::ReplyWaitHold() { ++deferredQueue().replyWaits; }
+ReplyWaitHold::~ReplyWaitHold() { --deferredQueue().replyWaits; }
+
+void runWhenFree(std::function<void()> road)
+{
+    if (!freeToRun()) {
+        deferRequest(std::move(road));
+        return;
+    }
+    const DeferredRequestHold running;
+    road();
+}
 
 DocumentBusyScope::DocumentBusyScope() { ++deferredQueue().documentWork; }
 

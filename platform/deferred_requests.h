@@ -31,6 +31,35 @@ public:
 
 bool deferredRequestsHeld();
 
+// The one road for what switches, empties or rewrites the document (an open, a host's
+// request, a control-file line, a quit): it runs now when nothing is running and nothing
+// waits before it, holding the queue for its whole length; otherwise it waits in the queue.
+// Something is running inside a yield turn, a modal run or another such road: everything
+// there may be using the document that this road would change.
+void runWhenFree(std::function<void()> road);
+
+// Runs what waits, when nothing holds the queue; then true when nothing is running and
+// nothing waits, so a road may start now (holding the queue while it runs).
+bool freeToRun();
+
+// Held by the program while it waits for the reply to an event it sent. The queue waits, but
+// what the wait itself uses nothing of: an event the program sent itself is served inside it,
+// or the wait would last until its time-out.
+class ReplyWaitHold
+{
+public:
+    ReplyWaitHold();
+    ~ReplyWaitHold();
+    ReplyWaitHold(const ReplyWaitHold &) = delete;
+    ReplyWaitHold &operator=(const ReplyWaitHold &) = delete;
+
+private:
+    DeferredRequestHold m_hold;
+};
+
+// freeToRun() for a host's event arriving now: a reply wait alone does not keep it back.
+bool freeToServeEvent();
+
 // Held by a document's read or write for its whole length. The model is whole neither while
 // it is read nor while it is written, and the work yields to the event loop: nothing that
 // could switch or write the document may run in those turns. So while one exists the queue

@@ -25,7 +25,7 @@ SendResult exchange(const QString &creatorCode, const QByteArray &message, Wait 
         return result;
 
     // A request deferred meanwhile does not run inside this wait.
-    const DeferredRequestHold hold;
+    const ReplyWaitHold hold;
     QLocalSocket socket;
     QEventLoop loop;
     QTimer timer;

@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include "platform/background_task.h"
+#include "platform/deferred_requests.h"
 #include "platform/key_text.h"
 #include "platform/push_button.h"
 
@@ -385,6 +387,16 @@ void Window::close()
 
 void Window::userClose()
 {
+    // The close may end the program or its document, which a running operation or another
+    // window's box may be using: it waits for them. A window's own box closes in its own run.
+    if ((detail::yieldTurnRunning() || deferredRequestsHeld()) && !isInModalRun()) {
+        deferRequest([this, widget = QPointer<QWidget>(m_widget)] {
+            // The widget lives as long as the window: a window gone meanwhile is not touched.
+            if (widget && !m_closed)
+                userClose();
+        });
+        return;
+    }
     if (onCloseRequest && onCloseRequest())
         return;
     close();

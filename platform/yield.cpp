@@ -13,7 +13,10 @@ namespace {
 int g_noYieldDepth = 0;
 std::uint64_t g_turns = 0;
 bool g_inTurn = false;
+int g_inputWaits = 0;
 YieldClockScope *g_clock = nullptr;
+std::function<void(std::uint64_t)> g_turnObserver;
+std::uint64_t g_observerStart = 0;
 
 QElapsedTimer &sinceLastTurn()
 {
@@ -37,9 +40,17 @@ void detail::yieldSlow()
         return;
     g_inTurn = true;
     ++g_turns;
-    // A click or key in the middle of a document's read or write could take a road that
-    // writes the half-done model: it waits, in order, for the main loop.
-    QCoreApplication::processEvents(documentBusy() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    if (g_turnObserver)
+        g_turnObserver(g_turns - g_observerStart);
+    {
+        // The operation that yields is using the document: what would switch or rewrite it
+        // waits in the queue until the operation is done.
+        const DeferredRequestHold turn;
+        // A click or key in the middle of a document's read or write could take a road that
+        // writes the half-done model: it waits, in order, for the main loop.
+        const bool inputWaits = g_inputWaits > 0 || documentBusy();
+        QCoreApplication::processEvents(inputWaits ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    }
     if (g_clock)
         g_clock->m_lastTurn = g_clock->m_now;
     else
@@ -55,6 +66,22 @@ NoYieldScope::NoYieldScope() { ++g_noYieldDepth; }
 NoYieldScope::~NoYieldScope() { --g_noYieldDepth; }
 
 std::uint64_t yieldTurns() { return g_turns; }
+
+UserInputWaitsInYieldsScope::UserInputWaitsInYieldsScope() { ++g_inputWaits; }
+UserInputWaitsInYieldsScope::~UserInputWaitsInYieldsScope() { --g_inputWaits; }
+
+YieldTurnObserverScope::YieldTurnObserverScope(std::function<void(std::uint64_t)> observer)
+    : m_previous(std::move(g_turnObserver)), m_previousStart(g_observerStart)
+{
+    g_turnObserver = std::move(observer);
+    g_observerStart = g_turns;
+}
+
+YieldTurnObserverScope::~YieldTurnObserverScope()
+{
+    g_turnObserver = std::move(m_previous);
+    g_observerStart = m_previousStart;
+}
 
 YieldClockScope::YieldClockScope(std::int64_t msPerRound) : m_previous(g_clock), m_msPerRound(msPerRound) { g_clock = this; }
 YieldClockScope::~YieldClockScope() { g_clock = m_previous; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -37,6 +38,35 @@ public:
     ~NoYieldScope();
     NoYieldScope(const NoYieldScope &) = delete;
     NoYieldScope &operator=(const NoYieldScope &) = delete;
+};
+
+// While alive, a yield turn serves paints, timers and background steps but no clicks or keys:
+// they wait, in order, for the main loop. The viewer lives so: what a click starts could
+// switch or rewrite the document that the yielding operation is using. Programs whose yields
+// keep their fields editable do not make one.
+class UserInputWaitsInYieldsScope
+{
+public:
+    UserInputWaitsInYieldsScope();
+    ~UserInputWaitsInYieldsScope();
+    UserInputWaitsInYieldsScope(const UserInputWaitsInYieldsScope &) = delete;
+    UserInputWaitsInYieldsScope &operator=(const UserInputWaitsInYieldsScope &) = delete;
+};
+
+// Called at the start of each yield turn, before its events run, with the turn's number
+// counted from the scope's start; for tests that deliver a request the way it arrives (a
+// posted event, a frame on a channel, a new file) at a chosen turn of an operation.
+class YieldTurnObserverScope
+{
+public:
+    explicit YieldTurnObserverScope(std::function<void(std::uint64_t turn)> observer);
+    ~YieldTurnObserverScope();
+    YieldTurnObserverScope(const YieldTurnObserverScope &) = delete;
+    YieldTurnObserverScope &operator=(const YieldTurnObserverScope &) = delete;
+
+private:
+    std::function<void(std::uint64_t)> m_previous;
+    std::uint64_t m_previousStart;
 };
 
 // How often yield() actually ran the event loop; for benchmarks and tests.

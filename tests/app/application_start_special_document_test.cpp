@@ -15,6 +15,7 @@
 #include "tests/support/answered_boxes.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_volume.h"
+#include "tests/support/wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,8 @@ TEST_P(StartOnAFifo, StartUpReachesTheWindowWithTheBox)
     ASSERT_FALSE(started.exitCode);
     ASSERT_TRUE(window);
     EXPECT_EQ(watch.opened(), 0) << "the FIFO was opened";
+    // A named document's box waits for the start-up, and its read, to be done.
+    waitFor([&boxes] { return !boxes.texts.isEmpty(); });
     EXPECT_EQ(boxes.texts, QStringList{Strings::MyGetString(10029) + m_fifo});
 
     std::optional<int> ended;

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/binary_stream.h"
 #include "platform/clipboard.h"
+#include "tests/support/wait_for.h"
 
 #include <QDateTime>
 #include <optional>
@@ -189,7 +190,8 @@ TEST_F(ControlFile, AFileThatCannotBeOpenedWaitsForItsNextVersion)
     EXPECT_EQ(shown(), QStringLiteral("Intro"));
 }
 
-TEST_F(ControlFile, AVersionWrittenWhileABoxShowsWaitsForTheNextTick)
+// The tick goes on while the box waits; a version it finds then waits in the queue for the box.
+TEST_F(ControlFile, AVersionWrittenWhileABoxShowsWaitsForTheBox)
 {
     writeControl("Help about Veltorine", 0);
     open();
@@ -203,8 +205,7 @@ TEST_F(ControlFile, AVersionWrittenWhileABoxShowsWaitsForTheNextTick)
     tick();
     EXPECT_FALSE(ranInside);
     EXPECT_EQ(platform::clipboardText(), QString());
-    tick();
-    EXPECT_EQ(shown(), QStringLiteral("Intro"));
+    EXPECT_TRUE(waitFor([&] { return shown() == QLatin1String("Intro"); }));
 }
 
 // Each first line through the timer: its effect, and the clipboard only for commands.

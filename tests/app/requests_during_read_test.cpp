@@ -119,9 +119,8 @@ TEST_F(RequestsDuringARead, AnOpenAndATopicRequestSentDuringTheReadWaitForItAndL
 }
 
 // A control-file line that a host writes while the document is read: the window's own
-// tick finds it in a yield of the read and leaves it, and the first tick after the read
-// serves it.
-TEST_F(RequestsDuringARead, AControlFileLineWrittenDuringTheReadIsServedByTheFirstTickAfterIt)
+// tick finds it in a yield of the read, and the line waits in the queue for the read to end.
+TEST_F(RequestsDuringARead, AControlFileLineWrittenDuringTheReadIsServedAfterIt)
 {
     const QByteArray large = fileBytes(posix("Large.vtrn"));
     constexpr qint64 kMoment = 1700000000000;
@@ -133,27 +132,33 @@ TEST_F(RequestsDuringARead, AControlFileLineWrittenDuringTheReadIsServedByTheFir
         ASSERT_TRUE(file.setFileTime(QDateTime::fromMSecsSinceEpoch(kMoment + at), QFileDevice::FileModificationTime));
     };
 
-    // What is open at each tick that serves a new line, and at each tick while the read runs.
+    // The line served, and what was open then, seen at the first tick after each change.
     QStringList served;
     int ticksInTheRead = 0;
     VeltorineForm &f = form();
+    QString last;
     const auto tick = f.Timer1.onAction;
     f.Timer1.onAction = [&] {
-        const QString before = f.controlFile().fVeltorineControl;
-        const QString state = openDocumentNow() +
-                              (fileBytes(posix("Large.vtrn")) == large ? QString() : QStringLiteral(", Large.vtrn written"));
+        const QString state = openDocumentNow();
         if (state.endsWith(QStringLiteral("half read")))
             ++ticksInTheRead;
+        if (f.controlFile().fVeltorineControl != last) {
+            last = f.controlFile().fVeltorineControl;
+            served << last + QStringLiteral(" before a tick in ") + state;
+        }
         tick();
-        if (f.controlFile().fVeltorineControl != before)
-            served << f.controlFile().fVeltorineControl + QStringLiteral(" in ") + state;
+        if (f.controlFile().fVeltorineControl != last) {
+            last = f.controlFile().fVeltorineControl;
+            served << last + QStringLiteral(" in a tick in ") + state;
+        }
     };
 
-    // The channel armed, and its first line served before the read.
+    // The channel armed, and its first line served at once: nothing was running.
     writeControl("Contents", 0);
     f.ReadVeltorineControlFile();
+    last = f.controlFile().fVeltorineControl;
     runEventsUntil([&] { return !served.isEmpty(); });
-    ASSERT_EQ(served, QStringList{"Contents in Veltorine.vtrn"});
+    ASSERT_EQ(served, QStringList{"Contents in a tick in Veltorine.vtrn"});
     served.clear();
 
     const QString line = pathText("Other/Second"); // the document named without its extension
@@ -168,7 +173,8 @@ TEST_F(RequestsDuringARead, AControlFileLineWrittenDuringTheReadIsServedByTheFir
 
     EXPECT_TRUE(written);
     EXPECT_GE(ticksInTheRead, 1);
-    EXPECT_EQ(served, QStringList{line + QStringLiteral(" in Large.vtrn whole")});
+    // Served from the queue once the open road was done, not inside one of its ticks.
+    EXPECT_EQ(served, QStringList{line + QStringLiteral(" before a tick in Other.vtrn")});
     EXPECT_EQ(form().doc().fHelpFileName, pathText("Other.vtrn"));
     EXPECT_EQ(contentsTitle(form()).text(), QStringLiteral("Second Topic"));
     EXPECT_EQ(fileBytes(posix("Large.vtrn")), large) << "the unchanged document is not written on the way out";
