@@ -110,4 +110,11 @@ bool click(QPoint screenPoint)
         .has_value();
 }
 
+bool pressKeys(WindowId window, const QString &keys)
+{
+    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window),
+                    QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys})
+        .has_value();
+}
+
 } // namespace XDisplay

@@ -27,4 +27,8 @@ WindowId focusedWindow();
 // Moves the pointer to the screen point and presses and releases the first button there.
 bool click(QPoint screenPoint);
 
+// Gives the window the input focus and presses the keys there as the keyboard does, with
+// xdotool's key names ("ctrl+q").
+bool pressKeys(WindowId window, const QString &keys);
+
 } // namespace XDisplay

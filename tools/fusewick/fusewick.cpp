@@ -42,7 +42,8 @@ Fusewick::Fusewick()
       StaticText4(label(*this, "StaticText4", 20, 177, 124, "Output Help File:")),
       CancelBtn(button(*this, "CancelBtn", 535, 243, 80, "Cancel")),
       MergeBtn(button(*this, "MergeBtn", 627, 243, 80, "Merge")),
-      m_doc(std::make_unique<HelpDocument>())
+      m_doc(std::make_unique<HelpDocument>()),
+      m_outputProposal(OutputHelpFileEdit)
 {
     ToolCommon::setToolWindowFrame(*this);
     platform::showMenuBar(*this, platform::Application::instance());
@@ -63,13 +64,13 @@ Fusewick::~Fusewick() = default;
 
 void Fusewick::Event_Close() { platform::endProgram(0); }
 
-// An empty output field is filled once with "New " and the main document's name, in its
-// folder; a path the user typed or picked stays.
+// "New " and the main document's name, in its folder, made from the whole main path at each
+// change: a proposal taken from the first key typed would name no folder and no document.
 void Fusewick::MainHelpFileEdit_TextChange()
 {
     const QString main = ToolCommon::fieldPath(MainHelpFileEdit);
-    ToolCommon::proposePath(OutputHelpFileEdit, ViewConst::ExtractFilePath(main) + QStringLiteral("New ") +
-                                                    ViewConst::ExtractFileName(main));
+    m_outputProposal.propose(ViewConst::ExtractFilePath(main) + QStringLiteral("New ") +
+                             ViewConst::ExtractFileName(main));
 }
 
 void Fusewick::SelectMainBtn_Action()

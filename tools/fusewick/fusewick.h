@@ -3,6 +3,7 @@
 #include "document/echo_document_host.h"
 #include "document/help_document.h"
 #include "platform/window.h"
+#include "tools/tool_common/tool_fields.h"
 
 #include <QString>
 #include <memory>
@@ -71,4 +72,5 @@ private:
     bool m_busy = false;
     EchoDocumentHost m_host;
     std::unique_ptr<HelpDocument> m_doc;
+    ToolCommon::ProposedPath m_outputProposal;
 };

@@ -28,7 +28,7 @@ Fusewick::MergeEnd Fusewick::MergeFiles()
         return MergeEnd::Stopped;
     // The writer keeps only what the tools' model holds of a document: written over one of
     // the two, the rest of it would be gone.
-    const QString outputPath = ToolCommon::fieldPath(OutputHelpFileEdit);
+    const QString outputPath = ToolCommon::pathBeside(OutputHelpFileEdit, mainPath);
     if (sameFile(outputPath, mainPath) || sameFile(outputPath, includePath)) {
         ToolCommon::showPathMessage(QStringLiteral("Output Help File Not Allowed"), outputPath);
         return MergeEnd::OutputRefused;

@@ -33,7 +33,8 @@ Glossmere::Glossmere()
       ImportBtn(button(*this, "ImportBtn", 220, 178, 182, "Import Translation File")),
       StatusLabel(label(*this, "StatusLabel", 20, 146, 687, "Status")),
       DefaultTranslationCheckBox(add<platform::CheckBox>(QStringLiteral("DefaultTranslationCheckBox"), 414, 178, 216, 20)),
-      m_doc(std::make_unique<HelpDocument>())
+      m_doc(std::make_unique<HelpDocument>()),
+      m_translationProposal(TranslationFileEdit)
 {
     ToolCommon::setToolWindowFrame(*this);
     platform::showMenuBar(*this, platform::Application::instance());
@@ -61,12 +62,12 @@ void Glossmere::Event_Open() { StatusLabel.setText(QString()); }
 
 void Glossmere::Event_Close() { platform::endProgram(0); }
 
-// An empty translation field is filled once with "Translation.lang" in the help document's
-// folder; any text there, a blank included, is left alone.
+// "Translation.lang" in the help document's folder, made from the whole help path at each
+// change: a proposal taken from the first key typed would name no folder at all.
 void Glossmere::HelpFileEdit_TextChange()
 {
-    ToolCommon::proposePath(TranslationFileEdit, ViewConst::ExtractFilePath(ToolCommon::fieldPath(HelpFileEdit)) +
-                                                     QStringLiteral("Translation.lang"));
+    m_translationProposal.propose(ViewConst::ExtractFilePath(ToolCommon::fieldPath(HelpFileEdit)) +
+                                  QStringLiteral("Translation.lang"));
 }
 
 void Glossmere::SelectHelpBtn_Action()

@@ -3,6 +3,7 @@
 #include "document/echo_document_host.h"
 #include "document/help_document.h"
 #include "platform/window.h"
+#include "tools/tool_common/tool_fields.h"
 
 #include <QString>
 #include <cstdint>
@@ -70,4 +71,5 @@ private:
 
     EchoDocumentHost m_host;
     std::unique_ptr<HelpDocument> m_doc;
+    ToolCommon::ProposedPath m_translationProposal;
 };

@@ -17,7 +17,7 @@ void Glossmere::ExportTranslationFile()
     if (!readDocumentForOperation())
         return;
 
-    const QString path = ToolCommon::fieldPath(TranslationFileEdit);
+    const QString path = ToolCommon::pathBeside(TranslationFileEdit, fHelpFileName);
     if (ViewConst::FileExists(path)) {
         GeneralConst::gErrorString =
             QStringLiteral("Replace existing file, ") + ViewConst::UserFileName(path) + QStringLiteral("?");

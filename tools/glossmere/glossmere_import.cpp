@@ -70,7 +70,7 @@ void Glossmere::ImportTranslationFile()
     if (!readDocumentForOperation())
         return;
 
-    const QString path = ToolCommon::fieldPath(TranslationFileEdit);
+    const QString path = ToolCommon::pathBeside(TranslationFileEdit, fHelpFileName);
     if (!ToolCommon::fileFound(QStringLiteral("Translation File"), path))
         return;
     const std::optional<QString> text = ReadUnicodeText(path);

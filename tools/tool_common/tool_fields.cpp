@@ -16,10 +16,22 @@ QString ToolCommon::pickFile(platform::EditField &field, const QString &fileType
     return path;
 }
 
-void ToolCommon::proposePath(platform::EditField &field, const QString &proposal)
+void ToolCommon::ProposedPath::propose(const QString &proposal)
 {
-    if (field.text().isEmpty())
-        field.setText(ViewConst::UserPath(proposal));
+    const QString shown = m_field.text();
+    if (!shown.isEmpty() && shown != m_shown)
+        return;
+    m_field.setText(ViewConst::UserPath(proposal));
+    // As the field gives it back, so that the next comparison meets it.
+    m_shown = m_field.text();
+}
+
+QString ToolCommon::pathBeside(const platform::EditField &field, const QString &documentPath)
+{
+    const QString path = fieldPath(field);
+    if (path.isEmpty() || !ViewConst::ExtractFilePath(path).isEmpty())
+        return path;
+    return ViewConst::ExtractFilePath(documentPath) + path;
 }
 
 platform::PushButton &ToolCommon::button(platform::Window &window, const char *name, int left, int top, int width,

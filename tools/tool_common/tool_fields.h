@@ -20,9 +20,24 @@ QString fieldPath(const platform::EditField &field);
 // returns the empty text and leaves the field as it was.
 QString pickFile(platform::EditField &field, const QString &fileType);
 
-// An empty field takes the proposal (a path text, shown in the user's form); any text there,
+// The path a field proposes from another field's path. Each proposal replaces the last one
+// while the field is empty or still shows it; a text the user typed, pasted or picked there,
 // a single blank included, stays.
-void proposePath(platform::EditField &field, const QString &proposal);
+class ProposedPath
+{
+public:
+    explicit ProposedPath(platform::EditField &field) : m_field(field) {}
+    // The proposal is a path text, shown in the user's form.
+    void propose(const QString &proposal);
+
+private:
+    platform::EditField &m_field;
+    QString m_shown;
+};
+
+// The path text of a field naming a file that goes with the document at `documentPath`: a name
+// without a folder stands in the document's folder.
+QString pathBeside(const platform::EditField &field, const QString &documentPath);
 
 // The frame both tools' windows have: no grow or zoom box, a collapse box, the menu bar.
 void setToolWindowFrame(platform::Window &window);

@@ -3,6 +3,9 @@
 // platform's form.
 #include "fusewick_fixture.h"
 #include "tests/support/home_scope.h"
+#include "tests/tools/typed_keys.h"
+
+#include <vector>
 
 namespace {
 
@@ -81,6 +84,110 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedProposalCase{"FromHome", "~/Docs/Guide.vtrn", "@Disk/Docs/New Guide.vtrn"},
                       TypedProposalCase{"ColonInAName", "@Disk/a:b.vtrn", "@Disk/New a:b.vtrn"},
                       TypedProposalCase{"BareName", "Guide.vtrn", "New Guide.vtrn"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Keys pressed in the main or the output field: Backspaces first (-1: the whole text), then
+// the characters; "@" stands for the volume root and a "/".
+struct FieldKeys
+{
+    enum Field { Main, Output } field;
+    int erased;
+    const char *typed;
+};
+
+struct ProposalKeysCase
+{
+    const char *name;
+    std::vector<FieldKeys> keys;
+    const char *output; // the output field at the end
+};
+
+void PrintTo(const ProposalKeysCase &c, std::ostream *os) { *os << c.name; }
+
+class ProposalAsTyped : public FusewickTest, public ::testing::WithParamInterface<ProposalKeysCase>
+{
+};
+
+// The proposal follows the whole main path as it is typed, in either form, until the user
+// writes an output path of their own.
+TEST_P(ProposalAsTyped, FollowsTheWholeMainPathUntilTheUserWritesOne)
+{
+    const HomeScope home(m_volume.posix(QStringLiteral("Disk")));
+    for (const FieldKeys &k : GetParam().keys) {
+        platform::EditField &field = k.field == FieldKeys::Main ? window().MainHelpFileEdit : window().OutputHelpFileEdit;
+        if (k.erased != 0)
+            TypedKeys::erase(field, k.erased);
+        TypedKeys::type(field, m_volume.rooted(QString::fromUtf8(k.typed)));
+    }
+    EXPECT_EQ(window().OutputHelpFileEdit.text(), m_volume.rooted(QString::fromUtf8(GetParam().output)));
+}
+
+using K = FieldKeys;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProposalAsTyped,
+    ::testing::Values(
+        ProposalKeysCase{"ThisPlatformsForm", {{K::Main, 0, "@Disk/Docs/Guide.vtrn"}}, "@Disk/Docs/New Guide.vtrn"},
+        ProposalKeysCase{"ColonForm", {{K::Main, 0, "Disk:Docs:Guide.vtrn"}}, "@Disk/Docs/New Guide.vtrn"},
+        ProposalKeysCase{"FromHome", {{K::Main, 0, "~/Docs/Guide.vtrn"}}, "@Disk/Docs/New Guide.vtrn"},
+        ProposalKeysCase{"MainRetyped",
+                         {{K::Main, 0, "@Disk/Docs/Guide.vtrn"}, {K::Main, 15, "Other/Book.vtrn"}},
+                         "@Disk/Other/New Book.vtrn"},
+        ProposalKeysCase{"OutputEditedThenMainAgain",
+                         {{K::Main, 0, "@Disk/Docs/Guide.vtrn"},
+                          {K::Output, 14, "Merged.vtrn"},
+                          {K::Main, 15, "Other/Book.vtrn"}},
+                         "@Disk/Docs/Merged.vtrn"},
+        ProposalKeysCase{"OutputTypedFirst",
+                         {{K::Output, 0, "@Disk/Mine.vtrn"}, {K::Main, 0, "Disk:Docs:Guide.vtrn"}},
+                         "@Disk/Mine.vtrn"},
+        ProposalKeysCase{"OutputEmptiedFollowsAgain",
+                         {{K::Main, 0, "@Disk/Docs/Guide.vtrn"},
+                          {K::Output, -1, "x"},
+                          {K::Output, -1, ""},
+                          {K::Main, 15, "Other/Book.vtrn"}},
+                         "@Disk/Other/New Book.vtrn"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// An output path without a folder names a document in the main document's folder, never in
+// the program's: the proposal of a path as typed and a bare name the user typed alike.
+struct BesideCase
+{
+    const char *name;
+    const char *main;   // typed into the main field
+    const char *output; // typed into the emptied output field; "" keeps the proposal
+    const char *made;   // the path text of the merged document
+};
+
+void PrintTo(const BesideCase &c, std::ostream *os) { *os << c.name; }
+
+class OutputBesideTheMainDocument : public FusewickTest, public ::testing::WithParamInterface<BesideCase>
+{
+};
+
+TEST_P(OutputBesideTheMainDocument, IsWrittenThere)
+{
+    const BesideCase &c = GetParam();
+    putDocument(QStringLiteral("main.vtrn"), QStringLiteral("Disk/Docs/Guide.vtrn"));
+    putDocument(QStringLiteral("included_v2.vtrn"), QStringLiteral("Disk/Docs/Plugin.vtrn"));
+    TypedKeys::type(window().MainHelpFileEdit, m_volume.rooted(QString::fromUtf8(c.main)));
+    TypedKeys::type(window().IncludeHelpFileEdit, m_volume.rooted(QStringLiteral("@Disk/Docs/Plugin.vtrn")));
+    if (*c.output) {
+        TypedKeys::erase(window().OutputHelpFileEdit, -1);
+        TypedKeys::type(window().OutputHelpFileEdit, QString::fromUtf8(c.output));
+    }
+    window().MergeBtn.push();
+
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(m_ends, QList<int>{0});
+    EXPECT_EQ(readAsViewer(QString::fromUtf8(c.made))->fTopicCount, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutputBesideTheMainDocument,
+    ::testing::Values(BesideCase{"ProposalOfAColonPath", "Disk:Docs:Guide.vtrn", "", "Disk:Docs:New Guide.vtrn"},
+                      BesideCase{"ProposalOfThisPlatformsForm", "@Disk/Docs/Guide.vtrn", "", "Disk:Docs:New Guide.vtrn"},
+                      BesideCase{"BareNameTyped", "@Disk/Docs/Guide.vtrn", "Merged.vtrn", "Disk:Docs:Merged.vtrn"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -54,7 +54,7 @@ class OutputProposal : public FusewickTest, public ::testing::WithParamInterface
 {
 };
 
-TEST_P(OutputProposal, FillsAnEmptyOutputFieldOnce)
+TEST_P(OutputProposal, FollowsTheMainPathWhileTheFieldIsEmptyOrProposed)
 {
     window().OutputHelpFileEdit.setText(GetParam().outputBefore);
     for (const QString &text : GetParam().typed)
@@ -65,8 +65,8 @@ TEST_P(OutputProposal, FillsAnEmptyOutputFieldOnce)
 INSTANTIATE_TEST_SUITE_P(
     Cases, OutputProposal,
     ::testing::Values(ProposalCase{"Picked", "", {"Disk:Docs:Guide.vtrn"}, "@Disk/Docs/New Guide.vtrn"},
-                      ProposalCase{"PickedAgain", "", {"Disk:Docs:Guide.vtrn", "Disk:Other.vtrn"}, "@Disk/Docs/New Guide.vtrn"},
-                      ProposalCase{"Typed", "", {"D", "Di", "Disk:Guide.vtrn"}, "New D"},
+                      ProposalCase{"PickedAgain", "", {"Disk:Docs:Guide.vtrn", "Disk:Other.vtrn"}, "@Disk/New Other.vtrn"},
+                      ProposalCase{"Typed", "", {"D", "Di", "Disk:Guide.vtrn"}, "@Disk/New Guide.vtrn"},
                       ProposalCase{"NoColon", "", {"Guide.vtrn"}, "New Guide.vtrn"},
                       ProposalCase{"PathKept", "Disk:Mine.vtrn", {"Disk:Docs:Guide.vtrn"}, "Disk:Mine.vtrn"}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -102,7 +102,7 @@ TEST_F(WindowTest, PickingTheMainDocumentListsItsTopics)
     window().SelectMainBtn.push();
     EXPECT_EQ(window().TopicPopup.listCount(), 0);
     EXPECT_EQ(window().TopicPopup.listIndex(), -1);
-    EXPECT_EQ(window().OutputHelpFileEdit.text(), m_volume.posix("Disk/Docs/New Guide.vtrn"));
+    EXPECT_EQ(window().OutputHelpFileEdit.text(), m_volume.posix("Disk/New Empty.vtrn"));
 
     window().SelectIncludeBtn.push();
     window().SelectOutputBtn.push();

@@ -2,6 +2,9 @@
 // files, and every message names its file in this platform's form.
 #include "glossmere_fixture.h"
 #include "tests/support/home_scope.h"
+#include "tests/tools/typed_keys.h"
+
+#include <vector>
 
 namespace {
 
@@ -67,5 +70,118 @@ TEST_F(GlossmereTest, TheConvertedCopyOfADocumentTypedInThisPlatformsFormStandsB
     EXPECT_EQ(m_titles.size(), 1);
     EXPECT_EQ(m_ends, QList<int>{0});
 }
+
+// Keys pressed in one of the two path fields: Backspaces first (-1: the whole text), then the
+// characters; "@" stands for the volume root and a "/".
+struct FieldKeys
+{
+    enum Field { Help, Translation } field;
+    int erased;
+    const char *typed;
+};
+
+struct ProposalKeysCase
+{
+    const char *name;
+    std::vector<FieldKeys> keys;
+    const char *translation; // the translation field at the end
+};
+
+void PrintTo(const ProposalKeysCase &c, std::ostream *os) { *os << c.name; }
+
+class ProposalAsTyped : public GlossmereTest, public ::testing::WithParamInterface<ProposalKeysCase>
+{
+protected:
+    void press(const std::vector<FieldKeys> &keys)
+    {
+        for (const FieldKeys &k : keys) {
+            platform::EditField &field =
+                k.field == FieldKeys::Help ? window().HelpFileEdit : window().TranslationFileEdit;
+            if (k.erased != 0)
+                TypedKeys::erase(field, k.erased);
+            TypedKeys::type(field, m_volume.rooted(QString::fromUtf8(k.typed)));
+        }
+    }
+};
+
+// The proposal follows the whole help path as it is typed, in either form, until the user
+// writes a translation path of their own.
+TEST_P(ProposalAsTyped, FollowsTheWholeHelpPathUntilTheUserWritesOne)
+{
+    const HomeScope home(m_volume.posix(QStringLiteral("Disk")));
+    press(GetParam().keys);
+    EXPECT_EQ(window().TranslationFileEdit.text(), m_volume.rooted(QString::fromUtf8(GetParam().translation)));
+}
+
+using K = FieldKeys;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProposalAsTyped,
+    ::testing::Values(
+        ProposalKeysCase{"ThisPlatformsForm", {{K::Help, 0, "@Disk/Docs/Manual.vtrn"}}, "@Disk/Docs/Translation.lang"},
+        ProposalKeysCase{"ColonForm", {{K::Help, 0, "Disk:Docs:Manual.vtrn"}}, "@Disk/Docs/Translation.lang"},
+        ProposalKeysCase{"FromHome", {{K::Help, 0, "~/Docs/Manual.vtrn"}}, "@Disk/Docs/Translation.lang"},
+        ProposalKeysCase{"HelpFolderRetyped",
+                         {{K::Help, 0, "@Disk/Docs/Manual.vtrn"}, {K::Help, 16, "Other/Guide.vtrn"}},
+                         "@Disk/Other/Translation.lang"},
+        ProposalKeysCase{"TranslationEditedThenHelpAgain",
+                         {{K::Help, 0, "@Disk/Docs/Manual.vtrn"},
+                          {K::Translation, 16, "French.lang"},
+                          {K::Help, 16, "Other/Guide.vtrn"}},
+                         "@Disk/Docs/French.lang"},
+        ProposalKeysCase{"TranslationTypedFirst",
+                         {{K::Translation, 0, "@Disk/Mine.lang"}, {K::Help, 0, "Disk:Docs:Manual.vtrn"}},
+                         "@Disk/Mine.lang"},
+        ProposalKeysCase{"TranslationEmptiedFollowsAgain",
+                         {{K::Help, 0, "@Disk/Docs/Manual.vtrn"},
+                          {K::Translation, -1, "x"},
+                          {K::Translation, -1, ""},
+                          {K::Help, 16, "Other/Guide.vtrn"}},
+                         "@Disk/Other/Translation.lang"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A translation path without a folder names a file in the help document's folder, never in
+// the program's: the proposal of a path as typed and a bare name the user typed alike.
+struct BesideCase
+{
+    const char *name;
+    const char *help;        // typed into the help field
+    const char *translation; // typed into the emptied translation field; "" keeps the proposal
+    bool import;
+    const char *made; // the file made, under the volume root
+};
+
+void PrintTo(const BesideCase &c, std::ostream *os) { *os << c.name; }
+
+class TranslationBesideTheHelpFile : public GlossmereTest, public ::testing::WithParamInterface<BesideCase>
+{
+};
+
+TEST_P(TranslationBesideTheHelpFile, IsWrittenOrReadThere)
+{
+    const BesideCase &c = GetParam();
+    putDocument(QStringLiteral("glossmere/version4.vtrn"), QStringLiteral("Disk/Docs/Manual.vtrn"));
+    m_volume.put(QStringLiteral("Disk/Docs/French.lang"),
+                 "Veltorine Language Translation\r\r%%TopicTitle:Welcome\r%%Translation:W\r%%---\r");
+    TypedKeys::type(window().HelpFileEdit, m_volume.rooted(QString::fromUtf8(c.help)));
+    if (*c.translation) {
+        TypedKeys::erase(window().TranslationFileEdit, -1);
+        TypedKeys::type(window().TranslationFileEdit, QString::fromUtf8(c.translation));
+    }
+    (c.import ? window().ImportBtn : window().ExportBtn).push();
+
+    EXPECT_EQ(m_messages.size(), c.import ? 1 : 0) << m_messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(m_volume.exists(QString::fromUtf8(c.made)));
+    EXPECT_EQ(m_ends, QList<int>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TranslationBesideTheHelpFile,
+    ::testing::Values(
+        BesideCase{"ProposalOfAColonPath", "Disk:Docs:Manual.vtrn", "", false, "Disk/Docs/Translation.lang"},
+        BesideCase{"ProposalOfThisPlatformsForm", "@Disk/Docs/Manual.vtrn", "", false, "Disk/Docs/Translation.lang"},
+        BesideCase{"BareNameExported", "@Disk/Docs/Manual.vtrn", "Mine.lang", false, "Disk/Docs/Mine.lang"},
+        BesideCase{"BareNameImported", "@Disk/Docs/Manual.vtrn", "French.lang", true, "Disk/Docs/Converted Manual.vtrn"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

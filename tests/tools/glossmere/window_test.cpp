@@ -41,7 +41,7 @@ class DefaultTranslationPath : public GlossmereTest, public ::testing::WithParam
 {
 };
 
-TEST_P(DefaultTranslationPath, FillsAnEmptyFieldOnce)
+TEST_P(DefaultTranslationPath, FollowsTheHelpPathWhileTheFieldIsEmptyOrProposed)
 {
     const HomeScope home(m_volume.posix(QStringLiteral("Disk")));
     window().TranslationFileEdit.setText(GetParam().translationBefore);
@@ -53,7 +53,7 @@ TEST_P(DefaultTranslationPath, FillsAnEmptyFieldOnce)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultTranslationPath,
     ::testing::Values(PathRuleCase{"Picked", "", {"Disk:Docs:Manual.vtrn"}, "@Disk/Docs/Translation.lang"},
-                      PathRuleCase{"Typed", "", {"D", "Di", "Disk:", "Disk:Help.vtrn"}, "Translation.lang"},
+                      PathRuleCase{"Typed", "", {"D", "Di", "Disk:", "Disk:Help.vtrn"}, "@Disk/Translation.lang"},
                       PathRuleCase{"Emptied", "", {""}, ""},
                       PathRuleCase{"BlankKept", " ", {"Disk:Help.vtrn"}, " "},
                       PathRuleCase{"PathKept", "Disk:Mine.lang", {"Disk:Docs:Help.vtrn"}, "Disk:Mine.lang"},
