@@ -3,9 +3,11 @@
 #include "platform/background_task.h"
 #include "platform/deferred_requests.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 namespace platform {
 
@@ -17,6 +19,7 @@ int g_inputWaits = 0;
 YieldClockScope *g_clock = nullptr;
 std::function<void(std::uint64_t)> g_turnObserver;
 std::uint64_t g_observerStart = 0;
+bool g_releaseArmed = false;
 
 QElapsedTimer &sinceLastTurn()
 {
@@ -25,6 +28,23 @@ QElapsedTimer &sinceLastTurn()
         timer.start();
     return timer;
 }
+// Clicks and keys kept back by a turn stay in the window system's queue, which a dispatcher may
+// look at again only when it is woken: once a loop that takes input runs (the next event loop
+// pass outside a turn), it is woken so that they come through, in order.
+void releaseHeldInputLater()
+{
+    if (g_releaseArmed)
+        return;
+    g_releaseArmed = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        g_releaseArmed = false;
+        if (g_inTurn)
+            return; // the turn that runs this timer arms it again when it ends
+        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+            dispatcher->wakeUp();
+    });
+}
+
 } // namespace
 
 void detail::yieldSlow()
@@ -39,6 +59,7 @@ void detail::yieldSlow()
     if (elapsed < kTurnIntervalMs)
         return;
     g_inTurn = true;
+    bool inputWaits = false;
     ++g_turns;
     if (g_turnObserver)
         g_turnObserver(g_turns - g_observerStart);
@@ -48,7 +69,7 @@ void detail::yieldSlow()
         const DeferredRequestHold turn;
         // A click or key in the middle of a document's read or write could take a road that
         // writes the half-done model: it waits, in order, for the main loop.
-        const bool inputWaits = g_inputWaits > 0 || documentBusy();
+        inputWaits = g_inputWaits > 0 || documentBusy();
         QCoreApplication::processEvents(inputWaits ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     }
     if (g_clock)
@@ -56,6 +77,8 @@ void detail::yieldSlow()
     else
         sinceLastTurn().restart();
     g_inTurn = false;
+    if (inputWaits)
+        releaseHeldInputLater();
     // Outside the turn, so a step's own yields can still run events.
     detail::runDueBackgroundSteps();
 }
