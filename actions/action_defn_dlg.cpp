@@ -124,9 +124,3 @@ bool RunActionReference(HelpDocument &doc, ActionListOpener &opener, QString &s)
     s = WriteActionTagText(dialog.TextEdit.text(), dialog.selectedSlot());
     return true;
 }
-
-void RecordingActionListOpener::openActionList(QString &title, std::int32_t &slot)
-{
-    visits.push_back(title + QLatin1Char(' ') + QString::number(slot));
-    RunActionList(m_doc, title, slot);
-}

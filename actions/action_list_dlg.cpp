@@ -69,6 +69,7 @@ void ActionListDlg::CreateControls()
     DeleteBtn.setCaption(QStringLiteral("Delete"));
     DoneBtn.setCaption(QStringLiteral("Done"));
     DoneBtn.setDefault(true);
+    setEscapeCloses(&DoneBtn);
     StaticText1.setMultiline(true);
     StaticText1.setText(QStringLiteral("Use Shift or Cmd to select multiple items for delete."));
 

@@ -24,23 +24,53 @@ T &parameterControl(platform::Window &w, const char *name, int left, int top, in
     return w.add<T>(QString::fromLatin1(name), left, top, width, height);
 }
 
-// The file's text with CR line ends; nothing when it exists but cannot be read. A missing
-// file reads as the empty text.
-std::optional<QString> readParameterFile(const QString &path)
+// The editor holds the whole file, so a larger one is refused rather than cut.
+constexpr qsizetype kLargestEditedFile = 1024 * 1024;
+const QString kTooLarge = QStringLiteral(
+    "PARAMETER FILE TOO LARGE.  The parameter file editor opens files of at most 1 MB (1,048,576 bytes): ");
+
+// The file's text with its own line ends, and the name of the line ends its first break
+// shows, which lines typed in the editor get. A missing file is the empty text.
+struct ParameterFileText
 {
+    QString text;
+    QString lineEnding = QString::fromLatin1(GeneralLib::kMacintoshLineEndings);
+};
+
+enum class Refusal { None, Unreadable, TooLarge };
+
+// Nothing, and why, when the file exists but cannot be read or is larger than the editor
+// holds; no more than one byte past that is ever read.
+std::optional<ParameterFileText> readParameterFile(const QString &path, Refusal &refusal)
+{
+    refusal = Refusal::Unreadable;
     if (!ViewConst::FileExists(path))
-        return QString();
+        return ParameterFileText{};
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(path);
     if (item.isNull() || item.isFolder())
         return std::nullopt;
     const auto stream = platform::BinaryStream::open(item, platform::BinaryStream::Mode::Read);
     if (!stream)
         return std::nullopt;
-    const QByteArray bytes = stream->read(stream->length());
+    QByteArray bytes;
+    // The length a file claims is not trusted: it may grow, or read longer than it says.
+    while (stream->length() <= kLargestEditedFile && bytes.size() <= kLargestEditedFile) {
+        const QByteArray piece = stream->read(kLargestEditedFile + 1 - bytes.size());
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    const bool tooLarge = stream->length() > kLargestEditedFile || bytes.size() > kLargestEditedFile;
     stream->close();
-    QString detected;
-    return parameterFileText(
-        GeneralLib::HandleLineEndings(bytes, QString::fromLatin1(GeneralLib::kMacintoshLineEndings), detected));
+    if (tooLarge) {
+        refusal = Refusal::TooLarge;
+        return std::nullopt;
+    }
+    refusal = Refusal::None;
+    ParameterFileText file;
+    file.text = parameterFileText(bytes);
+    GeneralLib::HandleLineEndings(file.text, QString(), file.lineEnding);
+    return file;
 }
 
 } // namespace
@@ -59,6 +89,7 @@ void ParameterFileDlg::CreateControls()
 {
     Memo.setBorder(true);
     Memo.setScrollBar(true);
+    Memo.setHorizontalScrollBar(true);
     Memo.setAcceptTabs(false);
     Memo.setTextFont(QStringLiteral("System"), 12);
     StaticText1.setMultiline(true);
@@ -97,22 +128,28 @@ bool EditParameterFile(HelpDocument &doc, QString &parameterFileName)
             parameterFileName);
         return false;
     }
-    const std::optional<QString> text = readParameterFile(path);
-    if (!text) {
-        GeneralLib::PoseConflictDialog(Strings::MyGetString(kUnreadableFile) + ViewConst::UserPath(path));
+    Refusal refusal = Refusal::None;
+    const std::optional<ParameterFileText> file = readParameterFile(path, refusal);
+    if (!file) {
+        GeneralLib::PoseConflictDialog((refusal == Refusal::TooLarge ? kTooLarge : Strings::MyGetString(kUnreadableFile)) +
+                                       ViewConst::UserPath(path));
         return false;
     }
 
     ParameterFileDlg dialog;
-    dialog.Memo.setText(*text);
-    dialog.setTitle(QStringLiteral("Parameter File: ") + path);
+    dialog.Memo.setText(file->text);
+    dialog.setTitle(QStringLiteral("Parameter File: ") + ViewConst::UserPath(path));
     for (;;) {
         dialog.fBtnName.clear();
         platform::runModal(dialog);
         if (dialog.fBtnName != QLatin1String("OKBtn"))
             return false;
-        if (ViewConst::WriteToTextFile(dialog.Memo.text(), path, QStringLiteral("text"),
-                                       QString::fromLatin1(GeneralLib::kMacintoshLineEndings), true))
+        // The field gives the file's text back as it came until it is edited; an edited text
+        // breaks its lines with CR, written with the file's own line ends.
+        const QString text = dialog.Memo.text();
+        const QString lineEnding =
+            text == file->text ? QString::fromLatin1(GeneralLib::kMacintoshLineEndings) : file->lineEnding;
+        if (ViewConst::WriteToTextFile(text, path, QStringLiteral("text"), lineEnding, true))
             return true;
         GeneralLib::PoseConflictDialog();
     }

@@ -33,8 +33,9 @@ private:
 
 // The parameter file's editor as the document's defaults open it. An empty name becomes
 // "Veltorine.prm" and the name is stored in the document at once. A name that is no plain
-// file name, or a file that exists but cannot be read, is reported and nothing opens. OK
-// writes the text (CR line ends, UTF-8) over the file; when that fails, the reason is shown
-// and the editor opens again with the text, until a write works or the author cancels.
-// True when the file was written.
+// file name, a file that exists but cannot be read, or one larger than 1 MB, is reported
+// and nothing opens. OK writes the text (UTF-8) over the file: unedited as it was read,
+// line ends and all; edited with the line ends of the file's first line break (CR for a new
+// file). When that fails, the reason is shown and the editor opens again with the text,
+// until a write works or the author cancels. True when the file was written.
 bool EditParameterFile(HelpDocument &doc, QString &parameterFileName);

@@ -1,7 +1,7 @@
 #include "actions/parameters.h"
 
+#include "actions/parameter_file_lines.h"
 #include "document/help_document.h"
-#include "foundation/line_endings.h"
 #include "foundation/path_helpers.h"
 #include "platform/binary_stream.h"
 #include "platform/mac_roman.h"
@@ -18,8 +18,10 @@ namespace {
 const QString kAssignment = QStringLiteral(" = ");
 const QString kTokenDelimiter = QStringLiteral("$$");
 
-// The whole file converted to CR lines; nothing when it cannot be read.
-std::optional<QByteArray> readParameterBytes(const QString &path)
+// The lines of the file that can give a parameter, up to the last one kept, joined by CR,
+// with its first line (whose byte order mark the UTF-8 reading drops, as of the whole file).
+// The encoding is judged over every line taken. Nothing when the file cannot be read.
+std::optional<QString> readParameterText(const QString &path)
 {
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(path);
     if (item.isNull() || !item.exists() || item.isFolder())
@@ -27,15 +29,29 @@ std::optional<QByteArray> readParameterBytes(const QString &path)
     const auto stream = platform::BinaryStream::open(item, platform::BinaryStream::Mode::Read);
     if (!stream)
         return std::nullopt;
-    const QByteArray raw = stream->read(stream->length());
+    QByteArray kept;
+    bool first = true;
+    bool utf8 = true;
+    std::int32_t parameters = 0;
+    ReadParameterLines([&stream](qsizetype count) { return stream->read(count); },
+                       [&](const QByteArray &line) {
+                           utf8 = utf8 && platform::fromStrictUtf8(line).has_value();
+                           const bool parameter = line.contains(" = ");
+                           if (first || parameter) {
+                               if (!first)
+                                   kept += char(13);
+                               kept += line;
+                           }
+                           first = false;
+                           return !parameter || ++parameters < HelpDocument::MaxParameters;
+                       });
     stream->close();
-    QString detected;
-    return GeneralLib::HandleLineEndings(raw, QString::fromLatin1(GeneralLib::kMacintoshLineEndings), detected);
+    return utf8 ? platform::fromStrictUtf8(kept).value_or(QString()) : platform::fromMacRoman(kept);
 }
 
 void storeParameters(HelpDocument &doc, const QString &text)
 {
-    // The file's lines were brought to CR above, whatever the program's line break is set to.
+    // The file's lines were joined by CR above, whatever the program's line break is set to.
     const QStringList lines = text.split(QChar(13));
     for (const QString &line : lines) {
         if (doc.fParameterCount >= HelpDocument::MaxParameters)
@@ -106,8 +122,8 @@ void ReadParameterFile(HelpDocument &doc)
         if (!doc.fParameterFile.isEmpty())
             qWarning("parameter file name refused (not a file name in the application folder): %s",
                      qUtf8Printable(doc.fParameterFile));
-    } else if (const std::optional<QByteArray> bytes = readParameterBytes(path)) {
-        storeParameters(doc, parameterFileText(*bytes));
+    } else if (const std::optional<QString> text = readParameterText(path)) {
+        storeParameters(doc, *text);
     }
 
     if (applyParameterConditionals(doc)) {

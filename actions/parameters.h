@@ -25,11 +25,13 @@ bool isSafeParameterFileName(const QString &name);
 QString parameterFilePath(const HelpDocument &doc);
 
 // The file's bytes as text. The file declares no encoding: UTF-8 when the bytes are valid
-// UTF-8 (what a current editor writes), else MacRoman (files of older installations).
+// UTF-8 (what a current editor writes), else MacRoman (files of older installations). The
+// reader judges the lines it takes so.
 QString parameterFileText(const QByteArray &bytes);
 
 // Rebuilds fParameterNames/fParameterValues from the file (CR, LF or CR LF lines; a line
-// holding " = " gives a parameter, anything else is ignored; at most 1000 are kept) and
+// holding " = " gives a parameter, anything else is ignored; at most 1000 are kept, and the
+// file is read no further; a line longer than kLongestParameterLine bytes gives none) and
 // sets each "$$" conditional whose parameter is defined: on exactly when the value is
 // "true" ignoring case. When a conditional changes, the stored Macintosh keyword index
 // texts are dropped so the index is built again. A missing, unreadable or refused file

@@ -14,10 +14,10 @@ class ApplicationMainWindow
 public:
     virtual ~ApplicationMainWindow() = default;
 
-    // The window's open event: its set-up, the first document and its first topic. A
-    // document named on the command line (its path text) is that first document; empty: the
-    // preferences and the application folder choose it.
-    virtual void FormCreate(const QString &namedDocument) = 0;
+    // The window's open event: its set-up, the first document and its first topic, then the
+    // window itself takes the keyboard focus. A document named on the command line (its path
+    // text) is that first document; empty: the preferences and the application folder choose it.
+    virtual void Event_Open(const QString &namedDocument) = 0;
     // "document/topic", "document" or, with the open document's name, "name/topic".
     virtual void OpenHelpAndOrGotoTopic(const QString &pathAndTopic) = 0;
     // The same request as a link makes it: an existing document opened, nothing created.

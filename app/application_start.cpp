@@ -173,7 +173,7 @@ StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFa
     std::optional<int> ended;
     {
         const platform::ProgramEndScope end([&ended](int code) { ended = code; });
-        window.FormCreate(namedFirstDocument(arguments));
+        window.Event_Open(namedFirstDocument(arguments));
     }
     if (ended) {
         app.setMainWindow(nullptr);

@@ -109,13 +109,13 @@ platform::Canvas &ContentsPage::topicCanvas() { return ContentsTopicImage; }
 
 void ContentsPage::showTopic(const QString &label, const QString &body)
 {
-    ContentsTitleLabel.setText(label);
+    m_titleLabel.show(label);
     fContentsTopicView->LoadTopic(body);
 }
 
-void ContentsPage::forgetShownTopic() { ContentsTitleLabel.setText(QString()); }
+void ContentsPage::forgetShownTopic() { m_titleLabel.show(QString()); }
 
-QString ContentsPage::shownTitle() const { return AmpersandOut(ContentsTitleLabel.text()); }
+QString ContentsPage::shownTitle() const { return m_titleLabel.title(); }
 
 QString ContentsPage::selectedTitle() const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/title_label.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -69,4 +71,5 @@ private:
     platform::StaticText &ContentsLabelPanel;
     platform::StaticText &ContentsTitleLabel;
     platform::EditField &ContentsTopicMemo;
+    TitleLabel m_titleLabel{ContentsTitleLabel};
 };

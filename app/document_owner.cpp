@@ -1,5 +1,6 @@
 #include "app/document_owner.h"
 
+#include "document/document_host.h"
 #include "document/help_document.h"
 #include "foundation/path_helpers.h"
 #include "platform/file_kind.h"
@@ -78,9 +79,19 @@ bool DocumentOwner::mayWriteOpenDocument() const
 
 bool DocumentOwner::writeOpenDocument() { return mayWriteOpenDocument() && m_doc->WriteHelpFile(m_documentHost); }
 
+bool DocumentOwner::unreadAndUntouched()
+{
+    if (!m_unreadPrint || !m_doc->isUnreadFile(m_doc->fHelpFileName))
+        return false;
+    // What a write would store: the edited topic and the link grid in the model first.
+    m_documentHost.SaveTopic(*m_doc);
+    m_documentHost.SaveGlobalTopicLinks(*m_doc);
+    return fingerprintOf(*m_doc) == *m_unreadPrint;
+}
+
 bool DocumentOwner::writeBeforeReplacing()
 {
-    if (!mayWriteOpenDocument())
+    if (!mayWriteOpenDocument() || unreadAndUntouched())
         return true;
     if (m_doc->fModified)
         return m_doc->WriteHelpFile(m_documentHost);
@@ -119,6 +130,9 @@ void DocumentOwner::readOpenDocument()
     m_doc->ReadHelpFile(m_documentHost);
     // The changes belonged to the document before; the one just read has none.
     m_doc->fModified = false;
+    m_unreadPrint.reset();
+    if (m_doc->readFailed())
+        m_unreadPrint = fingerprintOf(*m_doc);
 }
 
 void DocumentOwner::OpenHelpFile(const QString &basePath, const QString &topicID)
@@ -178,7 +192,7 @@ bool DocumentOwner::SaveAsFile()
 bool DocumentOwner::saveBeforeQuitting()
 {
     m_host.storeEditedTopic();
-    if (!m_doc->fModified || m_doc->fReadOnly)
+    if (!m_doc->fModified || m_doc->fReadOnly || unreadAndUntouched())
         return true;
     // The file that could not be read is not tried: the box below says it cannot be written
     // and offers Save As. Any other file, a Save As target among them, is written as usual.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "document/document_writer.h"
+
 #include <QString>
 #include <memory>
+#include <optional>
 
 class DocumentHost;
 class HelpDocument;
@@ -111,8 +114,13 @@ private:
     void readOpenDocument();
     // The box refusing a path that cannot name a file as it stands; true when refused.
     bool refuseUnstorable(const QString &path);
+    // Whether the document is still what was read of a file that failed to read: only a page
+    // visit marked it changed, and there is nothing to write nor any reason to say so.
+    bool unreadAndUntouched();
 
     DocumentOwnerHost &m_host;
     DocumentHost &m_documentHost;
     std::unique_ptr<HelpDocument> m_doc;
+    // The print of the document right after a read that failed; none after a good one.
+    std::optional<DocumentFingerprint> m_unreadPrint;
 };

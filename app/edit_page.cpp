@@ -9,6 +9,7 @@
 #include "foundation/edit_field_helpers.h"
 #include "foundation/error_report.h"
 #include "foundation/report_boxes.h"
+#include "foundation/shown_title.h"
 #include "foundation/text_helpers.h"
 #include "platform/bevel_button.h"
 #include "platform/check_box.h"
@@ -103,6 +104,8 @@ void EditPage::setUpControls()
     ::splitterGrip(EditSplitter);
     verticalScrollBar(TopicScrollBar, TTreeView::RowHeight);
     NameLabel.setText(QStringLiteral("Title:"));
+    // A title shows its start; the field gives the whole back until the author edits it.
+    NameEdit.setLongestShownText(GeneralLib::kLongestShownTitle);
     NameEdit.setText(QStringLiteral("Click the New button to create a topic!"));
     BodyLabelCheckBox.setCaption(QStringLiteral("Body"));
     TagsBtn.setIcon(platform::resourcePicture(QStringLiteral("tooltagon")));

@@ -4,6 +4,7 @@
 
 #include "find_print/print_pdf_dlg.h"
 #include "foundation/app_string.h"
+#include "foundation/write_refusal.h"
 #include "platform/page_sink.h"
 #include "platform/printing.h"
 #include "platform/yield.h"
@@ -16,7 +17,8 @@ void VeltorineForm::DoBook() { PrintPDFDlg::DoBook(m_bookDlg, *this); }
 std::unique_ptr<platform::PageSink> VeltorineForm::openBookPrinter()
 {
     platform::PrinterSetup setup;
-    auto job = platform::showPrinterDialog(setup, AppString::gAppOptions.PageSetup, platform::Copies::ByProgram);
+    auto job = platform::showPrinterDialog(setup, AppString::gAppOptions.PageSetup, platform::Copies::ByProgram,
+                                           GeneralLib::PoseWriteFailure);
     if (!job)
         return nullptr;
     return std::make_unique<platform::PrinterPageSink>(std::move(job),

@@ -210,9 +210,14 @@ void IndexPage::ExpandRowOfListbox(platform::ListBox &list, std::int32_t row)
     const QString titles = list.cell(row, 1);
     if (titles.isEmpty())
         return;
-    // Rows added while the row opens are its children, in the order listed.
+    // Rows added while the row opens are its children, in the order listed. A title too long
+    // to lay out whole shows its start, and its row keeps the whole.
+    int child = row;
     for (const QString &title : titles.split(kTitleSeparator)) {
-        list.addRow(title);
+        list.addRow(GeneralLib::shownTitle(title));
+        ++child;
+        if (title.size() > GeneralLib::kLongestShownTitle)
+            list.setRowTag(child, title);
         platform::yield();
     }
     list.scrollToTop(row);
@@ -235,7 +240,7 @@ void IndexPage::IndexTreeViewChange()
     if (row < 0)
         return;
     if (IndexTreeView.cell(row, 1).isEmpty()) {
-        m_host.ShowContentsTopic(IndexTreeView.list(row), false);
+        m_host.ShowContentsTopic(topicTitleAt(row), false);
         return;
     }
     // A keyword row opens and its first topic is chosen; that choice shows the topic, and
@@ -244,7 +249,7 @@ void IndexPage::IndexTreeViewChange()
     if (row + 1 >= IndexTreeView.listCount())
         return;
     IndexTreeView.setListIndex(row + 1);
-    m_host.ShowContentsTopic(IndexTreeView.list(row + 1), false);
+    m_host.ShowContentsTopic(topicTitleAt(row + 1), false);
 }
 
 void IndexPage::IndexSearchEditChange()
@@ -296,11 +301,11 @@ void IndexPage::ensureKeywordList()
 
 void IndexPage::showTopic(const QString &label, const QString &body)
 {
-    IndexTitleLabel.setText(label);
+    m_titleLabel.show(label);
     fIndexTopicView->LoadTopic(body);
 }
 
-void IndexPage::forgetShownTopic() { IndexTitleLabel.setText(QString()); }
+void IndexPage::forgetShownTopic() { m_titleLabel.show(QString()); }
 
 void IndexPage::clearChoice()
 {
@@ -308,7 +313,7 @@ void IndexPage::clearChoice()
     forgetShownTopic();
 }
 
-QString IndexPage::shownTitle() const { return AmpersandOut(IndexTitleLabel.text()); }
+QString IndexPage::shownTitle() const { return m_titleLabel.title(); }
 
 QString IndexPage::selectedTitle() const
 {
@@ -318,7 +323,13 @@ QString IndexPage::selectedTitle() const
     // A topic row names its topic in the first column; a keyword row lists its topics'
     // titles in the second, which names one only when the keyword has a single topic.
     const QString titles = IndexTreeView.cell(row, 1);
-    return titles.isEmpty() ? IndexTreeView.list(row) : titles;
+    return titles.isEmpty() ? topicTitleAt(row) : titles;
+}
+
+QString IndexPage::topicTitleAt(int row) const
+{
+    const QString whole = IndexTreeView.rowTag(row).toString();
+    return whole.isEmpty() ? IndexTreeView.list(row) : whole;
 }
 
 std::optional<QString> IndexPage::keywordRowFor(const QString &title) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/title_label.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -94,6 +96,8 @@ public:
 
 private:
     bool pageShows() const;
+    // The whole title of the topic a topic row stands for.
+    QString topicTitleAt(int row) const;
     // A fill of the list asked for while one runs (from an event during its yields) waits
     // for it to end, so two fills never interleave their rows.
     enum class IndexFill { None, Live, Stored };
@@ -117,4 +121,5 @@ private:
     platform::EditField &IndexTopicMemo;
     platform::StaticText &IndexLabelPanel;
     platform::StaticText &IndexTitleLabel;
+    TitleLabel m_titleLabel{IndexTitleLabel};
 };

@@ -3,6 +3,7 @@
 #include "app/veltorine_form.h"
 #include "foundation/app_string.h"
 #include "foundation/edit_field_helpers.h"
+#include "foundation/write_refusal.h"
 #include "platform/graphics.h"
 #include "platform/printing.h"
 #include "platform/vector_shapes.h"
@@ -53,7 +54,8 @@ void VeltorineForm::PrintBtnClick()
 void VeltorineForm::PrintTopic(std::int32_t page)
 {
     platform::PrinterSetup setup;
-    const auto job = platform::showPrinterDialog(setup, AppString::gAppOptions.PageSetup, platform::Copies::ByProgram);
+    const auto job = platform::showPrinterDialog(setup, AppString::gAppOptions.PageSetup, platform::Copies::ByProgram,
+                                                GeneralLib::PoseWriteFailure);
     if (!job)
         return;
 

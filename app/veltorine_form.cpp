@@ -52,9 +52,9 @@ VeltorineForm::VeltorineForm()
 
 VeltorineForm::~VeltorineForm() = default;
 
-void VeltorineForm::Event_Open()
+void VeltorineForm::Event_Open(const QString &namedDocument)
 {
-    FormCreate();
+    FormCreate(namedDocument);
     takeFocus();
 }
 

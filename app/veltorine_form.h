@@ -41,7 +41,6 @@
 #include <memory>
 
 class HelpDocument;
-class StrList;
 class MoveTopicDlg;
 class LinkDefnDlg;
 class ImageDefnDlg;
@@ -111,7 +110,8 @@ public:
     Navigation &navigation() { return *m_navigation; }
 
     // Window events
-    void Event_Open();
+    // The set-up with the first document (see FormCreate); then no control holds the focus.
+    void Event_Open(const QString &namedDocument) override;
     void Event_Activate();
     void Event_Resized();
     // True: the close is taken care of (the program ends, or the user went back).
@@ -120,7 +120,7 @@ public:
 
     // Life cycle
     // A document named on the command line (its path text) is the first document.
-    void FormCreate(const QString &namedDocument = QString()) override;
+    void FormCreate(const QString &namedDocument = QString());
     void FormClose();
     // The base path of the first document from the preferences and the application folder.
     QString ChooseFirstDocument() const;
@@ -291,12 +291,6 @@ public:
     // name becomes the default one. True when the file was written.
     bool EditParameterFile(QString &parameterFileName);
 
-    // The parameter reference checks of the verifier, on the open document.
-    bool EachParameterReference(std::int32_t &pos, const QString &text, QString &token) const;
-    void TestParameters(const QString &text, StrList &list, std::int32_t index, bool isAction) const;
-    void UndefinedParameterUsedInAction(StrList &list) const;
-    void UndefinedParameterUsedInTable(StrList &list) const;
-    bool ParameterUsedInAction(const QString &name) const;
     // TableHost
     HelpDocument &tableDocument() override;
     AppOptions &tablePreferences() override;

@@ -44,7 +44,7 @@ LargestDocument::LargestDocument()
         doc->fImageX[k] = 64;
         doc->fImageY[k] = 64;
         doc->fImagePixelString[k] = pixels;
-        doc->fImageLoading[k] = false; // not marked: decoded after the first paint, or when drawn
+        doc->fImageLoading[k] = false; // not marked: decoded by the loader or when first drawn
     }
     doc->WriteHelpFile(host);
 }

@@ -4,6 +4,9 @@
 // of the toolkit's own start-up on this machine. Runs alternate so that all three see the
 // same machine. Goal: the largest document's first topic at most 50 ms after the bare
 // window's paint. Usage: launch_bench [rounds] (default 7); readings are medians.
+// Every reading stops where the program reports it, when its paint call has returned: the
+// window's pixels reach the screen after that, with the flush that follows (4-7 ms later for
+// the veltorine program on the largest document).
 #include "largest_document.h"
 
 #include <QDir>
@@ -109,6 +112,7 @@ int main(int argc, char **argv)
                 sampleMs - floor);
     std::printf("  veltorine, largest document:           %7.1f ms  (%+.1f ms beyond the floor; goal: <= +50 ms)\n",
                 largestMs, largestMs - floor);
+    std::printf("  (each stops at the paint call; the pixels reach the screen 4-7 ms later)\n");
     if (floor < 0 || sampleMs < 0 || largestMs < 0)
         std::printf("  (a negative reading: that program reported no first paint)\n");
     return 0;

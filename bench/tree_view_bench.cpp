@@ -6,8 +6,8 @@
 #include "platform/canvas.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
+#include "tests/doubles/recording_view_host.h"
 #include "view/tree_view.h"
-#include "view/view_host.h"
 
 #include <benchmark/benchmark.h>
 

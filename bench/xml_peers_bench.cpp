@@ -1,8 +1,10 @@
 // The store's parser beside other XML parsers on the bytes of the largest legal document
-// file (largest_document.h): every reading is a parse from the file's bytes with whatever
-// decoding the parser does, into its tree where it builds one, and freeing it. Expat and
-// QXmlStreamReader build no tree. The summary at the end gives each peer's wall time as a
-// multiple of the store's, from this one run.
+// file (largest_document.h): every reading is a parse from the file's own bytes, into its tree
+// where it builds one, and freeing it. No parser is told an encoding: each reads the bytes as
+// it would any file without a declaration (the document has none, and its bytes are ASCII), so
+// none pays for a conversion that the others skip. Expat and QXmlStreamReader build no tree.
+// The summary at the end gives each peer's wall time as a multiple of the store's, from this
+// one run.
 #include "largest_document.h"
 #include "platform/yield.h"
 #include "xml/fast_tree.h"
@@ -45,7 +47,7 @@ void BM_Parse_Expat(benchmark::State &state)
 {
     const QByteArray &bytes = fileBytes();
     for (auto _ : state) {
-        XML_Parser parser = XML_ParserCreate("ISO-8859-1");
+        XML_Parser parser = XML_ParserCreate(nullptr);
         long elements = 0;
         XML_SetUserData(parser, &elements);
         XML_SetElementHandler(
@@ -64,8 +66,8 @@ void BM_Parse_Libxml2(benchmark::State &state)
 {
     const QByteArray &bytes = fileBytes();
     for (auto _ : state) {
-        xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, "ISO-8859-1",
-                                      XML_PARSE_NONET | XML_PARSE_HUGE);
+        xmlDocPtr doc =
+            xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_HUGE);
         if (!doc)
             state.SkipWithError("libxml2 refused the file");
         xmlFreeDoc(doc);
@@ -79,7 +81,7 @@ void BM_Parse_Pugixml(benchmark::State &state)
     for (auto _ : state) {
         pugi::xml_document doc;
         const pugi::xml_parse_result result =
-            doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_latin1);
+            doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto);
         if (!result)
             state.SkipWithError("pugixml refused the file");
         benchmark::DoNotOptimize(doc.first_child());

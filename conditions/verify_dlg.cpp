@@ -9,6 +9,7 @@ VerifyDlg::VerifyDlg()
     setCollapseBox(false);
     Memo.setBorder(true);
     Memo.setScrollBar(true);
+    Memo.setHorizontalScrollBar(true);
     Memo.setTextFont(QStringLiteral("System"), 12);
     Memo.setReadOnly(false);
     Memo.setText(QString());

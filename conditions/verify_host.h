@@ -1,18 +1,15 @@
 #pragma once
 
-#include "document/echo_document_host.h"
+#include "document/document_host.h"
 
-#include <QString>
-#include <QStringList>
 #include <cstdint>
-#include <functional>
 
 class HelpDocument;
 
 // What the verify command and the conditionals dialog need of the main window: the open
 // document and its host (the global link grid and the edited topic stored and shown), the
 // Verify button, the wait cursor, and the Edit page's topic. The main window implements it;
-// tests use RecordingVerifyHost.
+// tests use RecordingVerifyHost (tests/doubles/).
 class VerifyHost
 {
 public:
@@ -26,37 +23,4 @@ public:
     // The topic the Edit page edits (0 for none), and loading it again from the model.
     virtual std::int32_t verifiedEditTopic() const = 0;
     virtual void reloadEditTopic() = 0;
-};
-
-// The host without a main window: stores nothing, and remembers every request as a line
-// ("SaveTopic", "setVerifyEnabled 0", "setWaitCursor 1", "reloadEditTopic"), in order.
-class RecordingVerifyHost : public VerifyHost, public EchoDocumentHost
-{
-public:
-    explicit RecordingVerifyHost(HelpDocument &doc) : m_doc(doc) {}
-
-    HelpDocument &verifyDocument() override { return m_doc; }
-    DocumentHost &verifyDocumentHost() override { return *this; }
-    void setVerifyEnabled(bool enabled) override { record(QStringLiteral("setVerifyEnabled %1").arg(int(enabled))); }
-    void setWaitCursor(bool wait) override { record(QStringLiteral("setWaitCursor %1").arg(int(wait))); }
-    std::int32_t verifiedEditTopic() const override { return editTopic; }
-    void reloadEditTopic() override { record(QStringLiteral("reloadEditTopic")); }
-
-    void SaveTopic(HelpDocument &) override
-    {
-        record(QStringLiteral("SaveTopic"));
-        if (duringRun)
-            duringRun();
-    }
-    void SaveGlobalTopicLinks(HelpDocument &) override { record(QStringLiteral("SaveGlobalTopicLinks")); }
-    void LoadGlobalTopicLinks(HelpDocument &) override { record(QStringLiteral("LoadGlobalTopicLinks")); }
-
-    std::int32_t editTopic = 0;
-    QStringList requests;
-    // Called while a run goes on (when the edited topic is stored), as an event at a yield.
-    std::function<void()> duringRun;
-
-private:
-    void record(const QString &line) { requests << line; }
-    HelpDocument &m_doc;
 };

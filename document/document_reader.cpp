@@ -343,7 +343,8 @@ private:
             d.fImageX[s] = attributeNumber(image, "X");
             d.fImageY[s] = attributeNumber(image, "Y");
             d.fImageLoading[s] = attributeFlag(image, "Background");
-            // Decoded after the first paint by the picture loader, or when first drawn.
+            // Decoded when first drawn or by the picture loader, whichever comes first: the viewer
+            // starts the loader below, and its steps run in the yields of the opening under way.
             d.fImagePixelString[s] = StoredText::stored(StoredText::Form::MacRoman, image.source(), image.valueOffset(),
                                                         qsizetype(image.valueView().size()));
         });

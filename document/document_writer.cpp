@@ -1,6 +1,9 @@
 // Writes the model as a help document file (version 4), byte for byte in the format's
 // layout. The new file replaces the old one only once it is completely written; a
-// revision copy is made from the old file first.
+// revision copy is made from the old file first. A file that already holds the document, the
+// revision number aside, is left as it is.
+#include "document/document_writer.h"
+
 #include "document/document_host.h"
 #include "document/help_document.h"
 #include "foundation/app_string.h"
@@ -24,6 +27,9 @@
 #include "tables/table_rec.h"
 #include "xml/kv_xml.h"
 #include "xml/stream_writer.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -287,7 +293,83 @@ private:
     bool m_viewer;
 };
 
+// The document's text in the store's layout, CR line ends; `lost` counts the characters
+// written as "?".
+QByteArray documentText(HelpDocument &doc, DocumentHost &host, bool viewer, qsizetype *lost)
+{
+    xml::StreamWriter out(expectedFileSize(doc));
+    DocumentWriter(doc, host, out, viewer).write();
+    return out.take(lost);
+}
+
+// Whether the file already holds this document text but for the number in the Revision
+// element and the line-ending convention, both of which the reader takes alike: writing it
+// would then change nothing the reader sees but that number. Only a regular file is read, and
+// only when its size leaves room for no more than that.
+bool holdsSameDocument(const platform::FolderItem &item, const QByteArray &text)
+{
+    static const QByteArray open("<Revision>");
+    static const QByteArray close("</Revision>");
+    const qsizetype start = text.indexOf(open);
+    const qsizetype end = start < 0 ? -1 : text.indexOf(close, start);
+    if (end < 0 || platform::fileKind(item.posixPath()) != platform::FileKind::Regular)
+        return false;
+    const auto stream = platform::BinaryStream::open(item, platform::BinaryStream::Mode::Read);
+    constexpr qint64 kLongestNumber = 11; // "-2147483648"
+    // CR LF line ends at most double the breaks.
+    if (!stream || stream->length() < qint64(text.size()) - kLongestNumber ||
+        stream->length() > 2 * qint64(text.size()) + kLongestNumber)
+        return false;
+    QByteArray file = stream->readAll();
+    file.replace("\r\n", "\r").replace('\n', '\r');
+    const QByteArrayView head(text.constData(), start + open.size());
+    const QByteArrayView tail = QByteArrayView(text).sliced(end);
+    if (file.size() < head.size() + tail.size() || !file.startsWith(head) || !file.endsWith(tail))
+        return false;
+    const QByteArrayView number = QByteArrayView(file).sliced(head.size(), file.size() - head.size() - tail.size());
+    return !number.isEmpty() && number.size() <= kLongestNumber &&
+           std::all_of(number.begin(), number.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+}
+
+// The host of a print: no window, so no splitters to read and no index to build.
+class WindowlessHost final : public DocumentHost
+{
+public:
+    void SetReadWriteState(HelpDocument &) override {}
+    void setIndexButtonVisible(bool) override {}
+    std::int32_t splitterLeft(Splitter) const override { return 0; }
+    void adjustSplitter(Splitter, std::int64_t) override {}
+    void startPictureLoader(HelpDocument &) override {}
+    void SaveTopic(HelpDocument &) override {}
+    void SaveGlobalTopicLinks(HelpDocument &) override {}
+    void LoadGlobalTopicLinks(HelpDocument &) override {}
+    QString GetPreCompiledIndex(HelpDocument &, std::int32_t) override { return {}; }
+    void progressStart(const QString &) override {}
+    void progressUpdate(const QString &) override {}
+    void progressClose() override {}
+    std::int32_t windowHeight() const override { return 0; }
+    std::int32_t windowWidth() const override { return 0; }
+    std::int32_t windowTop() const override { return 0; }
+    std::int32_t windowLeft() const override { return 0; }
+};
+
 } // namespace
+
+DocumentFingerprint fingerprintOf(HelpDocument &doc)
+{
+    const platform::DocumentBusyScope busy;
+    WindowlessHost host;
+    qsizetype lost = 0;
+    const QByteArray text = documentText(doc, host, true, &lost);
+    // FNV-1a: no protection against made collisions, nor meant as one; a document is
+    // compared with itself as it was.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= std::uint8_t(c);
+        hash *= 1099511628211ull;
+    }
+    return {text.size(), hash};
+}
 
 bool HelpDocument::isUnreadFile(const QString &path) const
 {
@@ -328,10 +410,8 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
 
     // No tree is left behind from an earlier read or write.
     XMLModule::gRootNode = KvXML::create(TXMLNode::DocumentRoot);
-    xml::StreamWriter out(expectedFileSize(*this));
-    DocumentWriter(*this, host, out, viewer).write();
     qsizetype lost = 0;
-    const QByteArray text = out.take(&lost);
+    const QByteArray text = documentText(*this, host, viewer, &lost);
 
     const QByteArray bytes = viewer ? GeneralLib::ConvertFromCR(text, AppString::gAppOptions.XMLLineEndings) : text;
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(fHelpFileName);
@@ -340,6 +420,10 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
             reportUnwritable(fHelpFileName);
         return false;
     }
+    // Looking at a document marks it changed; rewriting it then would only count up its
+    // revision and copy it, and on a file that may not be written say so for nothing.
+    if (holdsSameDocument(item, text))
+        return true;
     // A file that may not be replaced is not copied as a revision either, nor even read.
     if (const auto refusal = platform::refusedWrite(item)) {
         if (reported)

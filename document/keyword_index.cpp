@@ -4,21 +4,11 @@
 #include "conditions/parent_topic.h"
 #include "document/help_document.h"
 #include "foundation/str_list.h"
-#include "platform/text_compare.h"
 #include "platform/yield.h"
 
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
-
-bool TopicHasKeyword(const HelpDocument &doc, std::int32_t i, const QString &keyword)
-{
-    for (std::int32_t k = 1; k <= HelpDocument::MaxTopicCells && !doc.fTopicKeywords[i][k].isEmpty(); ++k) {
-        if (platform::equalsIgnoringCase(doc.fTopicKeywords[i][k], keyword))
-            return true;
-    }
-    return false;
-}
 
 bool PreCompiledParentState(const HelpDocument &doc, const std::vector<bool> &shown, std::int32_t i)
 {

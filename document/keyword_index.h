@@ -14,10 +14,6 @@ class HelpDocument;
 // ascending order ignoring case, the keyword, "<|>" and the title of each shown topic that
 // carries it, then "$|~". "Alpha<|>One<|>Two$|~beta<|>Two$|~".
 
-// True when one of the topic's keywords (up to the first empty cell) equals the keyword,
-// ignoring case.
-bool TopicHasKeyword(const HelpDocument &doc, std::int32_t i, const QString &keyword);
-
 // True when topic i and every ancestor are marked shown in `shown` (1-based by topic).
 bool PreCompiledParentState(const HelpDocument &doc, const std::vector<bool> &shown, std::int32_t i);
 

@@ -29,6 +29,7 @@ AboutDlg::AboutDlg()
     OKBtn.setTextFont(QStringLiteral("System"), 12);
     OKBtn.setCaption(QStringLiteral("OK"));
     OKBtn.setDefault(true);
+    setEscapeCloses(&OKBtn);
     AppNameLabel.setTextFont(QStringLiteral("System"), 16);
     AppNameLabel.setBold(true);
     AppNameLabel.setAlignment(Qt::AlignHCenter);

@@ -2,6 +2,7 @@
 
 #include "conditions/condition_language.h"
 #include "document/help_document.h"
+#include "foundation/shown_title.h"
 #include "foundation/text_helpers.h"
 #include "platform/text_compare.h"
 #include "platform/text_metrics.h"
@@ -117,7 +118,7 @@ platform::PageDrawing BookPages::BuildContentsPage(std::int32_t w, std::int32_t 
         if (at.page != page)
             continue;
         const PrintedRow &row = m_rows[std::size_t(k - 1)];
-        QString text = row.title;
+        QString text = GeneralLib::shownTitle(row.title);
         for (std::int32_t level = m_doc.fTopicLevel[row.slot]; level > 0; --level) {
             platform::yield();
             text = kIndent + text;
@@ -140,15 +141,6 @@ void BookPages::BuildTitlePageList(std::int32_t before)
         fPageList.AddStr(QString::number(page));
         m_titleSlots.push_back(row.slot);
     }
-}
-
-bool BookPages::TopicHasKeyword(std::int32_t t, const QString &keyword) const
-{
-    for (std::int32_t k = 1; k <= HelpDocument::MaxTopicCells && !m_doc.fTopicKeywords[t][k].isEmpty(); ++k) {
-        if (platform::equalsIgnoringCase(m_doc.fTopicKeywords[t][k], keyword))
-            return true;
-    }
-    return false;
 }
 
 void BookPages::BuildKeywordTree()
@@ -191,7 +183,7 @@ void BookPages::BuildKeywordTree()
             if (first)
                 fIndexList.AddStr(keyword + QStringLiteral("|0"));
             first = false;
-            fIndexList.AddStr(m_doc.fTopicTitle[t] + u'|' + fPageList.GetStr(at->second));
+            fIndexList.AddStr(GeneralLib::shownTitle(m_doc.fTopicTitle[t]) + u'|' + fPageList.GetStr(at->second));
         }
     }
 }

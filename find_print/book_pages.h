@@ -50,7 +50,6 @@ public:
     platform::PageDrawing BuildContentsPage(std::int32_t w, std::int32_t h, std::int32_t page, std::int32_t &count);
     // The k-th printed row is page before + k.
     void BuildTitlePageList(std::int32_t before);
-    bool TopicHasKeyword(std::int32_t t, const QString &keyword) const;
     void BuildKeywordTree();
     // Index page `page`; count becomes the number of index pages.
     platform::PageDrawing BuildIndexPage(std::int32_t w, std::int32_t h, std::int32_t page, std::int32_t &count);

@@ -4,6 +4,7 @@
 #include "find_print/print_pdf_dlg.h"
 
 #include "document/help_document.h"
+#include "foundation/shown_title.h"
 #include "foundation/text_helpers.h"
 #include "platform/text_metrics.h"
 #include "platform/vector_shapes.h"
@@ -50,12 +51,12 @@ platform::PageDrawing PrintPDFDlg::topicPage(const QString &title, const BookTop
     const HelpDocument &doc = m_host.bookDocument();
     auto band = std::make_shared<platform::ShapeGroup>();
     auto heading = std::make_shared<platform::StringShape>();
-    heading->text = title;
+    heading->text = GeneralLib::shownTitle(title);
     heading->textFont = doc.fMacintoshFont;
     heading->textSize = 20;
     heading->bold = true;
     heading->fillColor = ViewConst::GetColor(QStringLiteral("0.0.255"));
-    heading->x = platform::textWidth(heading->font(), title) / 2 + 5;
+    heading->x = platform::textWidth(heading->font(), heading->text) / 2 + 5;
     heading->y = 20;
     band->append(heading);
 

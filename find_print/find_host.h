@@ -1,19 +1,15 @@
 #pragma once
 
 #include "platform/edit_field.h"
-#include "platform/window.h"
 #include "view/view_host.h"
 
-#include <QString>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 class HelpDocument;
 
 // What the find, list and About windows need of the main window: the open document, the
 // page in front, showing a found topic, and the Edit page's topic and body editor. The main
-// window implements it; tests use RecordingFindHost.
+// window implements it; tests use RecordingFindHost (tests/doubles/).
 class FindHost
 {
 public:
@@ -34,33 +30,4 @@ public:
     // The topic the Edit page edits, 0 for none.
     virtual std::int32_t editedTopic() const = 0;
     virtual platform::EditField &bodyEditor() = 0;
-};
-
-// The host without a main window: a body editor of its own that bringUpTopic loads from the
-// document and saveEditedTopic stores back, and every request remembered as a line
-// ("bringUpTopic 3", "showFoundTopic 2 Index"), in order.
-class RecordingFindHost : public FindHost
-{
-public:
-    explicit RecordingFindHost(HelpDocument &doc);
-
-    HelpDocument &findDocument() override { return m_doc; }
-    ViewHost::Page findPage() const override { return page; }
-    void showFoundTopic(std::int32_t slot) override;
-    void saveEditedTopic() override;
-    void bringUpTopic(std::int32_t t) override;
-    std::int32_t editedTopic() const override { return m_edited; }
-    platform::EditField &bodyEditor() override { return m_body; }
-
-    ViewHost::Page page = ViewHost::Page::Contents;
-    std::vector<QString> requests;
-    // How many topics were brought up, and stores made.
-    int broughtUp = 0;
-    int saves = 0;
-
-private:
-    HelpDocument &m_doc;
-    std::unique_ptr<platform::Window> m_window;
-    platform::EditField &m_body;
-    std::int32_t m_edited = 0;
 };

@@ -3,6 +3,7 @@
 #include "document/help_document.h"
 #include "find_print/find_host.h"
 #include "find_print/text_search.h"
+#include "foundation/shown_title.h"
 
 FindTopicsDlg::FindTopicsDlg(FindHost &host)
     : platform::Window(platform::Window::Frame::Document, QStringLiteral("Find Topics"), 557, 337),
@@ -21,6 +22,7 @@ FindTopicsDlg::FindTopicsDlg(FindHost &host)
     setGrowBox(false);
     setZoomBox(false);
     setCollapseBox(false);
+    setEscapeCloses();
     for (const auto &c : controls())
         c->setTextFont(QStringLiteral("System"), 12);
     StaticText1.setText(QStringLiteral("Contains Text:"));
@@ -67,17 +69,38 @@ void FindTopicsDlg::SearchBtnClick()
     if (!doc.fNaturalTopicOrder)
         FindPrint::sortSlotsByTitle(doc, found);
     for (const std::int32_t t : found) {
-        TopicListBox.addRow(doc.fTopicTitle[t]);
-        TopicListBox.setRowTag(TopicListBox.listCount() - 1, t);
+        TopicListBox.addRow(GeneralLib::shownTitle(doc.fTopicTitle[t]));
+        TopicListBox.setRowTag(TopicListBox.listCount() - 1, QVariantList{t, doc.fTopicTitle[t]});
     }
     FindEdit.setFocus();
+}
+
+// The window stays up while topics are added, deleted and moved and other documents are
+// opened: a row whose slot no longer holds its title finds its topic by the title, if any.
+std::int32_t FindTopicsDlg::foundTopic(int row) const
+{
+    const QVariantList tag = TopicListBox.rowTag(row).toList();
+    if (tag.size() != 2)
+        return 0;
+    const HelpDocument &doc = m_host.findDocument();
+    const std::int32_t slot = tag.at(0).toInt();
+    const QString title = tag.at(1).toString();
+    if (slot >= 1 && slot <= doc.fTopicCount && doc.fTopicTitle[slot] == title)
+        return slot;
+    for (std::int32_t t = 1; t <= doc.fTopicCount; ++t) {
+        if (doc.fTopicTitle[t] == title)
+            return t;
+    }
+    return 0;
 }
 
 void FindTopicsDlg::ListBoxClick()
 {
     const int row = TopicListBox.listIndex();
-    if (row >= 0)
-        m_host.showFoundTopic(TopicListBox.rowTag(row).toInt());
+    if (row >= 0) {
+        if (const std::int32_t t = foundTopic(row))
+            m_host.showFoundTopic(t);
+    }
     FindEdit.setFocus();
 }
 

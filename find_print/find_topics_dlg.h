@@ -8,11 +8,14 @@
 #include "platform/static_text.h"
 #include "platform/window.h"
 
+#include <cstdint>
+
 class FindHost;
 
 // The reader's window that lists the topics whose bodies hold a text; choosing a row shows
 // its topic in the main window. Not modal: one instance until its close box ends it. Each
-// row carries its topic's slot, so two topics of one title each show themselves.
+// row carries its topic's slot and whole title, so two topics of one title each show
+// themselves.
 class FindTopicsDlg : public platform::Window
 {
 public:
@@ -40,6 +43,9 @@ public:
     platform::ListBox &TopicListBox;
 
 private:
+    // The topic a row stands for now; 0 when it is gone.
+    std::int32_t foundTopic(int row) const;
+
     FindHost &m_host;
     // Opening sets the radios without searching.
     bool m_settingOrder = false;

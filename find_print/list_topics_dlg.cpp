@@ -7,6 +7,7 @@
 #include "foundation/error_report.h"
 #include "foundation/path_helpers.h"
 #include "foundation/report_boxes.h"
+#include "foundation/shown_title.h"
 #include "foundation/text_file_writer.h"
 #include "foundation/write_refusal.h"
 #include "platform/clipboard.h"
@@ -93,7 +94,7 @@ void ListTopicsDlg::NaturalOrder()
     const HelpDocument &doc = m_host.findDocument();
     TopicListBox.deleteAllRows();
     for (std::int32_t t = 1; t <= doc.fTopicCount; ++t) {
-        TopicListBox.addRow(doc.fTopicTitle[t]);
+        TopicListBox.addRow(GeneralLib::shownTitle(doc.fTopicTitle[t]));
         TopicListBox.setRowTag(t - 1, t);
         platform::yield();
     }
@@ -110,7 +111,7 @@ void ListTopicsDlg::AlphabeticalOrder()
     FindPrint::sortSlotsByTitle(doc, topics);
     TopicListBox.deleteAllRows();
     for (const std::int32_t t : topics) {
-        TopicListBox.addRow(doc.fTopicTitle[t]);
+        TopicListBox.addRow(GeneralLib::shownTitle(doc.fTopicTitle[t]));
         TopicListBox.setRowTag(TopicListBox.listCount() - 1, t);
     }
 }

@@ -3,6 +3,7 @@
 #include "conditions/condition_language.h"
 #include "document/help_document.h"
 #include "find_print/book_host.h"
+#include "foundation/shown_title.h"
 #include "foundation/text_helpers.h"
 #include "platform/dialog_controls.h"
 #include "platform/modal.h"
@@ -88,7 +89,7 @@ void PrintPDFDlg::Init()
     TopicListBox.deleteAllRows();
     const std::int32_t count = std::min(doc.fTopicCount, std::int32_t(HelpDocument::MaxTopics));
     for (std::int32_t t = 1; t <= count; ++t) {
-        TopicListBox.addRow(doc.fTopicTitle[t]);
+        TopicListBox.addRow(GeneralLib::shownTitle(doc.fTopicTitle[t]));
         const int row = TopicListBox.listCount() - 1;
         TopicListBox.setRowTag(row, t);
         TopicListBox.setCellChecked(row, 0, true);

@@ -2,6 +2,7 @@
 
 #include "foundation/app_string.h"
 #include "foundation/line_break.h"
+#include "foundation/write_refusal.h"
 #include "platform/edit_field.h"
 #include "platform/printing.h"
 #include "platform/yield.h"
@@ -46,7 +47,7 @@ void PrintMemo(platform::EditField &field)
     const std::int32_t pageWidth = setup.printableWidth() - 36;
     const std::int32_t pageHeight = setup.printableHeight() - 36;
 
-    const auto graphics = platform::showPrinterDialog(setup);
+    const auto graphics = platform::showPrinterDialog(setup, platform::Copies::ByPrinter, PoseWriteFailure);
     if (!graphics)
         return;
     platform::StyledTextPrinter printer(field, *graphics, pageWidth - 48);

@@ -24,8 +24,13 @@ void setUpBox(MessageModal &box, const QString &title, const QString &text, bool
     box.MessageText.setText(text);
     box.fIsInfoDialog = info;
     box.Canvas1.invalidate();
-    box.Btn1.setVisible(false);
-    box.Btn2.setVisible(false);
+    // The shared box keeps every button's marks from its last use: all are set anew, or
+    // Return and Escape would press what another box marked.
+    for (platform::PushButton *b : {&box.Btn1, &box.Btn2, &box.Btn3}) {
+        b->setVisible(false);
+        b->setDefault(false);
+        b->setCancel(false);
+    }
     if (okShown) {
         box.Btn3.setCaption("OK");
         box.Btn3.setDefault(true);

@@ -2,7 +2,9 @@
 
 #include "foundation/line_break.h"
 #include "foundation/path_helpers.h"
+#include "foundation/report_boxes.h"
 #include "foundation/strings.h"
+#include "platform/folder_item.h"
 
 namespace {
 
@@ -37,4 +39,12 @@ QString GeneralLib::WriteRefusalText(platform::SafeWriteResult result, const QSt
         break;
     }
     return {};
+}
+
+void GeneralLib::PoseWriteFailure(platform::SafeWriteResult result, const QString &posixPath)
+{
+    const QString pathText = platform::pathTextOfPosixPath(posixPath);
+    const QString path = pathText.isEmpty() ? posixPath : pathText;
+    PoseConflictDialog(result == platform::SafeWriteResult::NotPermitted ? WritePermissionDeniedText(path)
+                                                                         : CannotCreateFileText(path));
 }

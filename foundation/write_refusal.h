@@ -16,5 +16,8 @@ QString WritePermissionDeniedText(const QString &path);
 // text for NotPermitted, message 346's for Refused. Empty for any other result: its message
 // is the caller's own.
 QString WriteRefusalText(platform::SafeWriteResult result, const QString &path);
+// Shows in the error box why the file at the POSIX path could not be written: the permission
+// text for NotPermitted, message 346's for any other result.
+void PoseWriteFailure(platform::SafeWriteResult result, const QString &posixPath);
 
 } // namespace GeneralLib

@@ -1,11 +1,17 @@
 // A parameter file of any content in the application folder, read for a document whose
-// "$$" conditionals it can switch; then the same text with its tokens replaced.
+// "$$" conditionals it can switch; then the same text with its tokens replaced. Its lines,
+// read in small pieces with a small bound, must be those of the whole text converted to CR
+// line ends, without the ones too long.
+#include "actions/parameter_file_lines.h"
 #include "actions/parameters.h"
 #include "document/help_document.h"
+#include "foundation/line_endings.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/app_folders.h"
 
+#include <QByteArrayList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -38,6 +44,36 @@ void resetConditionals(HelpDocument &doc)
     }
 }
 
+// The first byte chooses the piece size and the longest line.
+void checkLines(const QByteArray &bytes)
+{
+    const auto choice = bytes.isEmpty() ? 0u : unsigned(static_cast<unsigned char>(bytes.front()));
+    const qsizetype piece = 1 + (choice & 7u);
+    const qsizetype longest = (choice >> 3) * 4;
+
+    QString style;
+    QByteArrayList expected = GeneralLib::HandleLineEndings(bytes, QStringLiteral("Macintosh"), style).split('\r');
+    if (expected.last().isEmpty())
+        expected.removeLast();
+    expected.removeIf([longest](const QByteArray &line) { return line.size() > longest; });
+
+    qsizetype at = 0;
+    QByteArrayList lines;
+    ReadParameterLines(
+        [&](qsizetype count) {
+            const QByteArray given = bytes.mid(at, std::min(count, piece));
+            at += given.size();
+            return given;
+        },
+        [&lines](const QByteArray &line) {
+            lines << line;
+            return true;
+        },
+        longest);
+    if (lines != expected)
+        fuzz::fail("the lines read in pieces differ from those of the whole text");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -60,5 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QString text = parameterFileText(bytes);
     ParameterReplacement(doc, text);
+    checkLines(bytes);
     return 0;
 }

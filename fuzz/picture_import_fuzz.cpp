@@ -3,10 +3,10 @@
 #include "document/help_document.h"
 #include "foundation/pixel_string.h"
 #include "fuzz/fuzz_support.h"
-#include "images/image_host.h"
 #include "images/image_library_dlg.h"
 #include "platform/modal.h"
 #include "platform/picture_files.h"
+#include "tests/doubles/recording_image_host.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

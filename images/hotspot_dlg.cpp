@@ -3,6 +3,7 @@
 #include "document/help_document.h"
 #include "foundation/list_sorting.h"
 #include "foundation/text_helpers.h"
+#include "images/decoded_picture.h"
 #include "images/hot_spot_list.h"
 #include "platform/picture_scaling.h"
 #include "platform/text_compare.h"
@@ -157,7 +158,9 @@ void THotspotDlg::Init(std::int32_t pictureID, const QString &list)
     fHeight = 0;
     m_scale = 0;
     fScaledPicture = QImage();
-    const QImage picture = pictureID >= 1 && pictureID <= HelpDocument::MaxImages ? m_doc.picture(pictureID) : QImage();
+    // A picture still waiting for the background loader is decoded first, as Export does:
+    // without its size every edge touched would fall outside it and turn to 0.
+    const QImage picture = decodedPicture(m_doc, pictureID);
     if (!picture.isNull() && picture.width() > 0 && picture.height() > 0) {
         fWidth = picture.width();
         fHeight = picture.height();

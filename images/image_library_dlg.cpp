@@ -54,6 +54,7 @@ ImageLibraryDlg::ImageLibraryDlg(ImageHost &host)
     for (const auto &control : controls())
         control->setTextFont(QString(), 12);
     OKBtn.setDefault(true);
+    setEscapeCloses(&OKBtn);
     bindEvents();
 }
 

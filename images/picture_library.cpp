@@ -11,6 +11,8 @@
 #include "foundation/questions.h"
 #include "foundation/report_boxes.h"
 #include "foundation/strings.h"
+#include "foundation/write_refusal.h"
+#include "images/decoded_picture.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialogs.h"
 #include "platform/modal.h"
@@ -39,8 +41,8 @@ bool isFree(const HelpDocument &doc, std::int32_t slot)
     return doc.fImage[slot].isNull() && doc.fImagePixelString[slot].isEmpty() && !doc.fImageLoading[slot];
 }
 
-// "Trim", "Scale" or "Cancel", asked in the shared box; Cancel is the way out and no button
-// is the default.
+// "Trim", "Scale" or "Cancel", asked in the shared box; no button is the default or the
+// cancel one, so neither Return nor Escape answers it.
 QString askTrimOrScale()
 {
     const QString text = Strings::MyGetString(kTrimScaleOrCancel);
@@ -58,33 +60,12 @@ QString askTrimOrScale()
         b->setDefault(false);
         b->setCancel(false);
     }
-    box->Btn3.setCancel(true);
     box->setMenuBarVisible(true);
     box->fBtnName.clear();
     ViewConst::ModalScriptShow(*box);
     const QString pressed = box->fBtnName;
     ViewConst::MessageModalEndSize(*box, text);
-    box->Btn3.setCancel(false);
     return pressed;
-}
-
-// Decodes a slot's picture that still waits for the loader; it is stored only when the slot
-// still holds that pixel string once the decoder, which yields, is done.
-QImage decodedPicture(HelpDocument &doc, std::int32_t id)
-{
-    if (!doc.fImage[id].isNull() || doc.fImagePixelString[id].isEmpty() || doc.pictureFailed(id))
-        return doc.fImage[id];
-    const std::int32_t width = doc.fImageX[id];
-    const std::int32_t height = doc.fImageY[id];
-    const QString pixels = doc.fImagePixelString[id];
-    QImage picture = ViewConst::PixelStringToPicture(width, height, pixels);
-    const bool unchanged = doc.fImagePixelString[id] == pixels && doc.fImageX[id] == width && doc.fImageY[id] == height;
-    if (!unchanged || !doc.fImage[id].isNull())
-        return doc.fImage[id];
-    if (picture.isNull())
-        doc.notePictureFailed(id);
-    doc.fImage[id] = picture;
-    return picture;
 }
 
 } // namespace
@@ -261,15 +242,21 @@ QImage ImageLibraryDlg::selectedPicture()
     return decodedPicture(doc(), id);
 }
 
+// The chooser offers only the formats this system can write; a name typed with another
+// extension, or a file that cannot be written, is reported with its path.
 void ImageLibraryDlg::ExportBtnClick()
 {
     const QImage picture = selectedPicture();
     if (picture.isNull())
         return;
-    const QString path = platform::chooseSaveFile(QStringLiteral("Export Picture"), QString(),
-                                                  QStringLiteral("Picture %1.png").arg(selection()));
-    if (!path.isEmpty())
-        platform::writePictureFile(picture, path);
+    const QString path =
+        platform::chooseSaveFile(QStringLiteral("Export Picture"), QString(),
+                                 QStringLiteral("Picture %1.png").arg(selection()), platform::writablePictureFiles());
+    if (path.isEmpty())
+        return;
+    if (const platform::SafeWriteResult result = platform::writePictureFile(picture, path);
+        result != platform::SafeWriteResult::Written)
+        GeneralLib::PoseWriteFailure(result, path);
 }
 
 void ImageLibraryDlg::ExportToClipboardBtn_Action()

@@ -25,11 +25,8 @@ bool faulty(StreamFault f)
     return (g_faults & static_cast<unsigned>(f)) != 0;
 }
 
-// Reads `size` bytes from `offset` of the file into `data`, in pieces on a few threads, each
-// touching its own pages once they are read: where the first touch of fresh memory costs more
-// than the read itself (a virtual machine's page tables), those costs are paid side by side
-// and the caller's own pass over the bytes finds them touched. The bytes read without a gap
-// from the start.
+// Reads `size` bytes from `offset` of the file into `data`, in pieces on a few threads. The
+// bytes read without a gap from the start.
 qint64 readInPieces(int fd, qint64 offset, char *data, qint64 size)
 {
     constexpr qint64 kPieceFrom = 4 << 20;
@@ -47,9 +44,6 @@ qint64 readInPieces(int fd, qint64 offset, char *data, qint64 size)
                 break;
             done += n;
         }
-        volatile char sink = 0;
-        for (qint64 at = 0; at < done; at += kPage)
-            sink = sink + data[from + at];
         got[static_cast<std::size_t>(k)] = done;
     };
     sideBySide(pieces, readPiece);
@@ -157,7 +151,11 @@ QByteArray BinaryStream::read(qint64 count)
     QByteArray bytes(std::min(count, m_file.size() - start), Qt::Uninitialized);
     if (bytes.isEmpty())
         return bytes;
-    preferLargePages(bytes.data(), bytes.size());
+    // A reader may give the block's pages back as it consumes them, so small pages only, all
+    // supplied at once: where the first touch of fresh memory costs more than the read itself
+    // (a virtual machine's page tables), that costs less than a fault on each.
+    keepSmallPages(bytes.data(), bytes.size());
+    supplyPages(bytes.data(), bytes.size());
     const qint64 got = readInPieces(m_file.handle(), start, bytes.data(), bytes.size());
     m_file.seek(start + got);
     bytes.truncate(got);

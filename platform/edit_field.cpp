@@ -6,9 +6,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTextOption>
+
+#include <limits>
 
 namespace platform {
 
@@ -118,7 +120,7 @@ private:
 
 EditField::EditField(Window &window, const QString &name, bool multiline)
     : Control(window, name, multiline ? static_cast<QWidget *>(new QTextEdit) : new QLineEdit),
-      m_multiline(multiline)
+      m_multiline(multiline), m_longestShown(multiline ? 0 : kLongestShownLine)
 {
     if (m_multiline) {
         memo()->setAcceptRichText(false);
@@ -137,6 +139,8 @@ EditField::EditField(Window &window, const QString &name, bool multiline)
         memo()->installEventFilter(new KeyFilter(memo(), *this));
         memo()->viewport()->installEventFilter(new MouseFilter(memo(), *this));
     } else {
+        // Qt's own limit would cut texts set, pasted or typed; typing has the field's limit.
+        line()->setMaxLength(std::numeric_limits<int>::max());
         QObject::connect(line(), &QLineEdit::textChanged, [this] {
             if (onTextChange)
                 onTextChange();
@@ -167,22 +171,39 @@ void EditField::click()
 QTextEdit *EditField::memo() const { return static_cast<QTextEdit *>(widget()); }
 QLineEdit *EditField::line() const { return static_cast<QLineEdit *>(widget()); }
 
+QString EditField::shownText() const { return m_multiline ? memo()->toPlainText() : line()->text(); }
+
 QString EditField::text() const
 {
     if (!widget())
         return {};
-    return m_multiline ? fromWidget(memo()->toPlainText()) : line()->text();
+    if (m_setting)
+        return m_given;
+    const QString shown = shownText();
+    if (shown == m_shown)
+        return m_given;
+    return m_multiline ? fromWidget(shown) : shown;
 }
 
 void EditField::setText(const QString &text)
 {
     if (!widget())
         return;
-    if (m_multiline)
-        memo()->setPlainText(toWidget(text));
-    else
-        line()->setText(QString(text).replace(u'\r', u' ').replace(u'\n', u' '));
+    m_given = text;
+    {
+        // The change events fired meanwhile read the text given.
+        const QScopedValueRollback<bool> setting(m_setting, true);
+        if (m_multiline) {
+            memo()->setPlainText(toWidget(text));
+        } else {
+            QString shown = m_longestShown > 0 ? text.left(m_longestShown) : text;
+            line()->setText(shown.replace(u'\r', u' ').replace(u'\n', u' '));
+        }
+    }
+    m_shown = shownText();
 }
+
+void EditField::setLongestShownText(qsizetype characters) { m_longestShown = std::max<qsizetype>(0, characters); }
 
 bool EditField::isReadOnly() const
 {
@@ -219,7 +240,7 @@ void EditField::setSelStart(int start)
 {
     if (!widget())
         return;
-    start = std::clamp(start, 0, int(text().size()));
+    start = std::clamp(start, 0, int(shownText().size()));
     if (m_multiline) {
         QTextCursor cursor = memo()->textCursor();
         cursor.setPosition(start);
@@ -245,7 +266,7 @@ void EditField::setSelLength(int length)
     if (!widget())
         return;
     const int start = selStart();
-    const int end = std::clamp(start + std::max(0, length), start, int(text().size()));
+    const int end = std::clamp(start + std::max(0, length), start, int(shownText().size()));
     if (m_multiline) {
         QTextCursor cursor = memo()->textCursor();
         cursor.setPosition(start);
@@ -298,7 +319,7 @@ int EditField::lineNumAtCharPos(int position) const
 int EditField::charPosAtLineNum(int line) const
 {
     if (!widget() || !m_multiline)
-        return line <= 0 ? 1 : int(text().size()) + 1;
+        return line <= 0 ? 1 : int(shownText().size()) + 1;
     QTextDocument *doc = memo()->document();
     int lines = 0;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
@@ -454,6 +475,20 @@ void EditField::setScrollBar(bool on)
     if (!widget() || !m_multiline)
         return;
     memo()->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    geometryChanged();
+}
+
+bool EditField::hasHorizontalScrollBar() const
+{
+    return widget() && m_multiline && memo()->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
+void EditField::setHorizontalScrollBar(bool on)
+{
+    if (!widget() || !m_multiline)
+        return;
+    memo()->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    memo()->setLineWrapMode(on ? QTextEdit::NoWrap : QTextEdit::FixedPixelWidth);
     geometryChanged();
 }
 

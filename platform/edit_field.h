@@ -14,6 +14,11 @@ namespace platform {
 // A single- or multi-line text field. Its text breaks lines with CR; positions count
 // characters before them (selection start) or from 1 (first character of a line), and
 // line indices count display lines, the text as the field wraps it, from 0.
+//
+// A text set by code comes back from text() exactly as given, until the shown text changes
+// (by the user or by code): the field shows a text in its own way (a single-line field its
+// line breaks as blanks, a multi-line one every CR, LF or CR LF as one break), and that
+// must not alter what a caller stored. The field has no length limit of its own.
 class EditField : public Control
 {
 public:
@@ -23,6 +28,13 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+
+    // A single-line field lays out at most this many characters of a text set by code
+    // (default kLongestShownLine), so a huge text costs no more than that; text() still
+    // gives it whole until it is edited. 0: no bound. Multi-line fields show every text whole.
+    static constexpr qsizetype kLongestShownLine = 100000;
+    qsizetype longestShownText() const { return m_longestShown; }
+    void setLongestShownText(qsizetype characters);
 
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
@@ -76,6 +88,10 @@ public:
     void setBorder(bool on);
     bool hasScrollBar() const;
     void setScrollBar(bool on);
+    // A multi-line field's horizontal scroll bar, off until turned on: with it the lines do
+    // not wrap, each is one display line as long as it is, and the bar scrolls them.
+    bool hasHorizontalScrollBar() const;
+    void setHorizontalScrollBar(bool on);
 
     // The multi-line field's document, as it is laid out (printing draws from it).
     QTextDocument *document() const;
@@ -102,9 +118,16 @@ protected:
 private:
     QTextEdit *memo() const;
     QLineEdit *line() const;
+    QString shownText() const;
     void applyFont(const std::function<void(QFont &)> &change);
     bool m_multiline;
     int m_maxLength = 0;
+    qsizetype m_longestShown;
+    // The text last set by code and what the widget showed for it; while it shows that
+    // still, text() is the given text.
+    QString m_given;
+    QString m_shown;
+    bool m_setting = false;
 };
 
 } // namespace platform

@@ -73,10 +73,19 @@ QString chooseApplication(const QString &title, const QString &startPosixPath)
 
 QString chooseSaveFile(const QString &title, const QString &startPosixPath, const QString &proposedName)
 {
+    return chooseSaveFile(title, startPosixPath, proposedName, FileFilter{});
+}
+
+QString chooseSaveFile(const QString &title, const QString &startPosixPath, const QString &proposedName,
+                       const FileFilter &filter)
+{
     ModalRun run(ModalRun::Kind::SaveFile, title);
+    run.setItems(filter.extensions);
     const bool chosen = runPlatformDialog(run, [&](ModalRun &r) {
         QFileDialog dialog(nullptr, title);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (const QString names = nameFilter(filter); !names.isEmpty())
+            dialog.setNameFilter(names);
         placeAtStart(dialog, startPosixPath);
         dialog.selectFile(proposedName);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

@@ -27,5 +27,9 @@ QString chooseApplication(const QString &title, const QString &startPosixPath);
 // The platform's save-file chooser, as a modal run of kind SaveFile: the POSIX path of the
 // file to write, proposed with the given name in the start folder; empty when cancelled.
 QString chooseSaveFile(const QString &title, const QString &startPosixPath, const QString &proposedName);
+// The same, offering only files of the filter's kinds; a responder reads their extensions in
+// the run's items().
+QString chooseSaveFile(const QString &title, const QString &startPosixPath, const QString &proposedName,
+                       const FileFilter &filter);
 
 } // namespace platform

@@ -68,10 +68,10 @@ void supplyPages(void *data, std::int64_t size)
 #endif
 }
 
-void preferLargePages(void *data, std::int64_t size)
+void keepSmallPages(void *data, std::int64_t size)
 {
-#ifdef MADV_HUGEPAGE
-    adviseWithin(data, size, std::uintptr_t(2) << 20, MADV_HUGEPAGE);
+#ifdef MADV_NOHUGEPAGE
+    adviseWithin(data, size, pageSize(), MADV_NOHUGEPAGE);
 #else
     (void)data;
     (void)size;

@@ -13,10 +13,11 @@ std::int64_t availableMemory();
 // at once: far cheaper than a fault on each page as it is first written.
 void supplyPages(void *data, std::int64_t size);
 
-// Asks for the system's large pages inside a block about to be filled for the first time: a
-// fault per 2 MiB instead of per 4 KiB. On a virtual machine, where each first touch of a page
-// costs far more than copying it, a large read is several times faster.
-void preferLargePages(void *data, std::int64_t size);
+// Keeps the system's large pages out of a block whose pages may be given back a few at a
+// time (releasePages): a large page partly given back stays whole in memory, and where the
+// system makes large pages of its own accord it gathers the pages around each gap into one
+// again, filling the gap, so the process grows back to the whole block while it sits idle.
+void keepSmallPages(void *data, std::int64_t size);
 
 // Gives the system back the whole pages inside a block of this process's own memory whose
 // bytes will not be read again (they read as zeros afterwards): a large buffer whose head

@@ -39,7 +39,8 @@ public:
     // False when there is no such visible, enabled button.
     bool press(const QString &nameOrCaption);
 
-    // The rows of a contextual menu, in order. choose() picks the row with this text (false
+    // The rows of a contextual menu, in order; for a save-file chooser, the extensions of the
+    // files it offers, when it offers only some. choose() picks the row with this text (false
     // when there is none), as answer(text) would.
     QStringList items() const { return m_items; }
     void setItems(const QStringList &items) { m_items = items; }

@@ -41,19 +41,4 @@ void PrinterPageSink::drawPage(const PageDrawing &page, QSize drawn)
         drawPageOn(*graphics, page, drawn, m_printable);
 }
 
-std::vector<const RecordingPageSink::Step *> RecordingPageSink::Record::pages() const
-{
-    std::vector<const Step *> drawnPages;
-    for (const Step &step : steps) {
-        if (!step.newPage)
-            drawnPages.push_back(&step);
-    }
-    return drawnPages;
-}
-
-int RecordingPageSink::Record::newPages() const
-{
-    return int(std::count_if(steps.begin(), steps.end(), [](const Step &s) { return s.newPage; }));
-}
-
 } // namespace platform

@@ -8,6 +8,8 @@ namespace platform {
 PopupMenu::PopupMenu(Window &window, const QString &name) : Control(window, name, new QComboBox)
 {
     combo()->setEditable(false);
+    // Opening it leaves the focus in the field that has it, as a push button does.
+    combo()->setFocusPolicy(Qt::TabFocus);
     combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QObject::connect(combo(), &QComboBox::currentIndexChanged, [this] {
         if (onChange)

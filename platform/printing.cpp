@@ -4,6 +4,7 @@
 #include "platform/modal.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QPageSetupDialog>
@@ -178,12 +179,35 @@ bool PrinterSetup::pageSetupDialog()
     });
 }
 
-PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer, const PrintFileFailure &failure)
+    : m_printer(std::move(printer)), m_failure(failure)
+{
+}
 
 PrinterGraphics::~PrinterGraphics()
 {
-    if (m_painter && m_painter->isActive())
-        m_painter->end();
+    const bool started = m_painter && m_painter->isActive();
+    const bool ended = started && m_painter->end();
+    if (!m_output || !started)
+        return; // nothing drawn: the file is left as it was, and the new one goes
+    const SafeWriteResult result = ended ? m_output->commit() : SafeWriteResult::NotWritten;
+    if (result != SafeWriteResult::Written && m_failure)
+        m_failure(result, m_outputPath);
+}
+
+bool PrinterGraphics::printIntoReplacement()
+{
+    if (m_printer->outputFormat() != QPrinter::PdfFormat || m_printer->outputFileName().isEmpty())
+        return true;
+    m_outputPath = QFileInfo(m_printer->outputFileName()).absoluteFilePath();
+    m_output = std::make_unique<FileReplacement>(FolderItem::fromPosixPath(m_outputPath));
+    if (const std::optional<SafeWriteResult> failure = m_output->failure()) {
+        if (m_failure)
+            m_failure(*failure, m_outputPath);
+        return false;
+    }
+    m_printer->setOutputFileName(m_output->posixPath());
+    return true;
 }
 
 bool PrinterGraphics::begin()
@@ -191,6 +215,9 @@ bool PrinterGraphics::begin()
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer.get())) {
         m_startFailed = true;
+        // The new file could not be opened to print into.
+        if (m_output && m_failure)
+            m_failure(SafeWriteResult::NotCreated, m_outputPath);
         return false;
     }
     // Points, as the page layout counts them.
@@ -212,7 +239,8 @@ void PrinterGraphics::nextPage()
         m_printer->newPage();
 }
 
-std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Copies copies)
+std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Copies copies,
+                                                   const PrintFileFailure &failure)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageLayout(setup.pageLayout());
@@ -243,7 +271,9 @@ std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Co
     }
     if (copies == Copies::ByProgram)
         printer->setCopyCount(1);
-    std::unique_ptr<PrinterGraphics> graphics(new PrinterGraphics(std::move(printer)));
+    std::unique_ptr<PrinterGraphics> graphics(new PrinterGraphics(std::move(printer), failure));
+    if (!graphics->printIntoReplacement())
+        return nullptr;
     graphics->m_firstPage = from > 0 ? from : 1;
     graphics->m_lastPage = to > 0 ? to : std::numeric_limits<std::int32_t>::max();
     graphics->m_copies = copies == Copies::ByProgram ? std::max(1, copyCount) : 1;
@@ -252,7 +282,8 @@ std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Co
     return graphics;
 }
 
-std::unique_ptr<PrinterGraphics> showPrinterDialog(PrinterSetup &setup, QString &pageSetup, Copies copies)
+std::unique_ptr<PrinterGraphics> showPrinterDialog(PrinterSetup &setup, QString &pageSetup, Copies copies,
+                                                   const PrintFileFailure &failure)
 {
     if (pageSetup.isEmpty()) {
         if (!setup.pageSetupDialog())
@@ -261,7 +292,7 @@ std::unique_ptr<PrinterGraphics> showPrinterDialog(PrinterSetup &setup, QString 
     } else {
         setup.setSetupString(pageSetup);
     }
-    return showPrinterDialog(setup, copies);
+    return showPrinterDialog(setup, copies, failure);
 }
 
 StyledTextPrinter::StyledTextPrinter(const EditField &field, PrinterGraphics &graphics, int blockWidth)

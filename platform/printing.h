@@ -3,10 +3,12 @@
 #include <QPageLayout>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/safe_file_write.h"
 
 class QPainter;
 class QPrinter;
@@ -44,8 +46,14 @@ private:
 
 enum class Copies { ByPrinter, ByProgram };
 
+// How a job that prints into a file tells that the file could not be written: the result of
+// the safe write and the file's POSIX path. A file already there is then as it was.
+using PrintFileFailure = std::function<void(SafeWriteResult result, const QString &posixPath)>;
+
 // An open print job. Drawing is in points from the top left of the printable area; the job
-// is complete when the object is destroyed.
+// is complete when the object is destroyed. A job printing into a file writes it as every
+// saved file is written (safe_file_write.h): into a new file beside it, which replaces it only
+// once the job is complete; a job that drew nothing leaves it alone.
 class PrinterGraphics
 {
 public:
@@ -66,11 +74,18 @@ public:
     std::int32_t copies() const { return m_copies; }
 
 private:
-    friend std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Copies copies);
-    PrinterGraphics(std::unique_ptr<QPrinter> printer);
+    friend std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Copies copies,
+                                                              const PrintFileFailure &failure);
+    PrinterGraphics(std::unique_ptr<QPrinter> printer, const PrintFileFailure &failure);
+    // Points the printer at a new file beside the one it would print into, when it prints
+    // into one; false, with the failure told, when that file may not or cannot be written.
+    bool printIntoReplacement();
     bool begin();
 
     std::unique_ptr<QPrinter> m_printer;
+    PrintFileFailure m_failure;
+    QString m_outputPath;
+    std::unique_ptr<FileReplacement> m_output;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<Graphics> m_graphics;
     bool m_startFailed = false;
@@ -80,16 +95,19 @@ private:
 };
 
 // The printer dialog, with no parent window. Null when the user cancels or the job cannot
-// start. A responder answers with the POSIX path of a PDF file to print into. With
-// Copies::ByProgram the job's pages go to the printer once, and the program prints each
-// copy itself (copies()).
-std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Copies copies = Copies::ByPrinter);
+// start: a file chosen to print into that may not or cannot be written is told to `failure`
+// at once, as is one that cannot be put in place when the job completes. A responder answers
+// with the POSIX path of a PDF file to print into. With Copies::ByProgram the job's pages go
+// to the printer once, and the program prints each copy itself (copies()).
+std::unique_ptr<PrinterGraphics> showPrinterDialog(const PrinterSetup &setup, Copies copies,
+                                                   const PrintFileFailure &failure);
 
 // The page setup kept in `pageSetup`, then the printer dialog with it: an empty text asks
 // the page-setup dialog first and keeps its confirmed choice there; a kept one goes straight
 // to the printer dialog. `setup` holds the layout the job prints with. Null when either
-// dialog was cancelled.
-std::unique_ptr<PrinterGraphics> showPrinterDialog(PrinterSetup &setup, QString &pageSetup, Copies copies);
+// dialog was cancelled or the job cannot start.
+std::unique_ptr<PrinterGraphics> showPrinterDialog(PrinterSetup &setup, QString &pageSetup, Copies copies,
+                                                   const PrintFileFailure &failure);
 
 // Prints an edit field's styled text block by block: each block takes the whole lines that
 // fit in its height, continuing where the last one ended, so no line is cut in two (a line

@@ -160,6 +160,23 @@ struct Temporary
     bool unnamed = false;
 };
 
+// A new named temporary, made with no other file's name; its stream is open for writing.
+Temporary createNamedTemporary(const QString &folder, const QString &targetName)
+{
+    Temporary t;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        t.name = newTemporaryName(folder, targetName);
+        QFile file(t.name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            t.stream = BinaryStream::create(FolderItem::fromPosixPath(t.name));
+            if (!t.stream)
+                QFile::remove(t.name);
+            break;
+        }
+    }
+    return t;
+}
+
 Temporary createTemporary(const QString &folder, const QString &targetName)
 {
     Temporary t;
@@ -169,17 +186,12 @@ Temporary createTemporary(const QString &folder, const QString &targetName)
         t.unnamed = true;
         return t;
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QFile file(t.name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            t.stream = BinaryStream::create(FolderItem::fromPosixPath(t.name));
-            if (!t.stream)
-                QFile::remove(t.name);
-            break;
-        }
-        t.name = newTemporaryName(folder, targetName);
-    }
-    return t;
+    return createNamedTemporary(folder, targetName);
+}
+
+bool renameOver(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace
@@ -203,12 +215,54 @@ SafeWriteResult writeFileReplacing(const FolderItem &item, const QByteArray &byt
     temporary.stream->close();
     if (written && judged.exists)
         written = copyModeBits(target, temporary.name);
-    written = written
-        && std::rename(QFile::encodeName(temporary.name).constData(), QFile::encodeName(target).constData()) == 0;
+    written = written && renameOver(temporary.name, target);
     if (!written) {
         QFile::remove(temporary.name);
         return SafeWriteResult::NotWritten;
     }
+    return SafeWriteResult::Written;
+}
+
+FileReplacement::FileReplacement(const FolderItem &target)
+{
+    const Target judged = judgeTarget(target);
+    if (judged.refusal) {
+        m_failure = judged.refusal;
+        return;
+    }
+    m_target = judged.path;
+    m_targetExists = judged.exists;
+    const QFileInfo targetInfo(m_target);
+    removeStaleTemporaries(targetInfo.absolutePath(), targetInfo.fileName());
+    Temporary temporary = createNamedTemporary(targetInfo.absolutePath(), targetInfo.fileName());
+    if (!temporary.stream) {
+        m_failure = SafeWriteResult::NotCreated;
+        return;
+    }
+    temporary.stream->close();
+    m_temporary = temporary.name;
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (!m_temporary.isEmpty())
+        QFile::remove(m_temporary);
+}
+
+SafeWriteResult FileReplacement::commit()
+{
+    if (m_temporary.isEmpty())
+        return m_failure.value_or(SafeWriteResult::NotWritten);
+    const auto stream = BinaryStream::open(FolderItem::fromPosixPath(m_temporary), BinaryStream::Mode::ReadWrite);
+    bool written = stream && stream->sync();
+    if (stream)
+        stream->close();
+    if (written && m_targetExists)
+        written = copyModeBits(m_target, m_temporary);
+    written = written && renameOver(m_temporary, m_target);
+    if (!written)
+        return SafeWriteResult::NotWritten; // the destructor removes the new file
+    m_temporary.clear();
     return SafeWriteResult::Written;
 }
 

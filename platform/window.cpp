@@ -31,6 +31,8 @@ protected:
             target->push();
             return;
         }
+        if (event->key() == Qt::Key_Escape && m_owner.dismissByUser())
+            return;
         const QString key = keyText(*event);
         if (!key.isEmpty() && m_owner.onKeyDown && m_owner.onKeyDown(key))
             return;
@@ -50,9 +52,10 @@ protected:
 
     void closeEvent(QCloseEvent *event) override
     {
-        // Only a window with a close box can be closed by the user.
+        // The window manager draws a close control on every framed window; only a document
+        // window, or one given its road out (setEscapeCloses), heeds it.
         event->ignore();
-        if (m_owner.hasCloseBox())
+        if (!m_owner.dismissByUser() && m_owner.hasCloseBox())
             m_owner.userClose();
     }
 
@@ -281,10 +284,11 @@ void Window::redrawNow()
 
 void Window::takeFocus()
 {
-    if (m_widget) {
-        m_widget->setFocusPolicy(Qt::StrongFocus);
-        m_widget->setFocus();
-    }
+    // Only code gives the window the focus: were it click-focusable, a click on a control that
+    // takes none (the menu bar, a tool button, a canvas) would pass the focus up to the window
+    // and away from the field the Edit menu and the typing act on.
+    if (m_widget)
+        m_widget->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Window::setMinimumSize(int width, int height)
@@ -402,14 +406,36 @@ void Window::userClose()
     close();
 }
 
+void Window::setEscapeCloses(PushButton *button)
+{
+    m_escapeCloses = true;
+    m_closeButton = button;
+}
+
+bool Window::dismissByUser()
+{
+    if (!m_escapeCloses)
+        return false;
+    if (!m_closeButton)
+        userClose();
+    else if (isUsable(*m_closeButton))
+        m_closeButton->push();
+    return true;
+}
+
 bool Window::isVisible() const { return m_widget && !m_closed && m_widget->isVisible(); }
+
+bool Window::isUsable(const PushButton &button) const
+{
+    // A button on a page that is not showing is out of reach, as it is for the mouse.
+    return button.isVisible() && button.isEnabled() && button.widget() && button.widget()->isVisibleTo(contentWidget());
+}
 
 PushButton *Window::usableButton(bool (PushButton::*marked)() const) const
 {
     for (const auto &c : m_controls) {
         auto *b = dynamic_cast<PushButton *>(c.get());
-        // A button on a page that is not showing is out of reach, as it is for the mouse.
-        if (b && (b->*marked)() && b->isVisible() && b->isEnabled() && b->widget()->isVisibleTo(contentWidget()))
+        if (b && (b->*marked)() && isUsable(*b))
             return b;
     }
     return nullptr;

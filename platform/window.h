@@ -134,6 +134,12 @@ public:
     // Gives the keyboard focus to the window itself, away from any control.
     void takeFocus();
 
+    // The window manager draws a close control on every framed window, and only a document
+    // window heeds it. From now on that control and Escape press `button` (the window's
+    // Cancel, else its only closing button), or without one close the window as a document
+    // window's control does. A button marked cancel still takes Escape first.
+    void setEscapeCloses(PushButton *button = nullptr);
+
     // Runs once, when the window closes.
     std::function<void()> onClose;
     // A click on the window's background (not on a control), in content coordinates.
@@ -147,8 +153,11 @@ private:
     friend void runModal(Window &window);
     friend class KeepModalRun;
     void userClose();
+    // Escape or the close control of a window given setEscapeCloses; false for any other.
+    bool dismissByUser();
     void endModalRuns();
     void setFrameFlag(Qt::WindowType flag, bool on);
+    bool isUsable(const PushButton &button) const;
     PushButton *usableButton(bool (PushButton::*marked)() const) const;
     // The client size of the frame for a content area of that size.
     QSize frameSize(QSize content) const;
@@ -172,6 +181,8 @@ private:
     QSize m_maximumSize{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     bool m_closed = false;
     Cursor m_cursor = Cursor::Arrow;
+    bool m_escapeCloses = false;
+    PushButton *m_closeButton = nullptr;
 };
 
 } // namespace platform

@@ -96,7 +96,11 @@ void TableDefnDlg::SaveCell(std::int32_t row, std::int32_t col)
         t.fRowColTextColor(row, col) = TextColorPopup.text();
     t.fRowColHorizontalJustification(row, col) = HLeftRadio.value() ? -2 : HCenterRadio.value() ? 1 : -1;
     t.fRowColVerticalJustification(row, col) = VTopRadio.value() ? -1 : VCenterRadio.value() ? 1 : -2;
-    t.fRowColText(row, col) = ViewConst::ReplaceCh1WithCh2(Memo.text(), ViewConst::gCR, kBar);
+    // The memo shows a line break of the text's own as it shows "|": a text the author left
+    // as it was shown stays as stored.
+    const QString text = Memo.text();
+    if (text != ViewConst::ReplaceCh1WithCh2(t.fRowColText(row, col), kBar, ViewConst::gCR))
+        t.fRowColText(row, col) = ViewConst::ReplaceCh1WithCh2(text, ViewConst::gCR, kBar);
     t.fRowColMacintoshFont(row, col) = MacintoshFontEdit.text();
     t.fRowColWindowsFont(row, col) = WindowsFontEdit.text();
     const QString size = MacintoshSizeEdit.text();

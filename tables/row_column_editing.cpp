@@ -48,7 +48,9 @@ void TableDefnDlg::RowListBoxClick()
     EnableBtns();
     DrawRowList();
     showSelectedRow();
-    DrawTable();
+    // The buttons were set from the old row's cells: set again, so that a row's only cell
+    // cannot be deleted (this also redraws the preview).
+    EnableBtns();
     fCtrlEnabled = enabled;
 }
 

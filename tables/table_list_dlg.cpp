@@ -35,6 +35,7 @@ TableListDlg::TableListDlg(TableHost &host, TableDefnDlg &editor)
     for (const auto &control : controls())
         control->setTextFont(QString(), 12);
     DoneBtn.setDefault(true);
+    setEscapeCloses(&DoneBtn);
     List.onDoubleClick = [this] { List_DoubleClick(); };
     List.onChange = [this] { List_Change(); };
     AddBtn.onAction = [this] { AddBtn_Action(); };

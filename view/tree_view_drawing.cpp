@@ -1,6 +1,7 @@
 // The picture of a topic tree: its surface, its rows' shapes and its scrolling.
 #include "conditions/condition_language.h"
 #include "document/help_document.h"
+#include "foundation/shown_title.h"
 #include "platform/canvas.h"
 #include "platform/scroll_bar.h"
 #include "platform/system_colors.h"
@@ -74,7 +75,7 @@ void TTreeView::Draw()
         QImage icon = iconFor(t, k < nextLevel.size() ? nextLevel[k] : 0);
         SetHighlighting(left + 24, top, r);
         PlotTinyIcon(left + 16, top + 4, icon);
-        TextOut(left + 29, top, m_doc.fTopicTitle[t]);
+        TextOut(left + 29, top, GeneralLib::shownTitle(m_doc.fTopicTitle[t]));
         platform::yield();
     }
 }

@@ -32,18 +32,3 @@ QString TFastReport::FinishAndGetStr() const
 {
     return platform::fromMacRoman(fBlock.left(fLen));
 }
-
-void TFastReport::Finish() const
-{
-    ViewConst::gNewText = FinishAndGetStr();
-}
-
-void TFastReport::WriteStringSTMT(std::int32_t number, const QString &text)
-{
-    if (text.isEmpty())
-        return;
-    const QString quoted = QString(text).replace(u'"', u'\'');
-    constexpr qsizetype kPiece = 225;
-    for (qsizetype i = 0; i < quoted.size(); i += kPiece)
-        AddComment(number, quoted.mid(i, kPiece));
-}

@@ -2,12 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <cstdint>
-
-namespace ViewConst {
-// The text that TFastReport::Finish hands over.
-inline QString gNewText;
-}
 
 // An append-only MacRoman text buffer that grows in large steps, so that a long text is
 // not copied again for every piece added to it.
@@ -20,9 +14,6 @@ public:
     void AppendString(const QString &text, bool addLineEnd);
     QString FinishAndGetStr() const;
     void Restart() { fLen = 0; }
-    void Finish() const;
-    void AddComment(std::int32_t, const QString &) {}
-    void WriteStringSTMT(std::int32_t number, const QString &text);
 
     QByteArray fBlock;
     qsizetype fLen = 0;

@@ -83,7 +83,6 @@ public:
 
     // The writer (xml_writer.cpp)
     QString WriteNodes(const TXMLNode &node, std::int32_t depth) const;
-    QString SetPrefixAttrs(const TXMLNode &node) const;
     static bool ValueHasSpecialCharacters(const QString &value);
     QString WriteToString() const;
     // The same text as WriteNodes, made directly as MacRoman bytes (how files hold it);

@@ -176,13 +176,6 @@ QByteArray TXMLNode::WriteNodesMacRoman(const TXMLNode &node, std::int32_t depth
     return sink.bytes;
 }
 
-QString TXMLNode::SetPrefixAttrs(const TXMLNode &node) const
-{
-    QString text;
-    NodeWriter<QString>(text).attributes(node);
-    return text;
-}
-
 bool TXMLNode::ValueHasSpecialCharacters(const QString &value)
 {
     return value.contains(u'<') || value.contains(u'&');

@@ -4,6 +4,7 @@
 #include "actions/action_list_dlg.h"
 #include "document/echo_document_host.h"
 
+#include <array>
 #include <ostream>
 #include <vector>
 
@@ -278,6 +279,31 @@ INSTANTIATE_TEST_SUITE_P(
         Field1Case{"ExecutableKeepsTheFirstTypedLine", ActionKind::Executable, "", "", "first" + CR + "second", "first"},
         Field1Case{"ClipboardKeepsTheFirstTypedLine", ActionKind::Clipboard, "c|d", "c|d", "c|d" + CR + "e", "c|d"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The one-line fields show line breaks as blanks; Edit then OK with no change stores every
+// field as it was, breaks and all.
+TEST_F(ActionAuthoring, EditThenOKWithoutAChangeKeepsEveryField)
+{
+    setTitles({"line one\rline two"});
+    doc->fActionMacOSXAction[1] = ActionKind::Message;
+    doc->fActionWindowsAction[1] = ActionKind::URL;
+    const QStringList stored{"one|two", "a\rb", "c\nd", "e\r\nf", "http://h/", "g\rh", "i\nj", "k\r\nl"};
+    std::array<QString *, 8> fields{&doc->fActionMacOSXEdit1[1], &doc->fActionMacOSXEdit2[1],
+                                    &doc->fActionMacOSXEdit3[1], &doc->fActionMacOSXEdit4[1],
+                                    &doc->fActionWindowsEdit1[1], &doc->fActionWindowsEdit2[1],
+                                    &doc->fActionWindowsEdit3[1], &doc->fActionWindowsEdit4[1]};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        *fields[i] = stored[qsizetype(i)];
+    queue({both(selectRows({0}), both(press("EditBtn"), press("DoneBtn"))), press("OKBtn")});
+    QString title;
+    std::int32_t slot = 0;
+    RunActionList(*doc, title, slot);
+    EXPECT_EQ(doc->fActionTitle[1], "line one\rline two");
+    QStringList after;
+    for (const QString *field : fields)
+        after << *field;
+    EXPECT_EQ(after, stored);
+}
 
 // A kind without a button on a tab leaves every button off, and OK keeps that kind.
 TEST_F(ActionAuthoring, KindsWithoutAButtonStayAfterOK)

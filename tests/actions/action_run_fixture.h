@@ -2,13 +2,13 @@
 
 #include "action_setup.h"
 
-#include "actions/action_host.h"
 #include "actions/action_runner.h"
 #include "actions/parameters.h"
 #include "document/help_document.h"
 #include "foundation/line_break.h"
 #include "platform/app_folders.h"
 #include "platform/event_channel.h"
+#include "tests/doubles/recording_action_host.h"
 #include "tests/support/answered_boxes.h"
 
 #include <QTemporaryDir>

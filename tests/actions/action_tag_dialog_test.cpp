@@ -3,7 +3,7 @@
 #include "actions/action_defn_dlg.h"
 #include "actions/action_dlg.h"
 #include "actions/action_list_dlg.h"
-#include "actions/action_list_opener.h"
+#include "tests/doubles/recording_action_list_opener.h"
 
 #include <ostream>
 
@@ -75,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"EqualTitlesTheEarlier", "Go//6", "Go", 6, nullptr, -1, true, "Go//6"},
         TagCase{"EqualTitlesTheLater", "Go//7", "Go", 7, nullptr, -1, true, "Go//7"},
         TagCase{"NoneChosenWritesZero", "Go//5", "Go", 5, nullptr, 0, true, "Go//0"},
-        TagCase{"CancelLeavesTheText", "Go//5", "Go", 5, "changed", 2, false, "Go//5"}),
+        TagCase{"CancelLeavesTheText", "Go//5", "Go", 5, "changed", 2, false, "Go//5"},
+        // A tag made from a selection of two lines keeps the break the field shows as a blank.
+        TagCase{"LineBreakKeptWhenUnedited", "line one\rline two//2", "line one\rline two", 2, nullptr, -1, true,
+                "line one\rline two//2"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ActionAuthoring, TagDialogWindow)

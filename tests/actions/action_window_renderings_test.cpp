@@ -3,10 +3,10 @@
 #include "actions/action_defn_dlg.h"
 #include "actions/action_dlg.h"
 #include "actions/action_list_dlg.h"
-#include "actions/action_list_opener.h"
 #include "actions/action_topic_dlg.h"
 #include "actions/parameter_file_dlg.h"
 #include "platform/window_grab.h"
+#include "tests/doubles/recording_action_list_opener.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,5 +1,6 @@
 #include "actions/parameters.h"
 
+#include "actions/parameter_file_lines.h"
 #include "document/help_document.h"
 #include "foundation/path_helpers.h"
 #include "platform/app_folders.h"
@@ -121,6 +122,36 @@ TEST_F(ParametersTest, AtMostOneThousandParametersAreKept)
     readFile(text);
     EXPECT_EQ(doc->fParameterCount, HelpDocument::MaxParameters);
     EXPECT_EQ(doc->fParameterValues[HelpDocument::MaxParameters], "1000");
+}
+
+// The file is read no further than the last parameter kept: what follows it, here a byte
+// that is no UTF-8, is never seen.
+TEST_F(ParametersTest, ReadingEndsAtTheLastParameterKept)
+{
+    QByteArray text("$$First$$ = gr\xC3\xBC\xC3\x9F\n");
+    for (int i = 2; i <= HelpDocument::MaxParameters; ++i)
+        text += "$$P" + QByteArray::number(i) + "$$ = " + QByteArray::number(i) + "\n";
+    readFile(text + "$$Late$$ = caf\x8E\n");
+    ASSERT_EQ(doc->fParameterCount, HelpDocument::MaxParameters);
+    EXPECT_EQ(doc->fParameterValues[1], QString::fromUtf8("gr\xC3\xBC\xC3\x9F"));
+}
+
+// A line longer than the reader takes gives no parameter; the lines around it do.
+TEST_F(ParametersTest, AnOverlongLineIsPassedOver)
+{
+    readFile("$$A$$ = 1\r$$Long$$ = " + QByteArray(kLongestParameterLine, 'x') + "\r$$B$$ = 2");
+    ASSERT_EQ(doc->fParameterCount, 2);
+    EXPECT_EQ(doc->fParameterNames[1], "$$A$$");
+    EXPECT_EQ(doc->fParameterNames[2], "$$B$$");
+}
+
+// A byte order mark starts the file, not the first parameter's name.
+TEST_F(ParametersTest, AByteOrderMarkIsNoPartOfTheFirstName)
+{
+    readFile("\xEF\xBB\xBF$$A$$ = 1\n$$B$$ = \xC3\xBC");
+    ASSERT_EQ(doc->fParameterCount, 2);
+    EXPECT_EQ(doc->fParameterNames[1], "$$A$$");
+    EXPECT_EQ(doc->fParameterValues[2], QString::fromUtf8("\xC3\xBC"));
 }
 
 // No file to read: the table is emptied, conditionals keep their states, nothing is shown

@@ -14,9 +14,9 @@ class ApplicationRecordingWindow : public ApplicationMainWindow
 public:
     explicit ApplicationRecordingWindow(QStringList &calls) : m_calls(calls) {}
 
-    void FormCreate(const QString &namedDocument) override
+    void Event_Open(const QString &namedDocument) override
     {
-        m_calls << (namedDocument.isEmpty() ? QStringLiteral("FormCreate") : QStringLiteral("FormCreate ") + namedDocument);
+        m_calls << (namedDocument.isEmpty() ? QStringLiteral("Event_Open") : QStringLiteral("Event_Open ") + namedDocument);
     }
     void OpenHelpAndOrGotoTopic(const QString &pathAndTopic) override
     {

@@ -301,7 +301,7 @@ TEST_F(StartUpTest, OpensTheWindowThenServesTheChannelAndTheCommandLine)
                                       volume.posix("Disk/Third.vtrn")});
     ASSERT_FALSE(started.exitCode);
     // The first document named is the window's first document.
-    EXPECT_EQ(calls, (QStringList{"made", "FormCreate Disk:Notes.vtrn", "show"}));
+    EXPECT_EQ(calls, (QStringList{"made", "Event_Open Disk:Notes.vtrn", "show"}));
     ASSERT_TRUE(started.app->menuBar()->item("FileAbout"));
     started.app->chooseMenuItem("FileAbout");
     EXPECT_EQ(calls.last(), "DoAboutDlg");
@@ -367,13 +367,13 @@ const QString kUnreadable = QStringLiteral("box UNREADABLE FILE.   This file(s) 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineDocuments,
     ::testing::Values(
-        CommandLineCase{"MissingFirst", {"Disk/Missing.vtrn"}, "FormCreate", {kMissing + "@Disk/Missing.vtrn"}},
-        CommandLineCase{"FolderFirst", {"Disk/Folder"}, "FormCreate", {kUnreadable + "@Disk/Folder"}},
+        CommandLineCase{"MissingFirst", {"Disk/Missing.vtrn"}, "Event_Open", {kMissing + "@Disk/Missing.vtrn"}},
+        CommandLineCase{"FolderFirst", {"Disk/Folder"}, "Event_Open", {kUnreadable + "@Disk/Folder"}},
         CommandLineCase{"MissingLater",
                         {"Disk/Here.vtrn", "Disk/Gone.vtrn", "Disk/Here.vtrn"},
-                        "FormCreate Disk:Here.vtrn",
+                        "Event_Open Disk:Here.vtrn",
                         {kMissing + "@Disk/Gone.vtrn", kOpen + "Disk:Here.vtrn"}},
-        CommandLineCase{"FolderLater", {"Disk/Here.vtrn", "Disk/Folder"}, "FormCreate Disk:Here.vtrn",
+        CommandLineCase{"FolderLater", {"Disk/Here.vtrn", "Disk/Folder"}, "Event_Open Disk:Here.vtrn",
                         {kUnreadable + "@Disk/Folder"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -545,8 +545,21 @@ TEST_F(StartUpTest, ASocketNobodyServesLetsTheStartOpenItsOwnWindow)
 
     StartedVeltorine started = start({});
     EXPECT_FALSE(started.exitCode);
-    EXPECT_EQ(calls, (QStringList{"made", "FormCreate", "show"}));
+    EXPECT_EQ(calls, (QStringList{"made", "Event_Open", "show"}));
     EXPECT_TRUE(platform::isProgramRunning(VeltorineCreatorCode()));
+}
+
+// Start-up runs the window's open event, which ends by giving the focus to the window itself:
+// before any activation no control of a page holds it.
+TEST_F(StartUpTest, TheOpenEventLeavesTheFocusWithTheWindowItself)
+{
+    AnsweredBoxes boxes;
+    StartedVeltorine started = StartVeltorine({}, [] { return std::make_unique<VeltorineForm>(); });
+    ASSERT_FALSE(started.exitCode);
+    platform::Window &window = started.mainWindow->window();
+    EXPECT_EQ(window.contentWidget()->focusWidget(), window.contentWidget());
+    for (const auto &control : window.controls())
+        EXPECT_FALSE(control->hasFocus()) << control->name().toStdString() << " holds the focus";
 }
 
 TEST_F(StartUpTest, PreferencesThatAreNoPreferencesEndTheProgramWithCodeOneBeforeTheWindowShows)

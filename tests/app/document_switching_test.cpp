@@ -137,6 +137,7 @@ TEST_F(DocumentOpening, ReadOnlyDocumentIsNeverWrittenOnAnyRoad)
 TEST_F(DocumentOpening, ADocumentWhoseWriteFailsIsNotReplaced)
 {
     VeltorineForm &form = openOnA();
+    doc().fTopicTitle[1] += QStringLiteral(" changed");
     doc().fModified = true;
     {
         const platform::StreamFaultScope faults(platform::StreamFault::Write);

@@ -73,7 +73,8 @@ TEST_F(FormDefaults, EditOnAnEmptyNameUsesTheDefaultFileAndKeepsItAfterCancel)
     });
     steps.push_back([](platform::ModalRun &run) { run.press(QStringLiteral("CancelBtn")); });
     m_form->DoDefaults();
-    EXPECT_EQ(titles, (QStringList{"Defaults", "Parameter File: " + ViewConst::GetApplicationPath() + "Veltorine.prm"}));
+    EXPECT_EQ(titles, (QStringList{"Defaults", "Parameter File: " + ViewConst::UserPath(ViewConst::GetApplicationPath() +
+                                                                                          "Veltorine.prm")}));
     EXPECT_EQ(doc().fParameterFile, "Veltorine.prm");
     EXPECT_FALSE(doc().fModified);
 }

@@ -96,10 +96,9 @@ TEST_F(RequestsDuringARead, AnOpenAndATopicRequestSentDuringTheReadWaitForItAndL
         },
         [&] { return host.replies().size() == 3; });
 
-    // Large.vtrn is written only when the switch to Other.vtrn leaves it, after its read.
+    // Nothing was changed in Large.vtrn: the switch to Other.vtrn, after its read, leaves its file as it was.
     EXPECT_EQ(served, (QStringList{"open Large.vtrn in Veltorine.vtrn", "sent in Large.vtrn half read",
-                                   "open Other.vtrn in Large.vtrn whole", "TPID in Other.vtrn, Large.vtrn written",
-                                   "CMDS in Other.vtrn, Large.vtrn written"}));
+                                   "open Other.vtrn in Large.vtrn whole", "TPID in Other.vtrn", "CMDS in Other.vtrn"}));
     ASSERT_EQ(host.replies().size(), 3);
     EXPECT_EQ(host.replies()[0], (EventReply{true, QString()}));
     EXPECT_EQ(host.replies()[1], (EventReply{true, QString()}));

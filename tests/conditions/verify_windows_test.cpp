@@ -1,7 +1,7 @@
 #include "conditions/verify_command.h"
-#include "conditions/verify_host.h"
 #include "platform/modal.h"
 #include "verifier_fixture.h"
+#include "tests/doubles/recording_verify_host.h"
 
 namespace {
 
@@ -122,6 +122,11 @@ TEST_F(VerifyWindowsTest, ReportWindowIsAResizableDocumentWindowWhoseFieldFollow
         w.onResized();
     EXPECT_EQ(w.Memo.width(), 502);
     EXPECT_EQ(w.Memo.height(), 400);
+    // Both scroll bars: a long report line runs on, to be scrolled sideways.
+    EXPECT_TRUE(w.Memo.hasScrollBar());
+    EXPECT_TRUE(w.Memo.hasHorizontalScrollBar());
+    w.Memo.setText(QString(120, u'x') + QStringLiteral(" ") + QString(120, u'y'));
+    EXPECT_EQ(w.Memo.lineCount(), 1);
 }
 
 TEST_F(VerifyWindowsTest, ModifiedFlagIsUntouchedByARunThatDeletes)

@@ -3,6 +3,10 @@
 #include "foundation/pixel_string.h"
 #include "platform/binary_stream.h"
 #include "tables/table_rec.h"
+#include "tests/support/file_kinds.h"
+
+#include <sys/stat.h>
+#include <utime.h>
 
 namespace {
 
@@ -74,6 +78,8 @@ TEST_F(DocumentTest, NewDocumentInEachLineEnding)
     for (const Case c : {Case{"", "new_document_cr.vtrn"}, Case{"UNIX", "new_document_lf.vtrn"},
                          Case{"windows", "new_document_crlf.vtrn"}}) {
         AppString::gAppOptions.XMLLineEndings = c.name;
+        // A file holding the same document in other line ends is left as it is.
+        QFile::remove(m_volume.posix("Disk/Help.vtrn"));
         m_doc->WriteHelpFile(m_host);
         expectGolden(fileOf(), QString("document/") + c.golden);
     }
@@ -92,10 +98,13 @@ TEST_F(DocumentTest, ReadThenWrittenGivesTheSameBytesButTheRevision)
     auto doc = readDocument("Disk:Help.vtrn");
     ASSERT_FALSE(doc->readFailed());
     EXPECT_EQ(doc->fRevision, 2);
+    // Over its own file the write would change only the revision, and leaves it be
+    // (UnchangedDocumentWrite below); elsewhere it writes the same bytes.
+    doc->fHelpFileName = "Disk:Copy.vtrn";
     doc->WriteHelpFile(m_host);
     QByteArray expected = readTestData("document/every_element.vtrn");
     expected.replace("<Revision>1</Revision>", "<Revision>2</Revision>");
-    EXPECT_EQ(fileOf(), expected);
+    EXPECT_EQ(fileOf("Disk/Copy.vtrn"), expected);
     // Both pictures were left to the loader; the one not marked decodes when first drawn.
     EXPECT_TRUE(doc->fImage[1].isNull());
     EXPECT_FALSE(doc->picture(1).isNull());
@@ -135,6 +144,7 @@ TEST_F(DocumentTest, ToolFormWritesThePlainDocument)
     EXPECT_EQ(doc->fRevision, 2);
     EXPECT_FALSE(m_volume.exists("Disk/Revisions"));
 
+    doc->fTopicTitle[2] = "Changed";
     {
         const platform::StreamFaultScope faults(platform::StreamFault::Write);
         EXPECT_FALSE(doc->WriteHelpFile(m_host, HelpDocument::FileForm::Tool));
@@ -142,6 +152,128 @@ TEST_F(DocumentTest, ToolFormWritesThePlainDocument)
     doc->fHelpFileName = "Nowhere:Out.vtrn";
     EXPECT_FALSE(doc->WriteHelpFile(m_host, HelpDocument::FileForm::Tool));
     EXPECT_EQ(fileOf("Disk/Out.vtrn"), expected);
+}
+
+// ---- A write that would change nothing but the revision ----
+
+// The file as the disk knows it: a rewrite, even of the same bytes, gives another node or
+// another modification time.
+struct FileState
+{
+    QByteArray bytes;
+    ino_t node = 0;
+    timespec modified{};
+    bool operator==(const FileState &o) const
+    {
+        return bytes == o.bytes && node == o.node && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+struct UnchangedCase
+{
+    const char *name;
+    bool saveRevisions;
+    std::int32_t storedRevision;
+    const char *storedLineEndings; // the writer's own: CR
+    // What stands in the way of a write; the write is never tried, so nothing is said.
+    enum class Obstacle { None, WriteFault, WriteProtected } obstacle;
+};
+
+void PrintTo(const UnchangedCase &c, std::ostream *os) { *os << c.name; }
+
+class UnchangedDocumentWrite : public DocumentTest, public ::testing::WithParamInterface<UnchangedCase>
+{
+protected:
+    // The document every element makes, stored at the row's revision and read back, the file
+    // dated in the past so that a rewrite shows.
+    std::unique_ptr<HelpDocument> readStored()
+    {
+        fillEveryElement(*m_doc);
+        m_doc->fSaveRevisions = GetParam().saveRevisions;
+        m_doc->fRevision = GetParam().storedRevision;
+        AppString::gAppOptions.XMLLineEndings = QString::fromLatin1(GetParam().storedLineEndings);
+        EXPECT_TRUE(m_doc->WriteHelpFile(m_host));
+        AppString::gAppOptions.XMLLineEndings.clear();
+        QDir(m_volume.posix("Disk/Revisions")).removeRecursively();
+        const utimbuf past{946684800, 946684800};
+        EXPECT_EQ(::utime(QFile::encodeName(m_volume.posix("Disk/Help.vtrn")).constData(), &past), 0);
+        auto doc = readDocument("Disk:Help.vtrn");
+        EXPECT_FALSE(doc->readFailed());
+        return doc;
+    }
+    FileState state() const
+    {
+        FileState s;
+        s.bytes = fileOf();
+        struct stat info;
+        if (::stat(QFile::encodeName(m_volume.posix("Disk/Help.vtrn")).constData(), &info) == 0) {
+            s.node = info.st_ino;
+            s.modified = info.st_mtim;
+        }
+        return s;
+    }
+};
+
+TEST_P(UnchangedDocumentWrite, LeavesTheFileItsRevisionAndItsCopiesAndSaysNothing)
+{
+    const UnchangedCase &c = GetParam();
+    auto doc = readStored();
+    const FileState before = state();
+    const std::int32_t revision = doc->fRevision;
+    if (c.obstacle == UnchangedCase::Obstacle::WriteProtected) {
+        ASSERT_TRUE(file_kinds::setMode(m_volume.posix("Disk/Help.vtrn"), 0444));
+    }
+    AnsweredBoxes boxes;
+    {
+        const platform::StreamFaultScope faults(c.obstacle == UnchangedCase::Obstacle::WriteFault
+                                                    ? platform::StreamFault::Write
+                                                    : platform::StreamFault::None);
+        EXPECT_TRUE(doc->WriteHelpFile(m_host));
+    }
+    EXPECT_TRUE(state() == before);
+    EXPECT_EQ(doc->fRevision, revision);
+    EXPECT_FALSE(m_volume.exists("Disk/Revisions"));
+    EXPECT_EQ(boxes.texts, QStringList());
+    EXPECT_EQ(m_volume.entries("Disk"), QStringList{"Help.vtrn"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, UnchangedDocumentWrite,
+    ::testing::Values(UnchangedCase{"RevisionsKept", true, 1, "", UnchangedCase::Obstacle::None},
+                      UnchangedCase{"RevisionsOff", false, 1, "", UnchangedCase::Obstacle::None},
+                      UnchangedCase{"RevisionNumberGrowsALonger", true, 99, "", UnchangedCase::Obstacle::None},
+                      UnchangedCase{"StoredWithLF", true, 1, "Unix", UnchangedCase::Obstacle::None},
+                      UnchangedCase{"StoredWithCRLF", true, 1, "Windows", UnchangedCase::Obstacle::None},
+                      UnchangedCase{"FileThatCannotBeWritten", true, 1, "", UnchangedCase::Obstacle::WriteFault},
+                      UnchangedCase{"WriteProtectedFile", false, 1, "", UnchangedCase::Obstacle::WriteProtected}),
+    [](const ::testing::TestParamInfo<UnchangedCase> &info) { return std::string(info.param.name); });
+
+// Any other difference is written, with the revision copy and the next number.
+TEST_F(DocumentTest, AChangeOfTheDocumentIsWrittenWithTheNextRevision)
+{
+    fillEveryElement(*m_doc);
+    m_doc->fSaveRevisions = true;
+    m_doc->fRevision = 9;
+    ASSERT_TRUE(m_doc->WriteHelpFile(m_host));
+    const QByteArray stored = fileOf();
+    auto doc = readDocument("Disk:Help.vtrn");
+    ASSERT_EQ(doc->fRevision, 10);
+    doc->fTopicKeywords[2][1] = "new";
+    AnsweredBoxes boxes;
+    EXPECT_TRUE(doc->WriteHelpFile(m_host));
+    EXPECT_TRUE(fileOf().contains("<Revision>10</Revision>"));
+    EXPECT_TRUE(fileOf().contains("<Keywords Count=\"1\">"));
+    EXPECT_EQ(fileOf("Disk/Revisions/Help.vtrn#10"), stored);
+    EXPECT_EQ(doc->fRevision, 11);
+    EXPECT_EQ(boxes.texts, QStringList());
+
+    // A file that differs only in the revision's place but not as a number is no match.
+    m_volume.put("Disk/Help.vtrn", QByteArray(fileOf()).replace("<Revision>10<", "<Revision>1x<"));
+    auto again = readDocument("Disk:Help.vtrn");
+    const QByteArray odd = fileOf();
+    EXPECT_TRUE(again->WriteHelpFile(m_host));
+    EXPECT_NE(fileOf(), odd);
 }
 
 TEST_F(DocumentTest, CountsStopAtTheFirstEmptyCell)

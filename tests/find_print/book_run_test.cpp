@@ -1,5 +1,5 @@
-#include "find_print/book_host.h"
 #include "find_print/print_pdf_dlg.h"
+#include "tests/doubles/recording_book_host.h"
 
 #include "document/help_document.h"
 #include "platform/modal.h"

@@ -1,9 +1,10 @@
 #include "find_documents.h"
 
-#include "find_print/find_host.h"
 #include "find_print/find_replace_dlg.h"
 #include "foundation/app_string.h"
+#include "tests/doubles/recording_find_host.h"
 #include "tests/support/answered_boxes.h"
+#include "tests/support/field_keys.h"
 #include "tests/support/module_globals.h"
 
 #include <QRegularExpression>
@@ -197,6 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
         return name.toStdString();
     });
+
+// Texts longer than a line edit keeps unless told: pasted into Find, set in Replace, both
+// are used whole.
+TEST_F(FindReplace, LongTextsAreFoundAndPutInWhole)
+{
+    const QString search(40000, u'f'), replacement(40000, u'r');
+    open({QStringLiteral("A")}, {"[" + search + "]"});
+    FieldKeys::paste(dlg->FindEdit, search);
+    dlg->ReplaceEdit.setText(replacement);
+    dlg->ReplaceAllBtn.push();
+    EXPECT_EQ(doc->fTopicBody[1].text(), "[" + replacement + "]");
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("1 replacements made.")});
+}
 
 // Replacing is for bodies and a text to put in: Title or an empty replacement disables both
 // buttons; Find Next and Close stay enabled. The options go to the preferences at once.

@@ -1,9 +1,12 @@
 #include "find_documents.h"
 
-#include "find_print/find_host.h"
 #include "find_print/find_topics_dlg.h"
+#include "tests/doubles/recording_find_host.h"
+
+#include "tests/support/user_input.h"
 
 #include <QRegularExpression>
+#include <QTreeWidget>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -134,6 +137,58 @@ TEST_F(FindTopicsWindow, OrderRadiosSearchAgainOpeningDoesNot)
     EXPECT_TRUE(dlg.NaturalRadioButton.value());
     EXPECT_EQ(dlg.TopicListBox.listCount(), 3); // the rows of the last search stay
 }
+
+// The window stays up while the document changes under it. After a search for "cat" the rows
+// are "Same" (slot 1) and "same" (slot 3); then the titles in the slots become these.
+struct ChangeCase
+{
+    const char *name;
+    std::vector<const char *> titles;
+    std::vector<QString> shown; // what a click on row 0, then on row 1, shows
+};
+
+void PrintTo(const ChangeCase &c, std::ostream *os) { *os << c.name; }
+
+class FindTopicsRowsAfterChanges : public FindTopicsWindow, public ::testing::WithParamInterface<ChangeCase>
+{
+protected:
+    // A click on the row's middle, as the user makes it.
+    void clickRow(int row)
+    {
+        auto *tree = qobject_cast<QTreeWidget *>(dlg.TopicListBox.widget());
+        ASSERT_TRUE(tree);
+        const QRect box = tree->visualItemRect(tree->topLevelItem(row));
+        ASSERT_FALSE(box.isEmpty());
+        UserInput::click(tree->viewport(), box.center());
+    }
+};
+
+TEST_P(FindTopicsRowsAfterChanges, ARowShowsItsOwnTopicOrNothing)
+{
+    const ChangeCase &c = GetParam();
+    dlg.Init();
+    dlg.FindEdit.setText(QStringLiteral("cat"));
+    dlg.SearchBtn.push();
+    ASSERT_EQ(dlg.TopicListBox.listCount(), 2);
+    dlg.show();
+
+    doc->fTopicCount = std::int32_t(c.titles.size());
+    for (std::int32_t t = 1; t <= doc->fTopicCount; ++t)
+        doc->fTopicTitle[t] = QString::fromUtf8(c.titles[std::size_t(t - 1)]);
+    clickRow(0);
+    clickRow(1);
+    EXPECT_EQ(host.requests, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FindTopicsRowsAfterChanges,
+    ::testing::Values(ChangeCase{"Unchanged", {"Same", "Other", "same"}, {"showFoundTopic 1 Contents", "showFoundTopic 3 Contents"}},
+                      ChangeCase{"TopicAddedBefore", {"New", "Same", "Other", "same"},
+                                 {"showFoundTopic 2 Contents", "showFoundTopic 4 Contents"}},
+                      ChangeCase{"TopicDeleted", {"Other", "same"}, {"showFoundTopic 2 Contents"}},
+                      ChangeCase{"TopicsMoved", {"same", "Other", "Same"}, {"showFoundTopic 3 Contents", "showFoundTopic 1 Contents"}},
+                      ChangeCase{"AnotherDocument", {"Intro"}, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FindTopicsWindow, DoubleClickHides)
 {

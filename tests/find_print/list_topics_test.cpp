@@ -1,11 +1,11 @@
 #include "find_documents.h"
 
 #include "document/topic_import.h"
-#include "find_print/find_host.h"
 #include "find_print/list_topics_dlg.h"
 #include "foundation/app_string.h"
 #include "platform/clipboard.h"
 #include "platform/modal.h"
+#include "tests/doubles/recording_find_host.h"
 #include "tests/support/module_globals.h"
 
 #include <QDir>

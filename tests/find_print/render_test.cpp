@@ -1,7 +1,6 @@
 #include "find_documents.h"
 
 #include "find_print/about_dlg.h"
-#include "find_print/find_host.h"
 #include "find_print/find_replace_dlg.h"
 #include "find_print/find_topics_dlg.h"
 #include "find_print/guides_dlg.h"
@@ -9,6 +8,7 @@
 #include "platform/app_folders.h"
 #include "platform/resource_pictures.h"
 #include "platform/window_grab.h"
+#include "tests/doubles/recording_find_host.h"
 #include "tests/support/module_globals.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "foundation/line_break.h"
 #include "images/image_definition.h"
 #include "images/image_defn_dlg.h"
-#include "images/image_host.h"
 #include "platform/fonts.h"
 #include "platform/modal.h"
+#include "tests/doubles/recording_image_host.h"
 
 #include <functional>
 #include <memory>

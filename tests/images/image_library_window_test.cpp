@@ -2,9 +2,9 @@
 #include "foundation/line_break.h"
 #include "foundation/pixel_string.h"
 #include "images/image_defn_dlg.h"
-#include "images/image_host.h"
 #include "images/image_library_dlg.h"
 #include "platform/modal.h"
+#include "tests/doubles/recording_image_host.h"
 #include "view/thumbnail_grid.h"
 
 #include <memory>

@@ -4,7 +4,6 @@
 #include "foundation/message_modal.h"
 #include "foundation/pixel_string.h"
 #include "foundation/strings.h"
-#include "images/image_host.h"
 #include "images/image_library_dlg.h"
 #include "images/load_pictures.h"
 #include "platform/background_task.h"
@@ -12,6 +11,7 @@
 #include "platform/modal.h"
 #include "platform/picture_files.h"
 #include "platform/yield.h"
+#include "tests/doubles/recording_image_host.h"
 #include "view/thumbnail_grid.h"
 
 #include <QCoreApplication>
@@ -94,7 +94,7 @@ protected:
     QString pictureFile(const QString &name, const QImage &p)
     {
         const QString path = m_dir.filePath(name);
-        EXPECT_TRUE(platform::writePictureFile(p, path));
+        EXPECT_EQ(platform::writePictureFile(p, path), platform::SafeWriteResult::Written);
         return path;
     }
 
@@ -218,14 +218,14 @@ const SizeCase kSizeCases[] = {
 INSTANTIATE_TEST_SUITE_P(PictureLibrary, ProcessImageSize, ::testing::ValuesIn(kSizeCases),
                          [](const auto &info) { return info.param.name; });
 
-TEST_F(PictureLibrary, TheTrimQuestionHasCancelAsItsWayOutAndNoDefault)
+TEST_F(PictureLibrary, TheTrimQuestionHasNoDefaultAndNoCancelButton)
 {
     QImage result;
     QString pixels;
     auto scope = answering({"Yes", "Trim"});
     ASSERT_TRUE(m_lib.ProcessImage(solid(300, 10), result, pixels));
     EXPECT_FALSE(m_trimBoxDefault);
-    EXPECT_EQ(m_trimBoxCancel, "Cancel");
+    EXPECT_EQ(m_trimBoxCancel, "");
     EXPECT_EQ(m_titles, QStringList({"Confirmation", "Image Too Big"}));
     EXPECT_EQ(m_texts[1], Strings::MyGetString(10010));
 }

@@ -5,9 +5,9 @@
 #include "foundation/pixel_string.h"
 #include "images/hotspot_dlg.h"
 #include "images/image_defn_dlg.h"
-#include "images/image_host.h"
 #include "images/image_library_dlg.h"
 #include "platform/window_grab.h"
+#include "tests/doubles/recording_image_host.h"
 #include "view/thumbnail_grid.h"
 
 #include <memory>
@@ -109,8 +109,8 @@ TEST_F(PictureWindowsOnScreen, ImageDialogShowsThePickedPicture)
 TEST_F(PictureWindowsOnScreen, HotspotEditorOutlinesTheSelectedHotSpot)
 {
     THotspotDlg editor(m_doc);
-    editor.Init(3, QString()); // waiting for the loader: no picture yet
-    EXPECT_TRUE(editor.fScaledPicture.isNull());
+    editor.Init(3, QString()); // waiting for the loader: decoded at once
+    EXPECT_FALSE(editor.fScaledPicture.isNull());
     editor.Init(1, QStringLiteral("20,40,100,160,1|0,0,10,10,2"));
     editor.HotspotList.setListIndex(0);
     editor.show();

@@ -8,6 +8,31 @@ namespace {
 
 using platform::BinaryStream;
 
+// A field of the system's account of the memory mapping that holds `address`
+// (/proc/self/smaps); empty where it gives none.
+QByteArray mappingField(const void *address, const QByteArray &field)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    const auto at = reinterpret_cast<quintptr>(address);
+    bool inside = false;
+    for (QByteArray line = smaps.readLine(); !line.isEmpty(); line = smaps.readLine()) {
+        // A mapping starts with its range, "from-to perms ...", and its fields follow.
+        const qsizetype dash = line.indexOf('-');
+        const qsizetype space = line.indexOf(' ');
+        bool fromOk = false;
+        bool toOk = false;
+        const quintptr from = dash > 0 && space > dash ? line.left(dash).toULongLong(&fromOk, 16) : 0;
+        const quintptr to = fromOk ? line.mid(dash + 1, space - dash - 1).toULongLong(&toOk, 16) : 0;
+        if (fromOk && toOk)
+            inside = from <= at && at < to;
+        else if (inside && line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed();
+    }
+    return {};
+}
+
 class BinaryStreamTest : public ::testing::Test
 {
 protected:
@@ -59,6 +84,27 @@ TEST_F(BinaryStreamTest, LargeReadsGiveTheFileInOrder)
     EXPECT_EQ(whole.size(), data.size());
     EXPECT_TRUE(whole == data);
     EXPECT_TRUE(in->atEnd());
+}
+
+// A reader may give back the pages of a large read it has consumed while it keeps the rest
+// (the document reader does so for the bodies it decoded). Held in large pages, they would
+// stay in memory, and the system would fill them again while the program sits idle.
+TEST_F(BinaryStreamTest, LargeReadsAreNeverHeldInLargePages)
+{
+    const QByteArray data(9 << 20, 'v');
+    auto out = BinaryStream::create(m_file);
+    ASSERT_TRUE(out);
+    ASSERT_TRUE(out->write(data));
+    out->close();
+
+    auto in = BinaryStream::open(m_file, BinaryStream::Mode::Read);
+    ASSERT_TRUE(in);
+    const QByteArray bytes = in->read(data.size());
+    ASSERT_TRUE(bytes == data);
+    const QByteArray eligible = mappingField(bytes.constData() + bytes.size() / 2, "THPeligible");
+    if (eligible.isEmpty())
+        GTEST_SKIP() << "the system does not say which memory may take large pages";
+    EXPECT_EQ(eligible, QByteArray("0"));
 }
 
 TEST_F(BinaryStreamTest, ReadWriteStreamCanShrinkItsFile)

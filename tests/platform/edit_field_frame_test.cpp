@@ -39,6 +39,28 @@ TEST(EditFieldFrame, WithoutBorderAndScrollBarTheTextWrapsWider)
     EXPECT_EQ(memo.lineCount(), framed);
 }
 
+// With the horizontal scroll bar a line is one display line however long; without it wraps.
+TEST(EditFieldFrame, TheHorizontalScrollBarStopsTheWrapping)
+{
+    Window window(Window::Frame::Document, QStringLiteral("Note"), 400, 300);
+    auto &memo = window.add<platform::EditField>(QStringLiteral("Memo"), 5, 5, 120, 200, true);
+    memo.setText(QStringLiteral("one two three four five six seven eight nine ten\rshort"));
+    EXPECT_FALSE(memo.hasHorizontalScrollBar());
+    const int wrapped = memo.lineCount();
+    EXPECT_GT(wrapped, 2);
+
+    memo.setHorizontalScrollBar(true);
+    EXPECT_TRUE(memo.hasHorizontalScrollBar());
+    EXPECT_EQ(memo.lineCount(), 2);
+    EXPECT_EQ(memo.charPosAtLineNum(1), 50);
+    memo.setWidth(90);
+    EXPECT_EQ(memo.lineCount(), 2);
+
+    memo.setHorizontalScrollBar(false);
+    memo.setWidth(120);
+    EXPECT_EQ(memo.lineCount(), wrapped);
+}
+
 TEST(EditFieldFrame, AMouseDownIsOfferedFirstAndMayBeLeftToTheField)
 {
     Window window(Window::Frame::Document, QStringLiteral("Note"), 400, 300);

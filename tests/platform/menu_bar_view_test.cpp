@@ -5,6 +5,7 @@
 #include "platform/menu_bar_view.h"
 #include "platform/window.h"
 #include "tests/support/menu_clicks.h"
+#include "tests/support/user_input.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,12 +48,16 @@ protected:
 
     int bar() const { return window.menuBarHeight(); }
     QLineEdit *line() const { return qobject_cast<QLineEdit *>(field.widget()); }
+    // The window takes the focus at its activation, as the main window does; then the user
+    // clicks into the field.
     void focusField()
     {
         window.show();
         QApplication::setActiveWindow(window.contentWidget());
-        field.widget()->setFocus();
+        window.takeFocus();
+        UserInput::click(field.widget(), QPoint(5, 5));
         QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), field.widget());
     }
 
     platform::Application app;

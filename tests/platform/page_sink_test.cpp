@@ -1,6 +1,7 @@
 #include "platform/graphics.h"
 #include "platform/page_sink.h"
 #include "platform/vector_shapes.h"
+#include "tests/doubles/recording_page_sink.h"
 
 #include <gtest/gtest.h>
 

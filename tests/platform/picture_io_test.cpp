@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -14,12 +16,13 @@ TEST(PictureFiles, WrittenByExtensionAndReadAs32Bits)
     p.fill(qRgb(200, 100, 50));
     for (const char *name : {"a.png", "a.bmp", "a.jpg", "a.tif", "plain"}) {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(platform::writePictureFile(p, path)) << name;
+        ASSERT_EQ(platform::writePictureFile(p, path), platform::SafeWriteResult::Written) << name;
         const QImage read = platform::readPictureFile(path);
         EXPECT_EQ(read.size(), QSize(7, 3)) << name;
         EXPECT_EQ(read.format(), QImage::Format_ARGB32) << name;
     }
-    EXPECT_FALSE(platform::writePictureFile(p, dir.filePath("a.nosuchformat")));
+    EXPECT_EQ(platform::writePictureFile(p, dir.filePath("a.nosuchformat")), platform::SafeWriteResult::NotCreated);
+    EXPECT_FALSE(QFile::exists(dir.filePath("a.nosuchformat")));
 }
 
 // A header that promises a picture beyond the readers' allocation limit is refused unread.
@@ -56,6 +59,58 @@ TEST(PictureFiles, DamagedOrTooLargeFilesReadAsNothing)
     h.close();
     EXPECT_TRUE(platform::readPictureFile(huge).isNull());
 }
+
+// A JPEG file as a test makes it from a whole one.
+struct JpegCase
+{
+    const char *name;
+    std::function<QByteArray(const QByteArray &whole)> make;
+    bool reads;
+};
+
+void PrintTo(const JpegCase &c, std::ostream *os) { *os << c.name; }
+
+class JpegFiles : public ::testing::TestWithParam<JpegCase>
+{
+};
+
+// The readers decode a JPEG cut short as far as it goes and fill the rest with grey; such a
+// file is damaged, and reads as nothing.
+TEST_P(JpegFiles, ReadOnlyWhenTheyRunToTheirEnd)
+{
+    QTemporaryDir dir;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    const QString wholePath = dir.filePath("whole.jpg");
+    ASSERT_EQ(platform::writePictureFile(picture, wholePath), platform::SafeWriteResult::Written);
+    QFile whole(wholePath);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = GetParam().make(whole.readAll());
+    const QString path = dir.filePath("case.jpg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const QImage read = platform::readPictureFile(path);
+    EXPECT_EQ(!read.isNull(), GetParam().reads);
+    if (GetParam().reads) {
+        EXPECT_EQ(read.size(), QSize(64, 48));
+    }
+}
+
+qsizetype scanStart(const QByteArray &jpeg) { return jpeg.indexOf("\xFF\xDA"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureFiles, JpegFiles,
+    ::testing::Values(
+        JpegCase{"Whole", [](const QByteArray &b) { return b; }, true},
+        JpegCase{"WithBytesAfterItsEnd", [](const QByteArray &b) { return b + "trailing"; }, true},
+        JpegCase{"CutInItsScan", [](const QByteArray &b) { return b.left((scanStart(b) + b.size()) / 2); }, false},
+        JpegCase{"CutBeforeItsScan", [](const QByteArray &b) { return b.left(scanStart(b)); }, false},
+        JpegCase{"WithoutItsEndMarker", [](const QByteArray &b) { return b.chopped(2); }, false}),
+    [](const ::testing::TestParamInfo<JpegCase> &info) { return std::string(info.param.name); });
 
 TEST(Clipboard, CarriesPicturesBothWays)
 {

@@ -101,12 +101,12 @@ TEST_F(PrintJobTest, CancelledOrUnansweredPrinterDialogGivesNoJob)
 {
     {
         platform::ResponderScope responder([](ModalRun &run) { run.cancel(); });
-        EXPECT_EQ(platform::showPrinterDialog(PrinterSetup()), nullptr);
+        EXPECT_EQ(platform::showPrinterDialog(PrinterSetup(), platform::Copies::ByPrinter, nullptr), nullptr);
     }
     {
         // Confirmed without a file: nothing goes to a printer nobody chose.
         platform::ResponderScope responder([](ModalRun &run) { run.answer(); });
-        EXPECT_EQ(platform::showPrinterDialog(PrinterSetup()), nullptr);
+        EXPECT_EQ(platform::showPrinterDialog(PrinterSetup(), platform::Copies::ByPrinter, nullptr), nullptr);
     }
     EXPECT_FALSE(QFile::exists(pdfPath()));
 }
@@ -119,7 +119,7 @@ TEST_F(PrintJobTest, PagesGoIntoThePdf)
         run.answer(pdfPath());
     });
     {
-        auto graphics = platform::showPrinterDialog(PrinterSetup());
+        auto graphics = platform::showPrinterDialog(PrinterSetup(), platform::Copies::ByPrinter, nullptr);
         ASSERT_NE(graphics, nullptr);
         graphics->painter().drawText(36, 36, "one");
         graphics->nextPage();
@@ -137,7 +137,7 @@ TEST_F(PrintJobTest, PdfPagesHaveTheSetupSize)
     PrinterSetup setup;
     setup.setSetupString("size=custom;width=300;height=420;orientation=portrait;units=pt;"
                          "margins=0,0,0,0;mode=standard");
-    platform::showPrinterDialog(setup).reset();
+    platform::showPrinterDialog(setup, platform::Copies::ByPrinter, nullptr).reset();
     QFile file(pdfPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QRegularExpression mediaBox(R"(/MediaBox \[0 0 300(\.0*)? 420(\.0*)?\])");

@@ -84,18 +84,22 @@ TEST(CanvasTest, GraphicsAreActiveOnlyDuringAPaint)
 {
     Window window(Window::Frame::Document, QStringLiteral("Canvas"), 300, 300);
     auto &canvas = window.add<Canvas>(QStringLiteral("C"), 0, 0, 50, 50);
-    Graphics *given = nullptr;
-    Graphics *during = nullptr;
+    // The Graphics lives on the paint's stack: everything about it is read inside the paint.
+    int paints = 0;
+    bool activeIsGiven = false;
+    QPainter *paintedWith = nullptr;
     canvas.onPaint = [&](Graphics &g) {
-        given = &g;
-        during = canvas.activeGraphics();
+        ++paints;
+        activeIsGiven = canvas.activeGraphics() == &g;
+        paintedWith = &g.painter();
     };
     QImage image(50, 50, QImage::Format_RGB32);
     QPainter painter(&image);
+    EXPECT_EQ(canvas.activeGraphics(), nullptr);
     canvas.paintInto(painter);
-    ASSERT_NE(given, nullptr);
-    EXPECT_EQ(during, given);
-    EXPECT_EQ(&given->painter(), &painter);
+    ASSERT_EQ(paints, 1);
+    EXPECT_TRUE(activeIsGiven);
+    EXPECT_EQ(paintedWith, &painter);
     EXPECT_EQ(canvas.activeGraphics(), nullptr);
 }
 

@@ -5,8 +5,8 @@
 #include "foundation/line_break.h"
 #include "platform/modal.h"
 #include "styles/defaults_dlg.h"
-#include "styles/defaults_host.h"
 #include "styles/styles_windows.h"
+#include "tests/doubles/recording_defaults_host.h"
 #include "tests/support/temp_volume.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
 #include "platform/modal.h"
-#include "styles/defaults_host.h"
 #include "styles/list_defn_dlg.h"
 #include "styles/styles_windows.h"
+#include "tests/doubles/recording_defaults_host.h"
 
 #include "document/help_document.h"
 #include "foundation/app_options.h"
+#include "tests/support/field_keys.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -123,6 +124,19 @@ TEST_F(ListDefinition, TypedTextsComeBackAfterAnotherOpening)
         EXPECT_EQ(d.Text3Edit.text(), text3);
     };
     ASSERT_TRUE(run(definition));
+}
+
+// The first two texts are one-line fields: longer than a line edit keeps unless told, they
+// come back whole, left as they were or typed on.
+TEST_F(ListDefinition, LongTextsComeBackWhole)
+{
+    const QString text1 = QString(40000, u'a'), text2 = QString(40000, u'b');
+    QString definition = "None//Black//" + text1 + "//Black//0//0//" + text2 +
+                         "//Black//0//0////Black//0//0//0//0//0//White";
+    answer = [](ListDefnDlg &d) { FieldKeys::typeAtEnd(d.Text2Edit, QStringLiteral("!")); };
+    ASSERT_TRUE(run(definition));
+    EXPECT_EQ(definition, "None//Black//" + text1 + "//Black//0//0//" + text2 +
+                              "!//Black//0//0////Black//0//0//0//0//0//White");
 }
 
 // OK remembers the style without its texts; an empty definition opens on it, a given one

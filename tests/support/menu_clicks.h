@@ -2,6 +2,7 @@
 
 #include "platform/window.h"
 #include "tests/support/mouse_input.h"
+#include "tests/support/user_input.h"
 #include "tests/support/wait_for.h"
 
 #include <QAction>
@@ -42,7 +43,8 @@ inline bool clickMenuItem(platform::Window &window, const QString &menuTitle, co
         QMenu *menu = title->menu();
         if (title->text() != menuTitle || !menu)
             continue;
-        clickAt(bar, bar->actionGeometry(title).center());
+        // As the window system delivers it: the click moves the focus if anything takes it there.
+        UserInput::click(bar, bar->actionGeometry(title).center());
         if (!waitFor([menu] { return menu->isVisible(); }))
             return false;
         QAction *item = nullptr;

@@ -6,7 +6,6 @@
 #include "foundation/option_name.h"
 #include "foundation/progress_form.h"
 #include "view/t_view.h"
-#include "xml/fast_report.h"
 #include "xml/kv_xml.h"
 #include "xml/password_envelope.h"
 
@@ -19,7 +18,7 @@ namespace module_globals {
 inline auto all()
 {
     return std::tie(ViewConst::gCR, AppString::gAppOptions, GeneralConst::gOptionName, GeneralConst::gConflictType,
-                    GeneralConst::gErrorString, XMLModule::gRootNode, ViewConst::gNewText, ViewConst::gEnvelopeSettings,
+                    GeneralConst::gErrorString, XMLModule::gRootNode, ViewConst::gEnvelopeSettings,
                     ViewConst::GetMouseX, ViewConst::GetMouseY, ViewConst::IsCommandKeyDown, ViewConst::IsControlKeyDown,
                     ViewConst::IsShiftKeyDown, ViewConst::IsOptionKeyDown, ViewConst::IsMouseKeyDown,
                     ViewConst::Doubleclick, ViewConst::TrippleClick);

@@ -11,7 +11,10 @@
 #include "xml/xml_node.h"
 
 #include "table_windows_fixture.h"
+#include "tests/support/control_input.h"
+#include "tests/support/mouse_input.h"
 
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -25,6 +28,9 @@ protected:
 
     TableDefnDlg &editor() { return windows.tableDefnDlg(); }
     TableRec &edited() { return *editor().fEditTable; }
+    void click(const char *name) { TableWindowsFixture::click(editor(), name); }
+    // A press on the preview at (x, y) of its canvas.
+    void clickPreview(int x, int y) { ControlInput::click(editor(), QStringLiteral("TableImage"), QPoint(x, y)); }
     // Table 1 with rows of the given cell texts; every cell 55 wide and every row 33 high, so
     // that a cell or row made afresh shows by its default width of 100 and height of 20.
     TableRec &tableOf(const std::vector<std::vector<QString>> &rows)
@@ -83,7 +89,7 @@ TEST_P(CellBox, LoadsAndSaves)
         GetParam().shows(editor());
     if (GetParam().edit)
         GetParam().edit(editor());
-    editor().OKBtn_Action();
+    click("OKBtn");
     GetParam().storedAfter(t);
 }
 
@@ -254,7 +260,7 @@ struct RowCellCase
     std::string name;
     std::vector<std::vector<QString>> before;
     std::int32_t row, cell; // selected first
-    std::function<void(TableDefnDlg &)> act;
+    std::vector<const char *> clicks; // the buttons clicked, in order
     std::vector<std::vector<QString>> after; // "" marks a row or cell made afresh
     std::int32_t selectedRow, selectedCell;
 };
@@ -272,7 +278,8 @@ TEST_P(RowsAndCells, ChangeTheTableAndTheSelection)
     editor().Init(host, 1);
     editor().RowListBox.setListIndex(c.row - 1);
     editor().ColumnListBox.setListIndex(c.cell - 1);
-    c.act(editor());
+    for (const char *button : c.clicks)
+        click(button);
     EXPECT_EQ(textsOf(edited()), c.after);
     for (std::int32_t r = 1; r <= edited().fRowCount; ++r) {
         for (std::int32_t k = 1; k <= edited().fRowColumnCount[r]; ++k) {
@@ -294,29 +301,14 @@ TEST_P(RowsAndCells, ChangeTheTableAndTheSelection)
 }
 
 const RowCellCase kRowCellCases[] = {
-    {"InsertAtRow1", {{"A"}, {"B"}}, 1, 1, [](TableDefnDlg &e) { e.InsertRowBtnClick(); }, {{""}, {"A"}, {"B"}}, 1, 1},
-    {"DeleteTheLastRow", {{"A"}, {"B"}, {"C"}}, 3, 1, [](TableDefnDlg &e) { e.DeleteRowBtnClick(); },
-     {{"A"}, {"B"}}, 2, 1},
-    {"DeleteAMiddleRow", {{"A"}, {"B", "B2"}, {"C"}}, 2, 2, [](TableDefnDlg &e) { e.DeleteRowBtnClick(); },
-     {{"A"}, {"C"}}, 2, 1},
-    {"DeleteCell1OfThree", {{"A", "B", "C"}}, 1, 1, [](TableDefnDlg &e) { e.DeleteColumnBtnClick(); },
-     {{"B", "C"}}, 1, 1},
-    {"DeleteTheLastCell", {{"A", "B", "C"}}, 1, 3, [](TableDefnDlg &e) { e.DeleteColumnBtnClick(); },
-     {{"A", "B"}}, 1, 2},
-    {"ReAddedRowIsFresh", {{"A"}, {"B", "B2"}}, 2, 2,
-     [](TableDefnDlg &e) {
-         e.DeleteRowBtnClick();
-         e.AddRowBtnClick();
-     },
-     {{"A"}, {""}}, 2, 1},
-    {"ReAddedCellIsFresh", {{"A", "B"}}, 1, 2,
-     [](TableDefnDlg &e) {
-         e.DeleteColumnBtnClick();
-         e.AddColumnBtnClick();
-     },
-     {{"A", ""}}, 1, 2},
-    {"InsertedCellIsFresh", {{"A", "B"}}, 1, 2, [](TableDefnDlg &e) { e.InsertColumnBtnClick(); },
-     {{"A", "", "B"}}, 1, 2},
+    {"InsertAtRow1", {{"A"}, {"B"}}, 1, 1, {"InsertRowBtn"}, {{""}, {"A"}, {"B"}}, 1, 1},
+    {"DeleteTheLastRow", {{"A"}, {"B"}, {"C"}}, 3, 1, {"DeleteRowBtn"}, {{"A"}, {"B"}}, 2, 1},
+    {"DeleteAMiddleRow", {{"A"}, {"B", "B2"}, {"C"}}, 2, 2, {"DeleteRowBtn"}, {{"A"}, {"C"}}, 2, 1},
+    {"DeleteCell1OfThree", {{"A", "B", "C"}}, 1, 1, {"DeleteColumnBtn"}, {{"B", "C"}}, 1, 1},
+    {"DeleteTheLastCell", {{"A", "B", "C"}}, 1, 3, {"DeleteColumnBtn"}, {{"A", "B"}}, 1, 2},
+    {"ReAddedRowIsFresh", {{"A"}, {"B", "B2"}}, 2, 2, {"DeleteRowBtn", "AddRowBtn"}, {{"A"}, {""}}, 2, 1},
+    {"ReAddedCellIsFresh", {{"A", "B"}}, 1, 2, {"DeleteColumnBtn", "AddColumnBtn"}, {{"A", ""}}, 1, 2},
+    {"InsertedCellIsFresh", {{"A", "B"}}, 1, 2, {"InsertColumnBtn"}, {{"A", "", "B"}}, 1, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tables, RowsAndCells, testing::ValuesIn(kRowCellCases),
@@ -402,7 +394,7 @@ TEST_F(PreviewClicks, TheHorizontalBarMovesTheClickIntoThePicture)
     open();
     editor().ColumnListBox.setListIndex(2);
     editor().HorizontalScrollBar.setValue(50);
-    editor().TableImage_MouseDown(10, 5); // picture x 60: cell 2
+    clickPreview(10, 5); // picture x 60: cell 2
     EXPECT_EQ(editor().fSelectedRow, 1);
     EXPECT_EQ(editor().fSelectedCol, 2);
     EXPECT_EQ(editor().ColumnListBox.listIndex(), 1);
@@ -412,7 +404,7 @@ TEST_F(PreviewClicks, BesideAShortRowSelectsNothing)
 {
     open();
     editor().ColumnListBox.setListIndex(2);
-    editor().TableImage_MouseDown(300, 30); // row 2 ends at x 100
+    clickPreview(300, 30); // row 2 ends at x 100
     EXPECT_EQ(editor().fSelectedRow, 1);
     EXPECT_EQ(editor().fSelectedCol, 3);
     EXPECT_TRUE(shown.isEmpty());
@@ -428,12 +420,67 @@ TEST_F(PreviewClicks, ADoubleClickTakesPropertiesForTheClickedCell)
         targetCell = editor().fSelectedCol;
         run.press("CancelBtn");
     };
-    editor().TableImage_MouseDown(70, 5);
+    clickPreview(70, 5);
     EXPECT_TRUE(shown.isEmpty()) << "a single press opens nothing";
-    editor().TableImage_MouseDown(70, 5);
+    clickPreview(70, 5);
     EXPECT_EQ(shown, QStringList{"Get Properties From"});
     EXPECT_EQ(targetRow, 1);
     EXPECT_EQ(targetCell, 2);
+}
+
+// The wheel over a preview taller than its canvas scrolls it: the preview shows the rows
+// further down, and a click selects the row it shows there.
+TEST_F(PreviewClicks, TheWheelScrollsThePreviewDown)
+{
+    TableRec &t = tableOf({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}); // 5 rows of 33: 166 high
+    t.fRowColCellColor(1, 1) = "Red";
+    t.fRowColCellColor(2, 1) = "Blue";
+    editor().Init(host, 1);
+    editor().show();
+    ASSERT_TRUE(editor().VerticalScrollBar.isVisible());
+    const auto topColour = [this] {
+        return QColor(editor().TableImage.widget()->grab().toImage().pixel(20, 2));
+    };
+    EXPECT_EQ(topColour(), QColor(Qt::red));
+    ASSERT_TRUE(ControlInput::turnWheel(editor(), QStringLiteral("TableImage"), QPoint(20, 20), 1));
+    // One notch is three lines of 20 pixels, as far as the bar reaches: 166 - 123 = 43.
+    EXPECT_EQ(editor().VerticalScrollBar.value(), 43);
+    EXPECT_EQ(topColour(), QColor(Qt::blue)) << "row 2 at the top";
+    clickPreview(20, 60); // picture y 103: row 4
+    EXPECT_EQ(editor().fSelectedRow, 4);
+    EXPECT_EQ(editor().RowListBox.listIndex(), 3);
+    editor().hide();
+}
+
+// --- Visiting cells: a click in the preview or on the list, then OK. ---
+
+class CellVisits : public CellWindow, public testing::Test
+{
+protected:
+    QTreeWidget *columnList() { return static_cast<QTreeWidget *>(editor().ColumnListBox.widget()); }
+    void clickColumnRow(int row)
+    {
+        QWidget *viewport = columnList()->viewport();
+        clickAt(viewport, columnList()->visualItemRect(columnList()->topLevelItem(row)).center());
+    }
+};
+
+// The memo shows a line feed or a return of a cell's text as the line break that "|" is;
+// a cell the author did not edit keeps its text as stored, byte for byte.
+TEST_F(CellVisits, KeepTheTextsOfCellsLeftUnedited)
+{
+    const std::vector<std::vector<QString>> stored{{"a\nb", "c\rd", "e|f\r\ng"}};
+    tableOf(stored);
+    editor().Init(host, 1);
+    editor().show();
+    clickAt(editor().TableImage.widget(), QPoint(80, 5)); // the second cell
+    EXPECT_EQ(editor().fSelectedCol, 2);
+    clickAt(editor().TableImage.widget(), QPoint(140, 5));
+    EXPECT_EQ(editor().fSelectedCol, 3);
+    clickColumnRow(0);
+    EXPECT_EQ(editor().fSelectedCol, 1);
+    click("OKBtn");
+    EXPECT_EQ(textsOf(*doc->fTable[1]), stored);
 }
 
 // --- Taking another cell's properties. ---
@@ -468,9 +515,23 @@ TEST_F(PropertyCopying, ListsEveryCellAndCopiesByPosition)
         dialog().RowColListBox.setListIndex(4);
         run.press("OKBtn");
     };
-    editor().DoCellPropertiesBtnClick();
+    click("CellPropertiesBtn");
     EXPECT_EQ(listed, (QStringList{"Row 1 Column 1", "Row 1 Column 2", "Row 1 Column 3", "Row 2 Column 1",
                                    "Row 3 Column 1", "Row 3 Column 2"}));
+    EXPECT_EQ(edited().fRowColText(1, 2), "31");
+    EXPECT_EQ(edited().fRowColActionID(1, 2), 31);
+    EXPECT_EQ(editor().Memo.text(), "31");
+}
+
+// A double click on a row of the picker takes that cell's properties, as OK does.
+TEST_F(PropertyCopying, DoubleClickOnARowTakesThatCell)
+{
+    open();
+    answers["Get Properties From"] = [&](platform::ModalRun &) {
+        ASSERT_TRUE(ControlInput::doubleClickRow(dialog(), "RowColListBox", 4));
+    };
+    click("CellPropertiesBtn");
+    EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(edited().fRowColText(1, 2), "31");
     EXPECT_EQ(edited().fRowColActionID(1, 2), 31);
     EXPECT_EQ(editor().Memo.text(), "31");
@@ -499,7 +560,7 @@ TEST_P(PropertyExclusions, KeepOnlyWhatIsExcluded)
         dialog().RowColListBox.setListIndex(5);
         run.press("OKBtn");
     };
-    editor().DoCellPropertiesBtnClick();
+    click("CellPropertiesBtn");
     EXPECT_EQ(edited().fRowColActionID(1, 2), c.action ? 12 : 32);
     EXPECT_EQ(edited().fRowColText(1, 2), c.text ? "12" : "32");
     EXPECT_EQ(edited().fRowColImageID(1, 2), c.picture ? 12 : 32);
@@ -528,7 +589,7 @@ TEST_F(PropertyCopying, CancelLeavesTheCellAndThePreferences)
         dialog().RowColListBox.setListIndex(5);
         run.press("CancelBtn");
     };
-    editor().DoCellPropertiesBtnClick();
+    click("CellPropertiesBtn");
     EXPECT_EQ(edited().fRowColText(1, 2), "12");
     EXPECT_EQ(edited().fRowColActionID(1, 2), 12);
     EXPECT_FALSE(options.CopyCellExcludeAction);
@@ -539,7 +600,7 @@ TEST_F(PropertyCopying, CancelLeavesTheCellAndThePreferences)
         opensAsBefore = !dialog().ExcludeActionCheckBox.value() && dialog().ExcludeTextCheckBox.value();
         run.press("CancelBtn");
     };
-    editor().DoCellPropertiesBtnClick();
+    click("CellPropertiesBtn");
     EXPECT_TRUE(opensAsBefore);
 }
 
@@ -551,7 +612,7 @@ TEST_F(PropertyCopying, ThePreferencesReachThePreferencesFileForTheNextRun)
         dialog().ExcludeActionCheckBox.setValue(true);
         run.press("OKBtn");
     };
-    editor().DoCellPropertiesBtnClick();
+    click("CellPropertiesBtn");
     TXMLNode root;
     OptionsToTree(options, root);
     AppOptions nextRun;

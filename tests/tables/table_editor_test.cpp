@@ -2,6 +2,7 @@
 #include "tables/table_defn_dlg.h"
 
 #include "table_windows_fixture.h"
+#include "tests/support/control_input.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ class TableEditor : public testing::Test, public TableWindowsFixture
 protected:
     TableDefnDlg &editor() { return windows.tableDefnDlg(); }
     TableRec &edited() { return *editor().fEditTable; }
+    void click(const char *name) { TableWindowsFixture::click(editor(), name); }
 };
 
 TEST_F(TableEditor, InitShowsTheFirstCellOfTheFirstRow)
@@ -49,11 +51,11 @@ TEST_F(TableEditor, OkKeepsTheRecordObjectAndCancelLeavesTheTable)
     TableRec &t = addTable(1, "T");
     editor().Init(host, 1);
     editor().Memo.setText("edited");
-    editor().CancelBtn_Action();
+    click("CancelBtn");
     EXPECT_EQ(t.fRowColText(1, 1), "");
     editor().Init(host, 1);
     editor().Memo.setText("edited");
-    editor().OKBtn_Action();
+    click("OKBtn");
     EXPECT_EQ(doc->fTable[1].get(), &t);
     EXPECT_EQ(t.fRowColText(1, 1), "edited");
 }
@@ -66,13 +68,40 @@ TEST_F(TableEditor, ButtonsFollowTheRowAndCellLimits)
     editor().Init(host, 1);
     EXPECT_TRUE(editor().AddRowBtn.isEnabled());
     EXPECT_TRUE(editor().AddColumnBtn.isEnabled());
-    editor().AddRowBtnClick();
+    click("AddRowBtn");
     EXPECT_FALSE(editor().AddRowBtn.isEnabled());
     EXPECT_FALSE(editor().InsertRowBtn.isEnabled());
     editor().RowListBox.setListIndex(0);
-    editor().AddColumnBtnClick();
+    click("AddColumnBtn");
     EXPECT_FALSE(editor().AddColumnBtn.isEnabled());
     EXPECT_FALSE(editor().InsertColumnBtn.isEnabled());
+}
+
+// A table keeps one row and a row one cell: Delete Row is off while one row is left, and
+// Delete Column while the selected row has one cell.
+TEST_F(TableEditor, TheLastRowAndTheLastCellOfARowCannotBeDeleted)
+{
+    addTable(1, "T");
+    editor().Init(host, 1);
+    editor().show();
+    EXPECT_FALSE(editor().DeleteRowBtn.isEnabled());
+    EXPECT_FALSE(editor().DeleteColumnBtn.isEnabled());
+    click("AddRowBtn");
+    EXPECT_TRUE(editor().DeleteRowBtn.isEnabled());
+    EXPECT_FALSE(editor().DeleteColumnBtn.isEnabled()) << "the new row has one cell";
+    click("AddColumnBtn");
+    EXPECT_TRUE(editor().DeleteColumnBtn.isEnabled());
+    ASSERT_TRUE(ControlInput::clickRow(editor(), "RowListBox", 0));
+    EXPECT_FALSE(editor().DeleteColumnBtn.isEnabled()) << "row 1 has one cell";
+    ASSERT_TRUE(ControlInput::clickRow(editor(), "RowListBox", 1));
+    EXPECT_TRUE(editor().DeleteColumnBtn.isEnabled());
+    click("DeleteColumnBtn");
+    EXPECT_FALSE(editor().DeleteColumnBtn.isEnabled());
+    click("DeleteRowBtn");
+    EXPECT_FALSE(editor().DeleteRowBtn.isEnabled());
+    EXPECT_EQ(edited().fRowCount, 1);
+    EXPECT_EQ(edited().fRowColumnCount[1], 1);
+    editor().hide();
 }
 
 TEST_F(TableEditor, VisitingACellChangesNothing)
@@ -92,7 +121,7 @@ TEST_F(TableEditor, VisitingACellChangesNothing)
     editor().Init(host, 1);
     editor().ColumnListBox.setListIndex(1);
     editor().ColumnListBox.setListIndex(0);
-    editor().OKBtn_Action();
+    click("OKBtn");
     EXPECT_EQ(t.fRowColMacintoshFont(1, 1), "No Such Family");
     EXPECT_EQ(t.fRowColMacintoshSize(1, 1), 13);
     EXPECT_EQ(t.fRowColCellColor(1, 1), "Mauve");
@@ -111,11 +140,11 @@ TEST_F(TableEditor, ACellKeepsTheActionItNamesAmongEqualTitles)
     doc->fActionTitle[7] = "home";
     editor().Init(host, 1);
     EXPECT_EQ(editor().ActionPopup.listIndex(), 1);
-    editor().OKBtn_Action();
+    click("OKBtn");
     EXPECT_EQ(t.fRowColActionID(1, 1), 3);
     t.fRowColActionID(1, 1) = 0;
     editor().Init(host, 1);
-    editor().OKBtn_Action();
+    click("OKBtn");
     EXPECT_EQ(t.fRowColActionID(1, 1), 0);
 }
 
@@ -124,21 +153,21 @@ TEST_F(TableEditor, RowsInsertedAndDeletedAsBeforeAndAfter)
     TableRec &t = addTable(1, "T");
     t.fRowColText(1, 1) = "A";
     editor().Init(host, 1);
-    editor().AddRowBtnClick();
+    click("AddRowBtn");
     editor().Memo.setText("B");
     editor().RowListBox.setListIndex(0);
-    editor().InsertRowBtnClick();
+    click("InsertRowBtn");
     EXPECT_EQ(edited().fRowCount, 3);
     EXPECT_EQ(edited().fRowColText(1, 1), "");
     EXPECT_EQ(edited().fRowColText(2, 1), "A");
     EXPECT_EQ(edited().fRowColText(3, 1), "B");
     EXPECT_EQ(editor().fSelectedRow, 1);
     editor().RowListBox.setListIndex(2);
-    editor().DeleteRowBtnClick();
+    click("DeleteRowBtn");
     EXPECT_EQ(edited().fRowCount, 2);
     EXPECT_EQ(editor().fSelectedRow, 2);
     editor().RowListBox.setListIndex(0);
-    editor().DeleteRowBtnClick();
+    click("DeleteRowBtn");
     EXPECT_EQ(edited().fRowColText(1, 1), "A");
 }
 
@@ -156,7 +185,7 @@ TEST_F(TableEditor, PropertyCopyingKeepsWhatIsExcluded)
         windows.tableDefnDlg().cellPropertyDlg().ExcludeTextCheckBox.setValue(true);
         run.press("OKBtn");
     };
-    editor().DoCellPropertiesBtnClick();
+    click("CellPropertiesBtn");
     EXPECT_EQ(edited().fRowColColumnWidth(1, 2), 77);
     EXPECT_EQ(edited().fRowColActionID(1, 2), 4);
     EXPECT_EQ(edited().fRowColText(1, 2), "");

@@ -38,13 +38,7 @@ protected:
             edit(editor());
             run.press("OKBtn");
         };
-        answers["Table List"] = [this](platform::ModalRun &run) {
-            list().AddBtn.push();
-            run.press("DoneBtn");
-        };
-        QString title;
-        std::int32_t number = 0;
-        windows.DoTableListDlg(title, number);
+        runTableList(0, [this] { click(list(), "AddBtn"); });
     }
 };
 
@@ -59,14 +53,14 @@ TEST_F(TablesMadeInTheWindows, AreWrittenAsTheGoldenFileAndReadBackEqual)
         e.CenterRadio.setValue(true);
         e.Memo.setText("Item\rname");
         e.BoldCheckBox.setValue(true);
-        e.AddColumnBtnClick();
+        click(e, "AddColumnBtn");
         e.Memo.setText("Price");
         e.HRightRadio.setValue(true);
-        e.AddRowBtnClick();
+        click(e, "AddRowBtn");
         e.RowHeightEdit.setText("32");
         e.Memo.setText("Tea|pot");
         e.WrapCheckBox.setValue(true);
-        e.AddColumnBtnClick();
+        click(e, "AddColumnBtn");
         e.ColumnWidth.setText("60");
         e.Memo.setText("12.50");
         e.CellColorPopup.setListIndex(ViewConst::IndexOfPopup(e.CellColorPopup, "Red"));
@@ -76,8 +70,8 @@ TEST_F(TablesMadeInTheWindows, AreWrittenAsTheGoldenFileAndReadBackEqual)
     addInTheList([](TableDefnDlg &e) {
         e.TitleEdit.setText("Pictures");
         e.PictureRadio.setValue(true);
-        e.ImageBtnClick();
-        e.AddColumnBtnClick();
+        click(e, "ImageBtn");
+        click(e, "AddColumnBtn");
         e.PictureRadio.setValue(true);
         e.ImageStretchCheckBox.setValue(false);
         e.CellTopEdit.setText("2");
@@ -87,23 +81,19 @@ TEST_F(TablesMadeInTheWindows, AreWrittenAsTheGoldenFileAndReadBackEqual)
     answers["Table Definition"] = [this](platform::ModalRun &run) {
         ASSERT_EQ(editor().TitleEdit.text(), "Prices");
         editor().RowListBox.setListIndex(0);
-        editor().DeleteRowBtn.push();
-        editor().InsertRowBtn.push();
+        click(editor(), "DeleteRowBtn");
+        click(editor(), "InsertRowBtn");
         editor().Memo.setText("Inserted");
         editor().VTopRadio.setValue(true);
         run.press("OKBtn");
     };
-    answers["Table List"] = [this](platform::ModalRun &run) {
+    runTableList(0, [this] {
         for (int i = 0; i < list().List.listCount(); ++i) {
             if (list().List.list(i) == "Prices")
                 list().List.setListIndex(i);
         }
-        list().EditBtn.push();
-        run.press("DoneBtn");
-    };
-    QString title;
-    std::int32_t number = 0;
-    windows.DoTableListDlg(title, number);
+        click(list(), "EditBtn");
+    });
 
     ASSERT_EQ(doc->fTableCount, 2);
     EXPECT_EQ(doc->fTable[1]->fTitle, "Prices");

@@ -15,15 +15,9 @@ protected:
     // Opens the list on table `number`, lets `inside` act, and closes it with Done.
     std::int32_t open(std::int32_t number, const std::function<void()> &inside = {})
     {
-        answers["Table List"] = [&](platform::ModalRun &run) {
-            if (inside)
-                inside();
-            run.press("DoneBtn");
-        };
-        QString title;
-        windows.DoTableListDlg(title, number);
-        return number;
+        return runTableList(number, inside);
     }
+    void click(const char *name) { TableWindowsFixture::click(list(), name); }
 };
 
 TEST_F(TableList, AddTakesTheFirstFreeSlotThenOneAfterTheLast)
@@ -33,10 +27,10 @@ TEST_F(TableList, AddTakesTheFirstFreeSlotThenOneAfterTheLast)
     doc->fTableCount = 4;      // slot 3 holds no record, slot 4 neither
     answers["Table Definition"] = press("OKBtn");
     open(0, [&] {
-        list().AddBtn.push();
-        list().AddBtn.push();
-        list().AddBtn.push();
-        list().AddBtn.push();
+        click("AddBtn");
+        click("AddBtn");
+        click("AddBtn");
+        click("AddBtn");
     });
     EXPECT_EQ(doc->fTable[2]->fTitle, "Untitled Table 2");
     ASSERT_TRUE(doc->fTable[3]);
@@ -66,14 +60,14 @@ TEST_F(TableList, TablesOfEqualTitlesAreEachThemselves)
     answers["Confirmation"] = press("Yes");
     open(2, [&] {
         EXPECT_EQ(list().SelectedID(), 2);
-        list().DeleteBtn.push();
+        click("DeleteBtn");
     });
     EXPECT_EQ(doc->fTable[2]->fTitle, "");
     EXPECT_EQ(doc->fTable[5]->fTitle, "prices");
 
     addTable(2, "Prices");
     answers["Table Definition"] = press("OKBtn");
-    open(2, [&] { list().CopyBtn.push(); });
+    open(2, [&] { click("CopyBtn"); });
     ASSERT_TRUE(doc->fTable[6]);
     EXPECT_EQ(doc->fTable[6]->fTitle, "Copy of Prices");
 }
@@ -85,7 +79,7 @@ TEST_F(TableList, DeleteAskedNoKeepsTheTable)
         EXPECT_TRUE(run.text().startsWith("TABLE DELETE.  Any existing references"));
         run.press("No");
     };
-    open(1, [&] { list().DeleteBtn.push(); });
+    open(1, [&] { click("DeleteBtn"); });
     EXPECT_EQ(doc->fTable[1]->fTitle, "One");
 }
 
@@ -98,7 +92,7 @@ TEST_F(TableList, CopyCarriesEveryRowAndCell)
     t.InitCol(2, 2);
     t.fRowColText(2, 2) = "last";
     answers["Table Definition"] = press("CancelBtn");
-    open(1, [&] { list().CopyBtn.push(); });
+    open(1, [&] { click("CopyBtn"); });
     EXPECT_EQ(doc->fTable[2]->fTitle, "Copy of Source");
     EXPECT_EQ(doc->fTable[2]->fRowColText(2, 2), "last");
 }
@@ -110,22 +104,41 @@ TEST_F(TableList, EditWithOkTakesTheTitleAndCancelNothing)
         windows.tableDefnDlg().TitleEdit.setText("New");
         run.press("CancelBtn");
     };
-    open(1, [&] { list().EditBtn.push(); });
+    open(1, [&] { click("EditBtn"); });
     EXPECT_EQ(doc->fTable[1]->fTitle, "Old");
     answers["Table Definition"] = [&](platform::ModalRun &run) {
         windows.tableDefnDlg().TitleEdit.setText("New");
         run.press("OKBtn");
     };
     QString title;
-    std::int32_t number = 1;
-    answers["Table List"] = [&](platform::ModalRun &run) {
-        list().EditBtn.push();
-        EXPECT_EQ(list().List.list(0), "New");
-        run.press("DoneBtn");
-    };
-    windows.DoTableListDlg(title, number);
+    const std::int32_t number = runTableList(
+        1,
+        [&] {
+            click("EditBtn");
+            EXPECT_EQ(list().List.list(0), "New");
+        },
+        &title);
     EXPECT_EQ(title, "New");
     EXPECT_EQ(number, 1);
+}
+
+// A double click on a row edits its table, as Edit does.
+TEST_F(TableList, DoubleClickOnARowEditsItsTable)
+{
+    addTable(1, "One");
+    addTable(2, "Two");
+    answers["Table Definition"] = [&](platform::ModalRun &run) {
+        EXPECT_EQ(windows.tableDefnDlg().TitleEdit.text(), "Two");
+        windows.tableDefnDlg().TitleEdit.setText("Second");
+        run.press("OKBtn");
+    };
+    open(1, [&] {
+        ASSERT_TRUE(ControlInput::doubleClickRow(list(), "List", 1));
+        EXPECT_EQ(list().List.list(1), "Second");
+    });
+    EXPECT_EQ(shown, (QStringList{"Table List", "Table Definition"}));
+    EXPECT_EQ(doc->fTable[2]->fTitle, "Second");
+    EXPECT_EQ(doc->fTable[1]->fTitle, "One");
 }
 
 TEST_F(TableList, AllSlotsInUseSaySoAndChangeNothing)
@@ -140,7 +153,7 @@ TEST_F(TableList, AllSlotsInUseSaySoAndChangeNothing)
         notice = run.text();
         run.press("OK");
     };
-    open(1, [&] { list().AddBtn.push(); });
+    open(1, [&] { click("AddBtn"); });
     EXPECT_EQ(notice, "TOO MANY TABLES.  The document holds at most 1000 tables.");
     EXPECT_EQ(doc->fTableCount, HelpDocument::MaxTables);
     EXPECT_FALSE(shown.contains("Table Definition"));
@@ -151,7 +164,7 @@ TEST_F(TableList, CopyTakesTheFirstFreeSlot)
     addTable(1, "Source").fRowColText(1, 1) = "cell";
     addTable(3, "Third");
     doc->fTableCount = 3; // slot 2 holds no record
-    open(1, [&] { list().CopyBtn.push(); });
+    open(1, [&] { click("CopyBtn"); });
     ASSERT_TRUE(doc->fTable[2]);
     EXPECT_EQ(doc->fTable[2]->fTitle, "Copy of Source");
     EXPECT_EQ(doc->fTable[2]->fRowColText(1, 1), "cell");
@@ -170,7 +183,7 @@ TEST_F(TableList, CopyWithAllSlotsInUseSaysSoAndChangesNothing)
         notice = run.text();
         run.press("OK");
     };
-    open(1, [&] { list().CopyBtn.push(); });
+    open(1, [&] { click("CopyBtn"); });
     EXPECT_EQ(notice, "TOO MANY TABLES.  The document holds at most 1000 tables.");
     EXPECT_EQ(doc->fTableCount, HelpDocument::MaxTables);
     for (std::int32_t n = 1; n <= HelpDocument::MaxTables; ++n)
@@ -227,7 +240,7 @@ TEST(TableReferenceDialog, CancelLeavesTheTextAndAVisitToTheListOffersTheNewTabl
 
     f.answers["Table Definition"] = press("OKBtn");
     f.answers["Table List"] = [&](platform::ModalRun &run) {
-        f.windows.tableListDlg().AddBtn.push();
+        f.click(f.windows.tableListDlg(), "AddBtn");
         run.press("DoneBtn");
     };
     f.answers["Table Reference"] = [&](platform::ModalRun &run) {

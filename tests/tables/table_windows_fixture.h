@@ -3,8 +3,9 @@
 #include "document/help_document.h"
 #include "foundation/app_options.h"
 #include "platform/modal.h"
-#include "tables/table_host.h"
 #include "tables/table_windows.h"
+#include "tests/doubles/recording_table_host.h"
+#include "tests/support/control_input.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,29 @@ public:
         doc->fTableCount = std::max(doc->fTableCount, n);
         return *doc->fTable[n];
     }
+
+    // The table list opened on table `number` as the Table button opens it, `inside` acting in
+    // it before Done; fails the test when the list did not open. The table it gives back.
+    std::int32_t runTableList(std::int32_t number, const std::function<void()> &inside = {}, QString *title = nullptr)
+    {
+        bool opened = false;
+        answers["Table List"] = [&](platform::ModalRun &run) {
+            opened = true;
+            if (inside)
+                inside();
+            run.press("DoneBtn");
+        };
+        QString chosen;
+        windows.DoTableListDlg(chosen, number);
+        answers.erase("Table List");
+        EXPECT_TRUE(opened) << "the table list did not open";
+        if (title)
+            *title = chosen;
+        return number;
+    }
+
+    // A click on the control of one of the windows, as the user makes it.
+    static void click(platform::Window &window, const char *name) { ControlInput::click(window, QString::fromLatin1(name)); }
 
     std::unique_ptr<HelpDocument> doc;
     AppOptions options;

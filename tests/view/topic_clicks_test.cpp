@@ -7,10 +7,10 @@
 #include "platform/static_text.h"
 #include "platform/text_metrics.h"
 #include "platform/window.h"
+#include "tests/doubles/recording_view_host.h"
 #include "tests/support/answered_boxes.h"
 #include "tests/view/view_click.h"
 #include "view/topic_view.h"
-#include "view/view_host.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "platform/text_metrics.h"
 #include "platform/vector_shapes.h"
 #include "platform/window.h"
+#include "tests/doubles/recording_view_host.h"
 #include "view/tree_view.h"
 #include "view/tree_view_icons.h"
-#include "view/view_host.h"
 
 #include <gtest/gtest.h>
 #include <memory>

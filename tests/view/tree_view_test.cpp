@@ -6,9 +6,9 @@
 #include "platform/text_metrics.h"
 #include "platform/vector_shapes.h"
 #include "platform/window.h"
+#include "tests/doubles/recording_view_host.h"
 #include "view/tree_view.h"
 #include "view/tree_view_icons.h"
-#include "view/view_host.h"
 
 #include <QPainter>
 #include <QStringList>

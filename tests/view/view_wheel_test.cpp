@@ -5,9 +5,9 @@
 #include "platform/scroll_bar.h"
 #include "platform/text_metrics.h"
 #include "platform/window.h"
+#include "tests/doubles/recording_view_host.h"
 #include "view/topic_view.h"
 #include "view/tree_view.h"
-#include "view/view_host.h"
 
 #include <QApplication>
 #include <QImage>

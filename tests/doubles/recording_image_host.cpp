@@ -1,4 +1,4 @@
-#include "images/image_host.h"
+#include "tests/doubles/recording_image_host.h"
 
 #include "images/image_library_dlg.h"
 

@@ -1,4 +1,4 @@
-#include "find_print/find_host.h"
+#include "tests/doubles/recording_find_host.h"
 
 #include "document/help_document.h"
 
