@@ -2,12 +2,11 @@
 // "$$" conditionals it can switch; then the same text with its tokens replaced. Its lines,
 // read in small pieces with a small bound, must be those of the whole text converted to CR
 // line ends, without the ones too long.
-#include "actions/parameter_file_lines.h"
 #include "actions/parameters.h"
 #include "document/help_document.h"
-#include "foundation/line_endings.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/app_folders.h"
+#include "tests/support/parameter_lines.h"
 
 #include <QByteArrayList>
 #include <QTemporaryDir>
@@ -51,26 +50,7 @@ void checkLines(const QByteArray &bytes)
     const qsizetype piece = 1 + (choice & 7u);
     const qsizetype longest = (choice >> 3) * 4;
 
-    QString style;
-    QByteArrayList expected = GeneralLib::HandleLineEndings(bytes, QStringLiteral("Macintosh"), style).split('\r');
-    if (expected.last().isEmpty())
-        expected.removeLast();
-    expected.removeIf([longest](const QByteArray &line) { return line.size() > longest; });
-
-    qsizetype at = 0;
-    QByteArrayList lines;
-    ReadParameterLines(
-        [&](qsizetype count) {
-            const QByteArray given = bytes.mid(at, std::min(count, piece));
-            at += given.size();
-            return given;
-        },
-        [&lines](const QByteArray &line) {
-            lines << line;
-            return true;
-        },
-        longest);
-    if (lines != expected)
+    if (parameterLinesInPieces(bytes, piece, longest) != parameterLinesOfTheWhole(bytes, longest))
         fuzz::fail("the lines read in pieces differ from those of the whole text");
 }
 

@@ -1,6 +1,5 @@
 #include "actions/parameter_file_lines.h"
-
-#include "foundation/line_endings.h"
+#include "tests/support/parameter_lines.h"
 
 #include <QByteArrayList>
 #include <gtest/gtest.h>
@@ -10,25 +9,6 @@
 #include <random>
 
 namespace {
-
-// The lines taken from `bytes` given `piece` bytes per read at most.
-QByteArrayList linesOf(const QByteArray &bytes, qsizetype piece, qsizetype longest = kLongestParameterLine)
-{
-    qsizetype at = 0;
-    QByteArrayList lines;
-    ReadParameterLines(
-        [&](qsizetype count) {
-            const QByteArray given = bytes.mid(at, std::min(count, piece));
-            at += given.size();
-            return given;
-        },
-        [&lines](const QByteArray &line) {
-            lines << line;
-            return true;
-        },
-        longest);
-    return lines;
-}
 
 struct LinesCase
 {
@@ -49,7 +29,7 @@ TEST_P(ParameterFileLines, AreCutByTheFirstLineBreak)
 {
     const LinesCase &c = GetParam();
     for (const qsizetype piece : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(1) << 20})
-        EXPECT_EQ(linesOf(c.bytes, piece, c.longest), c.lines) << "pieces of " << piece;
+        EXPECT_EQ(parameterLinesInPieces(c.bytes, piece, c.longest), c.lines) << "pieces of " << piece;
 }
 
 using namespace Qt::StringLiterals;
@@ -83,12 +63,7 @@ TEST(ParameterFileLinesAsAWhole, AreTheLinesOfTheConvertedText)
         for (int n = length(random); n > 0; --n)
             bytes += units[unit(random)];
         const qsizetype bound = round % 2 ? longest(random) : kLongestParameterLine;
-        QString style;
-        QByteArrayList whole = GeneralLib::HandleLineEndings(bytes, QStringLiteral("Macintosh"), style).split('\r');
-        if (whole.last().isEmpty())
-            whole.removeLast();
-        whole.removeIf([bound](const QByteArray &line) { return line.size() > bound; });
-        ASSERT_EQ(linesOf(bytes, piece(random), bound), whole) << bytes.toHex().toStdString() << " bound " << bound;
+        ASSERT_EQ(parameterLinesInPieces(bytes, piece(random), bound), parameterLinesOfTheWhole(bytes, bound)) << bytes.toHex().toStdString() << " bound " << bound;
     }
 }
 
