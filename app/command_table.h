@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -18,6 +19,8 @@ struct CommandRow
     const char *control;
     std::int32_t tool; // a palette's tool, from 1; 0: the control is a button
     const char *handler;
+    // What the row runs, by the name of the operation it calls.
+    const char *commandName;
     void (*command)(VeltorineForm &);
     const char *pictureOn;
     const char *pictureOff;
@@ -31,5 +34,7 @@ std::span<const CommandRow> commandRows();
 const CommandRow *commandRow(std::string_view handler, std::int32_t tool = 0);
 // Binds each button and palette of the window, found by its name, to its rows.
 void bindCommandRows(VeltorineForm &form);
+// The same binding with each click handing its row to `run` (a test records what it reached).
+void bindCommandRows(VeltorineForm &form, std::function<void(const CommandRow &)> run);
 // Fills each palette of the window with the tools of its rows.
 void fillPaletteTools(const platform::Window &window);

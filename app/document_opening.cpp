@@ -1,74 +1,11 @@
+// The main window's roads to another document or topic, its commands on the open document
+// and the re-reading of the document's parameter file.
 #include "app/veltorine_form.h"
 
-#include "app/document_path_reports.h"
+#include "actions/parameters.h"
 #include "document/help_document.h"
-#include "foundation/error_report.h"
 #include "foundation/path_helpers.h"
-#include "foundation/questions.h"
-#include "foundation/report_boxes.h"
-#include "foundation/strings.h"
-#include "platform/file_dialogs.h"
-#include "platform/folder_item.h"
 #include "view/tree_view.h"
-
-namespace {
-
-const QString kExtension = QStringLiteral(".vtrn");
-
-} // namespace
-
-void VeltorineForm::storeEditedTopic() { SaveTopic(); }
-
-void VeltorineForm::reportMissing(const QString &path) { reportMissingDocument(path); }
-
-void VeltorineForm::reportUnstorable(const QString &path) { reportUnstorablePath(path); }
-
-void VeltorineForm::showDocumentReading(const QString &path)
-{
-    setTitle(ViewConst::ExtractFileName(path) + QStringLiteral(" Help"));
-    setCursor(Cursor::Wait);
-    m_general->setFileLabel(m_doc->fHelpFileName);
-    m_contents->fContentsTreeView->fSelected = 0;
-    m_edit->fTopicTreeView->fSelected = 0;
-}
-
-void VeltorineForm::showOpenedDocument(const QString &topicID, bool reads)
-{
-    if (reads) {
-        ReadParameterFile();
-        SetFontAndSize();
-        PlaceWindow();
-        // Nothing of the document before stays on view: its topics were drawn with its own
-        // pictures, and a label naming one would keep a topic of that title from showing.
-        EmptyContentsTopic();
-        ShowContentsTopic(QString(), false);
-        // The outline and the keyword list are built where they show; elsewhere when first
-        // needed, so the first topic is drawn without waiting for them.
-        m_edit->outlineChanged();
-        RebuildTree(*m_contents->fContentsTreeView);
-        m_index->keywordsChanged();
-        LoadGlobalTopicLinks(*m_doc);
-        m_general->ShowTopicCount();
-        if (fFirstHelpFileOpened) {
-            SetPageControl(0);
-            fFirstHelpFileOpened = false;
-        }
-        m_edit->showEditState();
-        setCursor(Cursor::Arrow);
-    }
-    GotoTopicID(topicID.isEmpty() ? QStringLiteral("Contents") : topicID);
-    if (reads && m_contents->fContentsTreeView->fSelected == 0)
-        showFirstContentsTopic();
-}
-
-void VeltorineForm::showFirstContentsTopic()
-{
-    TTreeView &tree = *m_contents->fContentsTreeView;
-    if (tree.fCount < 1 || tree.fList.size() < 2)
-        return;
-    const std::int32_t t = tree.fList[1];
-    tree.SelectByTitle(m_doc->fTopicTitle[t]);
-}
 
 void VeltorineForm::OpenHelpAndOrGotoTopic(const QString &request) { openRequested(request, DocumentRoad::OpenAndGoto); }
 
@@ -109,30 +46,11 @@ void VeltorineForm::OpenFileBtnClick()
     m_general->ShowTopicCount();
 }
 
-QString VeltorineForm::chooseDocumentFile()
-{
-    const QString startFolder = GeneralLib::MyGetFolderItem(ViewConst::ExtractFilePath(doc().fHelpFileName)).posixPath();
-    const QString posix = platform::chooseSaveFile(QStringLiteral("Save As"), startFolder, QStringLiteral("Untitled.vtrn"));
-    if (posix.isEmpty())
-        return {};
-    const QString chosen = ViewConst::MyAbsolutePath(platform::FolderItem::fromPosixPath(posix));
-    const QString path = ViewConst::ChangeFileExt(chosen, kExtension);
-    // The save dialog asked about the name typed; a file the new extension reaches is
-    // another one, and is not replaced without asking.
-    if (ViewConst::FileExists(path) && ViewConst::ExtractFileExt(chosen).compare(kExtension, Qt::CaseInsensitive) != 0) {
-        GeneralConst::gErrorString =
-            QStringLiteral("Replace existing file, ") + ViewConst::ExtractFileName(path) + QStringLiteral("?");
-        if (!ViewConst::YesNoDialog(-1))
-            return {};
-    }
-    return path;
-}
-
 void VeltorineForm::NewFileBtnClick()
 {
     if (doc().fModified && !m_owner->writeBeforeReplacing())
         return;
-    const QString path = chooseDocumentFile();
+    const QString path = m_ownerHost.chooseDocumentFile();
     if (path.isEmpty())
         return;
     setTitle(QString());
@@ -145,4 +63,22 @@ void VeltorineForm::ReopenBtnClick()
 {
     if (m_owner->reopen())
         SetPageControl(3);
+}
+
+bool VeltorineForm::SaveAsFile() { return m_owner->SaveAsFile(); }
+
+bool VeltorineForm::saveBeforeQuitting() { return m_owner->saveBeforeQuitting(); }
+
+void VeltorineForm::ReadParameterFile() { ::ReadParameterFile(*m_doc); }
+
+// The parameter file was changed outside: conditionals it switches show or hide topics in
+// the tree and the index at once.
+void VeltorineForm::ForceReadParameterFile()
+{
+    ReadParameterFile();
+    m_edit->SaveTopic();
+    m_contents->fContentsTreeView->fSelected = 0;
+    RebuildTree(*m_contents->fContentsTreeView);
+    m_index->BuildKeywordTree();
+    m_index->fRebuildIndex = false;
 }

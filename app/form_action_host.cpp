@@ -1,22 +1,37 @@
-// The main window as the running of an action sees it: a Topic action shows its topic as a
-// link on the same page would.
-#include "app/veltorine_form.h"
+#include "app/form_action_host.h"
 
+#include "actions/action_defn_dlg.h"
+#include "actions/action_list_dlg.h"
+#include "app/contents_page.h"
+#include "app/index_page.h"
+#include "app/navigation.h"
+#include "platform/page_panel.h"
 #include "view/topic_view.h"
-#include "view/tree_view.h"
 
-void VeltorineForm::DoAction(std::int32_t n, std::int32_t x, std::int32_t y) { m_actions.DoAction(n, x, y); }
-
-HelpDocument &VeltorineForm::actionDocument() { return *m_doc; }
-
-ViewHost::Page VeltorineForm::actionPage() const { return static_cast<ViewHost::Page>(PageControl.value()); }
-
-bool VeltorineForm::openExternalTopic(ViewHost::Page page, QString &target)
+FormActionHost::FormActionHost(HelpDocument &doc, const platform::PagePanel &pages, ContentsPage &contents,
+                               IndexPage &index, Navigation &navigation)
+    : m_doc(doc), m_pages(pages), m_contents(contents), m_index(index), m_navigation(navigation)
 {
-    TTopicView &view = page == ViewHost::Page::Contents ? *m_contents->fContentsTopicView : *m_index->fIndexTopicView;
+}
+
+void FormActionHost::DoActionListDlg(QString &actionName)
+{
+    std::int32_t slot = 0;
+    openActionList(actionName, slot);
+}
+
+void FormActionHost::openActionList(QString &title, std::int32_t &slot) { RunActionList(m_doc, title, slot); }
+
+bool FormActionHost::DoActionReference(QString &content) { return RunActionReference(m_doc, *this, content); }
+
+ViewHost::Page FormActionHost::actionPage() const { return static_cast<ViewHost::Page>(m_pages.value()); }
+
+bool FormActionHost::openExternalTopic(ViewHost::Page page, QString &target)
+{
+    TTopicView &view = page == ViewHost::Page::Contents ? *m_contents.fContentsTopicView : *m_index.fIndexTopicView;
     return view.LoadExternalFile(target);
 }
 
-void VeltorineForm::selectContentsTopic(const QString &title) { m_navigation->SelectContentsByTitle(title); }
+void FormActionHost::selectContentsTopic(const QString &title) { m_navigation.SelectContentsByTitle(title); }
 
-void VeltorineForm::showIndexTopic(const QString &title) { ShowContentsTopic(title, false); }
+void FormActionHost::showIndexTopic(const QString &title) { m_navigation.ShowContentsTopic(title, false); }

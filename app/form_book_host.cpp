@@ -1,7 +1,8 @@
-// The main window as the book dialog sees it: the printer with the kept page setup, and the
-// Contents page laying each printed topic out at the page's size.
-#include "app/veltorine_form.h"
+#include "app/form_book_host.h"
 
+#include "app/contents_page.h"
+#include "app/navigation.h"
+#include "app/veltorine_form.h"
 #include "find_print/print_pdf_dlg.h"
 #include "foundation/app_string.h"
 #include "foundation/write_refusal.h"
@@ -12,9 +13,16 @@
 
 #include <algorithm>
 
-void VeltorineForm::DoBook() { PrintPDFDlg::DoBook(m_bookDlg, *this); }
+FormBookHost::FormBookHost(HelpDocument &doc, VeltorineForm &window, ContentsPage &contents, Navigation &navigation)
+    : m_doc(doc), m_window(window), m_contents(contents), m_navigation(navigation)
+{
+}
 
-std::unique_ptr<platform::PageSink> VeltorineForm::openBookPrinter()
+FormBookHost::~FormBookHost() = default;
+
+void FormBookHost::DoBook() { PrintPDFDlg::DoBook(m_bookDlg, *this); }
+
+std::unique_ptr<platform::PageSink> FormBookHost::openBookPrinter()
 {
     platform::PrinterSetup setup;
     auto job = platform::showPrinterDialog(setup, AppString::gAppOptions.PageSetup, platform::Copies::ByProgram,
@@ -25,28 +33,28 @@ std::unique_ptr<platform::PageSink> VeltorineForm::openBookPrinter()
                                                        QSize(setup.printableWidth(), setup.printableHeight()));
 }
 
-void VeltorineForm::beginBookLayout(QSize area)
+void FormBookHost::beginBookLayout(QSize area)
 {
-    m_sizeBeforeBook = QSize(width(), height());
-    fitTopicArea(m_contents->topicCanvas(), area);
-    SetPageControl(0);
+    m_sizeBeforeBook = QSize(m_window.width(), m_window.height());
+    m_window.fitTopicArea(m_contents.topicCanvas(), area);
+    m_window.SetPageControl(0);
 }
 
-BookTopic VeltorineForm::showBookTopic(std::int32_t slot)
+BookTopic FormBookHost::showBookTopic(std::int32_t slot)
 {
-    ShowContentsSlot(slot);
-    TTopicView &view = *m_contents->fContentsTopicView;
+    m_navigation.ShowContentsSlot(slot);
+    TTopicView &view = *m_contents.fContentsTopicView;
     // The whole topic, laid out once, before anything else can lay it out anew.
     const platform::NoYieldScope noEvents;
     view.completeLayout();
-    const platform::Canvas &canvas = m_contents->topicCanvas();
+    const platform::Canvas &canvas = m_contents.topicCanvas();
     return {view.fObjects, QSize(canvas.width(), std::max(canvas.height(), view.fPicHeight))};
 }
 
-void VeltorineForm::endBookLayout()
+void FormBookHost::endBookLayout()
 {
-    SetPageControl(3);
-    setWidth(m_sizeBeforeBook.width());
-    setHeight(m_sizeBeforeBook.height());
-    FormResize();
+    m_window.SetPageControl(3);
+    m_window.setWidth(m_sizeBeforeBook.width());
+    m_window.setHeight(m_sizeBeforeBook.height());
+    m_window.FormResize();
 }

@@ -1,7 +1,9 @@
-// The main window as the find, list, About and guides windows see it, and the commands that
-// open them.
-#include "app/veltorine_form.h"
+#include "app/form_find_host.h"
 
+#include "app/contents_page.h"
+#include "app/edit_page.h"
+#include "app/form_edit_page_host.h"
+#include "app/navigation.h"
 #include "conditions/parent_topic.h"
 #include "document/help_document.h"
 #include "find_print/about_dlg.h"
@@ -9,15 +11,15 @@
 #include "find_print/find_topics_dlg.h"
 #include "find_print/guides_dlg.h"
 #include "find_print/list_topics_dlg.h"
+#include "platform/list_box.h"
 #include "platform/modal.h"
+#include "platform/page_panel.h"
 #include "platform/resource_pictures.h"
 #include "view/tree_view.h"
 
 #include <vector>
 
-// The windows, each made on first use; a closed Find Topics window is made anew, and every
-// Guides click makes a new guides window.
-struct FindWindows
+struct FormFindHost::Windows
 {
     std::unique_ptr<FindTopicsDlg> findTopics;
     std::unique_ptr<FindReplaceDlg> findReplace;
@@ -26,24 +28,20 @@ struct FindWindows
     std::vector<std::unique_ptr<TGuidesDlg>> guides;
 };
 
-void FindWindowsDeleter::operator()(FindWindows *windows) const { delete windows; }
+FormFindHost::FormFindHost(Parts parts) : m_parts(std::move(parts)) {}
 
-FindWindows &VeltorineForm::findWindows()
+FormFindHost::~FormFindHost() = default;
+
+FormFindHost::Windows &FormFindHost::windows()
 {
-    if (!m_findWindows)
-        m_findWindows.reset(new FindWindows);
-    return *m_findWindows;
+    if (!m_windows)
+        m_windows = std::make_unique<Windows>();
+    return *m_windows;
 }
 
-void VeltorineForm::FindTopicBtnClick() { showFindTopics(); }
-void VeltorineForm::FindBtnClick() { runFindReplace(); }
-void VeltorineForm::ListBtnClick() { runListTopics(); }
-void VeltorineForm::DoAboutDlg() { runAbout(); }
-void VeltorineForm::GuidesBtn_Action() { openGuides(); }
-
-void VeltorineForm::showFindTopics()
+void FormFindHost::FindTopicBtnClick()
 {
-    auto &dlg = findWindows().findTopics;
+    auto &dlg = windows().findTopics;
     if (!dlg || dlg->isClosed())
         dlg = std::make_unique<FindTopicsDlg>(*this);
     dlg->setMenuBarVisible(true);
@@ -51,9 +49,9 @@ void VeltorineForm::showFindTopics()
     dlg->show();
 }
 
-void VeltorineForm::runFindReplace()
+void FormFindHost::FindBtnClick()
 {
-    auto &dlg = findWindows().findReplace;
+    auto &dlg = windows().findReplace;
     if (!dlg)
         dlg = std::make_unique<FindReplaceDlg>(*this);
     dlg->setMenuBarVisible(true);
@@ -61,9 +59,9 @@ void VeltorineForm::runFindReplace()
     platform::runModal(*dlg);
 }
 
-void VeltorineForm::runListTopics()
+void FormFindHost::ListBtnClick()
 {
-    auto &dlg = findWindows().listTopics;
+    auto &dlg = windows().listTopics;
     if (!dlg)
         dlg = std::make_unique<ListTopicsDlg>(*this);
     dlg->setMenuBarVisible(true);
@@ -71,9 +69,9 @@ void VeltorineForm::runListTopics()
     platform::runModal(*dlg);
 }
 
-void VeltorineForm::runAbout()
+void FormFindHost::DoAboutDlg()
 {
-    auto &dlg = findWindows().about;
+    auto &dlg = windows().about;
     if (!dlg)
         dlg = std::make_unique<AboutDlg>();
     dlg->setTitle(QStringLiteral("About Veltorine"));
@@ -83,9 +81,9 @@ void VeltorineForm::runAbout()
     platform::runModal(*dlg);
 }
 
-void VeltorineForm::openGuides()
+void FormFindHost::GuidesBtn_Action()
 {
-    auto &guides = findWindows().guides;
+    auto &guides = windows().guides;
     // A hidden or closed guides window is never used again.
     std::erase_if(guides, [](const std::unique_ptr<TGuidesDlg> &g) { return g->isClosed() || !g->isVisible(); });
     guides.push_back(std::make_unique<TGuidesDlg>());
@@ -95,26 +93,25 @@ void VeltorineForm::openGuides()
     dlg.show();
 }
 
-HelpDocument &VeltorineForm::findDocument() { return *m_doc; }
+ViewHost::Page FormFindHost::findPage() const { return static_cast<ViewHost::Page>(m_parts.pages.value()); }
 
-ViewHost::Page VeltorineForm::findPage() const { return static_cast<ViewHost::Page>(PageControl.value()); }
-
-void VeltorineForm::showFoundTopic(std::int32_t slot)
+void FormFindHost::showFoundTopic(std::int32_t slot)
 {
-    HelpDocument &d = *m_doc;
+    HelpDocument &d = m_parts.doc;
     if (slot < 1 || slot > d.fTopicCount)
         return;
     if (findPage() != ViewHost::Page::Contents) {
-        if (auto *keywords = find<platform::ListBox>(QStringLiteral("IndexTreeView")); keywords && keywords->listCount() > 0)
+        if (auto *keywords = m_parts.window.find<platform::ListBox>(QStringLiteral("IndexTreeView"));
+            keywords && keywords->listCount() > 0)
             keywords->setListIndex(0);
-        ShowContentsTopic(d.fTopicTitle[slot], false);
+        m_parts.navigation.ShowContentsTopic(d.fTopicTitle[slot], false);
         return;
     }
     // The row of this very topic, its parents opened: a title shared by two topics does not
     // tell which one was found.
-    TTreeView &tree = *m_contents->fContentsTreeView;
+    TTreeView &tree = *m_parts.contents.fContentsTreeView;
     ExpandParentTopics(d, slot);
-    RebuildTree(tree);
+    m_parts.rebuildTree(tree);
     tree.fSelected = 0;
     for (std::int32_t r = 1; r <= tree.fCount; ++r) {
         if (tree.fList[static_cast<std::size_t>(r)] == slot) {
@@ -124,22 +121,19 @@ void VeltorineForm::showFoundTopic(std::int32_t slot)
     }
     tree.ScrollIntoView();
     if (tree.fSelected != 0)
-        ShowContentsSlot(slot);
+        m_parts.navigation.ShowContentsSlot(slot);
     else
-        EmptyContentsTopic();
+        m_parts.navigation.EmptyContentsTopic();
     tree.ForceRedraw();
 }
 
-void VeltorineForm::saveEditedTopic() { SaveTopic(); }
+void FormFindHost::saveEditedTopic() { m_parts.edit.SaveTopic(); }
 
-void VeltorineForm::bringUpTopic(std::int32_t t) { m_edit->selectOutlineTopic(t); }
+void FormFindHost::bringUpTopic(std::int32_t t) { m_parts.edit.selectOutlineTopic(t); }
 
-std::int32_t VeltorineForm::editedTopic() const
+std::int32_t FormFindHost::editedTopic() const { return editedOutlineTopic(m_parts.edit); }
+
+platform::EditField &FormFindHost::bodyEditor()
 {
-    const TTreeView *outline = m_edit->fTopicTreeView.get();
-    if (!outline || outline->fSelected < 1 || outline->fSelected > outline->fCount)
-        return 0;
-    return outline->fList[static_cast<std::size_t>(outline->fSelected)];
+    return *m_parts.window.find<platform::EditField>(QStringLiteral("BodyMemo"));
 }
-
-platform::EditField &VeltorineForm::bodyEditor() { return *find<platform::EditField>(QStringLiteral("BodyMemo")); }

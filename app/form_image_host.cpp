@@ -1,14 +1,16 @@
-// The main window as the picture windows see it: the document, the one image library
-// window, and the flags that tell the picture loader which picture window is active.
-#include "app/veltorine_form.h"
+#include "app/form_image_host.h"
 
 #include "foundation/dialog_hooks.h"
+#include "images/image_definition.h"
 #include "images/image_defn_dlg.h"
 #include "images/image_library_dlg.h"
 #include "view/thumbnail_grid.h"
-#include "view/topic_view.h"
 
-ImageLibraryDlg &VeltorineForm::imageLibraryDlg()
+FormImageHost::FormImageHost(HelpDocument &doc, QString &lastProperties) : m_doc(doc), m_lastProperties(lastProperties) {}
+
+FormImageHost::~FormImageHost() = default;
+
+ImageLibraryDlg &FormImageHost::imageLibraryDlg()
 {
     if (!m_imageLibraryDlg || m_imageLibraryDlg->isClosed())
         m_imageLibraryDlg = std::make_unique<ImageLibraryDlg>(*this);
@@ -16,7 +18,7 @@ ImageLibraryDlg &VeltorineForm::imageLibraryDlg()
 }
 
 // The library keeps what its operations change in the document; nothing is read back.
-void VeltorineForm::ImagesBtnClick()
+void FormImageHost::ImagesBtnClick()
 {
     ImageLibraryDlg &library = imageLibraryDlg();
     library.setMenuBarVisible(true);
@@ -24,12 +26,16 @@ void VeltorineForm::ImagesBtnClick()
     ViewConst::ModalScriptShow(library);
 }
 
-void VeltorineForm::refreshDecodedPictures()
+// The dialog is kept for the window's life.
+bool FormImageHost::DoImageDefinition(QString &attributes)
 {
-    if (m_viewsBound) {
-        m_contents->fContentsTopicView->AdjustSize();
-        m_index->fIndexTopicView->AdjustSize();
-    }
+    if (!m_imageDefnDlg)
+        m_imageDefnDlg = std::make_unique<ImageDefnDlg>(*this);
+    return defineImage(*m_imageDefnDlg, attributes, m_lastProperties);
+}
+
+void FormImageHost::refreshDecodedPictures()
+{
     if (fImageLibraryDlgActive && m_imageLibraryDlg && m_imageLibraryDlg->fImageView)
         m_imageLibraryDlg->fImageView->ForceRedraw();
     if (fImageDefnDlgActive && m_imageDefnDlg)

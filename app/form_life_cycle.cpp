@@ -12,11 +12,6 @@
 #include "view/topic_view.h"
 #include "view/tree_view.h"
 
-void VeltorineForm::prepareLinkGrids()
-{
-    m_edit->prepareLinkGrid();
-}
-
 void VeltorineForm::FormCreate(const QString &namedDocument)
 {
     m_edit->fDefaultListItemProperties.clear();
@@ -33,7 +28,7 @@ void VeltorineForm::FormCreate(const QString &namedDocument)
     ViewConst::gCR = QString(QChar(13));
     fFirstHelpFileOpened = true;
     fEnableChangeTopic = true;
-    m_doc->SetOpeningDefaults(*this);
+    m_doc->SetOpeningDefaults(m_documentHost);
     fSimulatedPlatform = 0;
 
     ReadVeltorineControlFile();
@@ -51,7 +46,7 @@ void VeltorineForm::FormCreate(const QString &namedDocument)
     // remembered and the default document are neither read nor written.
     const QString first =
         namedDocument.isEmpty() ? ChooseFirstDocument() : ViewConst::ChangeFileExt(namedDocument, QString());
-    prepareLinkGrids();
+    m_edit->prepareLinkGrid();
     m_owner->switchDocument(DocumentRoad::StartUp, first, QString());
     SetPageControl(0);
     FormResize();

@@ -1,32 +1,39 @@
-// The main window as the verify command and the conditionals dialog see it, and the two
-// commands of the General page that open them.
-#include "app/veltorine_form.h"
+#include "app/form_verify_host.h"
 
+#include "app/edit_page.h"
+#include "app/form_edit_page_host.h"
 #include "conditions/verify_command.h"
+#include "platform/push_button.h"
+#include "platform/window.h"
 
-void VerifyCommandDeleter::operator()(VerifyCommand *command) const { delete command; }
+FormVerifyHost::FormVerifyHost(HelpDocument &doc, DocumentHost &documentHost, EditPage &edit, platform::Window &window)
+    : m_doc(doc), m_documentHost(documentHost), m_edit(edit), m_window(window)
+{
+}
 
-VerifyCommand &VeltorineForm::verifyCommand()
+FormVerifyHost::~FormVerifyHost() = default;
+
+VerifyCommand &FormVerifyHost::verifyCommand()
 {
     if (!m_verify)
-        m_verify.reset(new VerifyCommand(*this));
+        m_verify = std::make_unique<VerifyCommand>(*this);
     return *m_verify;
 }
 
-void VeltorineForm::VerifyBtnClick() { verifyCommand().VerifyBtnClick(); }
-void VeltorineForm::DefineConditionals() { verifyCommand().DefineConditionals(); }
+void FormVerifyHost::VerifyBtnClick() { verifyCommand().VerifyBtnClick(); }
+void FormVerifyHost::DefineConditionals() { verifyCommand().DefineConditionals(); }
 
-void VeltorineForm::setVerifyEnabled(bool enabled)
+void FormVerifyHost::setVerifyEnabled(bool enabled)
 {
-    if (auto *button = find<platform::PushButton>(QStringLiteral("VerifyBtn")))
+    if (auto *button = m_window.find<platform::PushButton>(QStringLiteral("VerifyBtn")))
         button->setEnabled(enabled);
 }
 
-void VeltorineForm::setWaitCursor(bool wait)
+void FormVerifyHost::setWaitCursor(bool wait)
 {
-    setCursor(wait ? platform::Window::Cursor::Wait : platform::Window::Cursor::Arrow);
+    m_window.setCursor(wait ? platform::Window::Cursor::Wait : platform::Window::Cursor::Arrow);
 }
 
-std::int32_t VeltorineForm::verifiedEditTopic() const { return editedTopic(); }
+std::int32_t FormVerifyHost::verifiedEditTopic() const { return editedOutlineTopic(m_edit); }
 
-void VeltorineForm::reloadEditTopic() { LoadTopic(); }
+void FormVerifyHost::reloadEditTopic() { m_edit.LoadTopic(); }

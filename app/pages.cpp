@@ -1,7 +1,9 @@
+// The main window's pages and its control bar: turning pages, and what the control bar and
+// the page buttons show for the page in front and the open document.
 #include "app/veltorine_form.h"
 
-#include "app/document_fonts.h"
 #include "document/help_document.h"
+#include "styles/custom_titles.h"
 #include "view/tree_view.h"
 
 namespace {
@@ -10,6 +12,14 @@ constexpr std::int32_t kPageContents = 0;
 constexpr std::int32_t kPageIndex = 1;
 constexpr std::int32_t kPageEdit = 2;
 constexpr std::int32_t kPageGeneral = 3;
+
+constexpr std::int32_t kBackTool = 1;
+constexpr std::int32_t kForwardTool = 2;
+
+QString orDefault(const QString &caption, const char *builtIn)
+{
+    return caption.isEmpty() ? QString::fromUtf8(builtIn) : caption;
+}
 
 bool viewingPage(std::int32_t page) { return page == kPageContents || page == kPageIndex; }
 bool editingPage(std::int32_t page) { return page == kPageEdit || page == kPageGeneral; }
@@ -63,7 +73,7 @@ void VeltorineForm::SetPageControl(std::int32_t page)
         m_contents->fContentsTreeView->SelectByTitle(title);
     }
     if (fLastActivePage == kPageGeneral)
-        SaveGlobalTopicLinks(*m_doc);
+        m_general->SaveGlobalTopicLinks(*m_doc);
 
     fLastActivePage = PageControl.value();
     SetBtnState();
@@ -90,7 +100,7 @@ void VeltorineForm::enterEditing(const QString &title)
 void VeltorineForm::leaveEditing()
 {
     ReadParameterFile();
-    SaveTopic();
+    m_edit->SaveTopic();
     m_contents->fContentsTreeView->fSelected = 0;
     RebuildTree(*m_contents->fContentsTreeView);
     m_index->fRebuildIndex = true;
@@ -102,5 +112,75 @@ void VeltorineForm::enterIndexPage()
 {
     m_index->enter();
     m_navigation->ClearHistory(m_navigation->fIndexHistory);
-    ShowContentsTopic(QString(), false);
+    m_navigation->ShowContentsTopic(QString(), false);
+}
+
+void VeltorineForm::RebuildTree(TTreeView &tree)
+{
+    const bool enable = fEnableChangeTopic;
+    fEnableChangeTopic = false;
+    if (&tree == m_contents->fContentsTreeView.get())
+        m_navigation->rebuildContentsTree();
+    else
+        tree.RebuildTree();
+    tree.ForceRedraw();
+    fEnableChangeTopic = enable;
+}
+
+ViewHost::Page VeltorineForm::shownPage() const { return static_cast<ViewHost::Page>(PageControl.value()); }
+
+void VeltorineForm::turnToPage(ViewHost::Page page) { SetPageControl(static_cast<std::int32_t>(page)); }
+
+void VeltorineForm::topicShown() { SetBtnState(); }
+
+void VeltorineForm::setHistoryTools(bool backOn, bool forwardOn)
+{
+    SpeedBtnPalette.SetEnable(kBackTool, backOn);
+    SpeedBtnPalette.SetEnable(kForwardTool, forwardOn);
+}
+
+void VeltorineForm::SetBtnState()
+{
+    const std::int32_t page = PageControl.value();
+    const bool viewing = page == 0 || page == 1;
+    // The author sees every tool; the reader only those the document includes.
+    for (std::int32_t tool = 1; tool <= HelpDocument::ControlBarTools; ++tool)
+        SpeedBtnPalette.SetVisible(tool, viewing ? m_doc->fControlBarBtns[tool] : true);
+
+    ContentsBtn.setCaption(orDefault(CustomTitles::Field(m_doc->fCustomTitles, 1), "Contents"));
+    IndexBtn.setCaption(orDefault(CustomTitles::Field(m_doc->fCustomTitles, 2), "Index"));
+    m_index->setSearchCaption(orDefault(CustomTitles::Field(m_doc->fCustomTitles, 3), "Type Search Text:"));
+
+    // Back and Forward keep on the viewing pages what the histories gave them.
+    switch (page) {
+    case 0:
+        SpeedBtnPalette.SetEnable(6, !m_contents->shownTitle().isEmpty());
+        SpeedBtnPalette.SetEnable(3, true);
+        break;
+    case 1:
+        SpeedBtnPalette.SetEnable(6, !m_index->shownTitle().isEmpty());
+        SpeedBtnPalette.SetEnable(3, true);
+        break;
+    case 2:
+        SpeedBtnPalette.SetEnable(3, false);
+        SpeedBtnPalette.SetEnable(6, m_edit->fTopicTreeView->fSelected != 0);
+        SpeedBtnPalette.SetEnable(1, false);
+        SpeedBtnPalette.SetEnable(2, false);
+        break;
+    default:
+        SpeedBtnPalette.SetEnable(3, false);
+        SpeedBtnPalette.SetEnable(6, false);
+        SpeedBtnPalette.SetEnable(1, false);
+        SpeedBtnPalette.SetEnable(2, false);
+        break;
+    }
+}
+
+// The General page stays reachable in a read-only document; only what would change or
+// replace the file is closed to the reader.
+void VeltorineForm::SetReadWriteState()
+{
+    EditBtn.setVisible(!m_doc->fReadOnly);
+    if (GeneralBtn.isVisible())
+        m_general->enableFileWrites(!m_doc->fReadOnly);
 }

@@ -98,12 +98,3 @@ void VeltorineForm::PrintTopic(std::int32_t page)
     setWidth(formerWidth);
     FormResize();
 }
-
-void VeltorineForm::fitTopicArea(platform::Canvas &canvas, QSize area)
-{
-    // The canvas follows the window by fixed margins (FormResize).
-    setWidth(width() + area.width() - canvas.width());
-    if (area.height() > 0)
-        setHeight(height() + area.height() - canvas.height());
-    FormResize();
-}

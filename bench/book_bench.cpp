@@ -60,7 +60,7 @@ void BM_WholeBookIntoPdf(benchmark::State &state)
     AppString::gAppOptions.PageSetup.clear();
     for (auto _ : state) {
         const platform::ResponderScope scope([&](platform::ModalRun &run) { answer(run, book.pdf); });
-        form.DoBook();
+        form.bookHost().DoBook();
     }
     state.counters["topics"] = form.doc().fTopicCount;
     state.counters["pages"] = pdfPageCount(book.pdf);

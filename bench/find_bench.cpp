@@ -51,7 +51,7 @@ FindForm &findForm()
 void BM_FindTopicsListsEveryTopicWithTheWord(benchmark::State &state)
 {
     VeltorineForm &form = *findForm().form;
-    FindTopicsDlg dlg(form);
+    FindTopicsDlg dlg(form.findHost());
     dlg.Init();
     dlg.FindEdit.setText(QStringLiteral("words"));
     dlg.MatchWordsCheckBox.setValue(true);
@@ -65,7 +65,7 @@ void BM_FindTopicsListsEveryTopicWithTheWord(benchmark::State &state)
 void BM_FindNextThroughEveryTopicWithoutAHit(benchmark::State &state)
 {
     VeltorineForm &form = *findForm().form;
-    FindReplaceDlg dlg(form);
+    FindReplaceDlg dlg(form.findHost());
     dlg.Init();
     dlg.FindEdit.setText(QStringLiteral("nowhere to be found"));
     for (auto _ : state) {
@@ -79,7 +79,7 @@ void BM_ReplaceAllOfAWordEveryTopicHoldsOnce(benchmark::State &state)
 {
     VeltorineForm &form = *findForm().form;
     HelpDocument &doc = form.doc();
-    FindReplaceDlg dlg(form);
+    FindReplaceDlg dlg(form.findHost());
     dlg.Init();
     std::vector<QString> bodies;
     for (std::int32_t i = 1; i <= doc.fTopicCount; ++i)

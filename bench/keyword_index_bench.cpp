@@ -48,7 +48,7 @@ struct IndexedForm
         }
         form->RebuildTree(*form->contents().fContentsTreeView);
         form->SetPageControl(1);
-        doc.fIndexMacOSX = form->GetPreCompiledIndex(doc, PlatformCode::MacOSX);
+        doc.fIndexMacOSX = form->documentHost().GetPreCompiledIndex(doc, PlatformCode::MacOSX);
         doc.fPreCompiledIndexMacOSX = true;
     }
 
@@ -98,7 +98,7 @@ void BM_GetPreCompiledIndex(benchmark::State &state)
     const auto platformCode = static_cast<std::int32_t>(state.range(0));
     QString text;
     for (auto _ : state)
-        text = form.GetPreCompiledIndex(form.doc(), platformCode);
+        text = form.documentHost().GetPreCompiledIndex(form.doc(), platformCode);
     if (text.isEmpty())
         state.SkipWithError("empty index");
     state.SetLabel(QStringLiteral("wall, platform %1, goal < 1 s").arg(platformCode).toStdString());

@@ -108,10 +108,12 @@ FontDlg::FontDlg()
 void FontDlg::Init(std::int32_t size, const QString &fontName, bool showStyles, bool bold,
                    bool italic, bool underline, bool standardSizes)
 {
-    // Every installed font that writes Western text, in the system's order.
+    // Every installed font that writes Western text, in the system's order; the system font
+    // at 0 is not offered.
     FontNamePopup.deleteAllRows();
-    for (const QString &family : platform::installedFontFamilies()) {
-        FontNamePopup.addRow(family);
+    const QStringList fonts = platform::fontList();
+    for (qsizetype i = 1; i < fonts.size(); ++i) {
+        FontNamePopup.addRow(fonts[i]);
         platform::yield();
     }
     selectOrAddRow(FontNamePopup, fontName);

@@ -8,9 +8,10 @@ void GeneralLib::FillMacintoshFontPopup(platform::PopupMenu &popup)
 {
     popup.deleteAllRows();
     popup.addRow(QStringLiteral("Default"));
-    // Every family from the first: none may be left unchoosable.
-    for (const QString &family : platform::installedFontFamilies()) {
-        popup.addRow(family);
+    // The platform's font 0, the system font, is not offered.
+    const QStringList fonts = platform::fontList();
+    for (qsizetype i = 1; i < fonts.size(); ++i) {
+        popup.addRow(fonts[i]);
         platform::yield();
     }
 }

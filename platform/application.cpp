@@ -159,11 +159,18 @@ bool Application::runItem(MenuItem &item)
         deferRequest([name = item.name] {
             Application *app = Application::instance();
             MenuItem *later = app && app->m_menuBar ? app->m_menuBar->item(name) : nullptr;
+            // The queue runs this once nothing else runs; the hold there is this run's own,
+            // and asking again would only put the item back in the queue, for ever.
             if (later)
-                app->runItem(*later);
+                app->runItemNow(*later);
         });
         return true;
     }
+    return runItemNow(item);
+}
+
+bool Application::runItemNow(MenuItem &item)
+{
     if (item.onAction && item.onAction())
         return true;
     if (item.kind == MenuItem::Kind::Quit) {

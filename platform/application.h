@@ -73,6 +73,7 @@ public:
 private:
     struct KeyFilter;
     bool runItem(MenuItem &item);
+    bool runItemNow(MenuItem &item);
     void serve(AppEvent &event);
 
     std::unique_ptr<MenuBar> m_menuBar;

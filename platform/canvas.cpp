@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 #include "platform/text_metrics.h"
 #include "platform/window.h"
+#include "platform/yield.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -22,6 +23,10 @@ protected:
     {
         if (!owner)
             return;
+        // Drawing may call yield() (a long outline, a topic laid out); a turn in here would
+        // paint the window again while this painter is open, which the backing store does not
+        // survive. The turns wait for the loop that comes after the paint.
+        const NoYieldScope painting;
         QPainter painter(this);
         owner->paintInto(painter);
     }

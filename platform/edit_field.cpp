@@ -154,6 +154,20 @@ EditField::EditField(Window &window, const QString &name, bool multiline)
     }
 }
 
+EditField::~EditField()
+{
+    // The window whose parts set the handlers is gone by the time its controls go, and the
+    // widget may lose the focus as it goes: it goes now, while the field is whole, with no
+    // handler left to hear of it.
+    onTextChange = nullptr;
+    onSelChange = nullptr;
+    onKeyDown = nullptr;
+    onMouseDown = nullptr;
+    onGotFocus = nullptr;
+    onLostFocus = nullptr;
+    delete widget();
+}
+
 void EditField::click()
 {
     if (!widget())

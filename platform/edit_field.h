@@ -23,6 +23,7 @@ class EditField : public Control
 {
 public:
     EditField(Window &window, const QString &name, bool multiline = false);
+    ~EditField() override;
 
     bool isMultiline() const { return m_multiline; }
 

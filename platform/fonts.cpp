@@ -32,4 +32,6 @@ QStringList installedFontFamilies()
     return QFontDatabase::families(QFontDatabase::Latin);
 }
 
+QStringList fontList() { return QStringList{QStringLiteral("System")} + installedFontFamilies(); }
+
 } // namespace platform

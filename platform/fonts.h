@@ -19,4 +19,8 @@ QString displayedFamily(const QString &family);
 // The installed font families that can write Western text, in the system's order.
 QStringList installedFontFamilies();
 
+// The platform's font list, counted from 0: the system font ("System") at 0, then the
+// installed families above. Font pop-ups offer fonts 1 and on, so every family is offered.
+QStringList fontList();
+
 } // namespace platform

@@ -36,6 +36,26 @@ private:
     std::function<bool(const QPoint &)> m_pressed;
 };
 
+// Tells its owner when the list's font changed.
+class FontChangeFilter : public QObject
+{
+public:
+    FontChangeFilter(QObject *parent, std::function<void()> changed) : QObject(parent), m_changed(std::move(changed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            m_changed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
 } // namespace
 
 ListBox::ListBox(Window &window, const QString &name, int columnCount)
@@ -60,6 +80,7 @@ ListBox::ListBox(Window &window, const QString &name, int columnCount)
     tree()->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     tree()->viewport()->installEventFilter(
         new PressFilter(tree(), [this](const QPoint &position) { return cellClicked(position); }));
+    tree()->installEventFilter(new FontChangeFilter(tree(), [this] { fitHeadings(); }));
 }
 
 namespace {
@@ -224,6 +245,24 @@ void ListBox::applyColumnWidths()
 
 void ListBox::geometryChanged() { applyColumnWidths(); }
 
+// A column without a share of the width starts as wide as its heading, and grows with the
+// heading's font; the user may narrow it afterwards. The last column takes the rest anyway.
+void ListBox::fitHeadings()
+{
+    if (!widget() || tree()->isHeaderHidden())
+        return;
+    QHeaderView *header = tree()->header();
+    const int last = header->logicalIndex(header->count() - 1);
+    for (int c = 0; c < columnCount(); ++c) {
+        const bool shared = c < int(m_columnPercents.size()) && m_columnPercents[std::size_t(c)] > 0;
+        if (shared || header->isSectionHidden(c) || (c == last && header->stretchLastSection()))
+            continue;
+        const int needed = header->sectionSizeHint(c);
+        if (header->sectionSize(c) < needed)
+            header->resizeSection(c, needed);
+    }
+}
+
 bool ListBox::isColumnShown(int column) const
 {
     return widget() && column >= 0 && column < columnCount() && !tree()->isColumnHidden(column);
@@ -245,6 +284,7 @@ void ListBox::setHeading(int column, const QString &text)
         return;
     tree()->headerItem()->setText(column, text);
     tree()->setHeaderHidden(false);
+    fitHeadings();
 }
 
 int ListBox::listCount() const { return widget() ? int(rows().size()) : 0; }

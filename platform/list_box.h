@@ -26,7 +26,8 @@ public:
 
     int columnCount() const;
     void setColumnCount(int columns);
-    void setHeading(int column, const QString &text); // headings show once one is set
+    // Headings show once one is set; a column starts at least as wide as its heading.
+    void setHeading(int column, const QString &text);
 
     // Whether the user may edit the cells of a column (a double click opens the editor).
     bool isColumnEditable(int column) const;
@@ -101,6 +102,7 @@ private:
 
     void applyColumnWidths();
     void geometryChanged() override;
+    void fitHeadings();
 
     std::vector<bool> m_editable;
     int m_checkColumn = -1;

@@ -132,6 +132,8 @@ double PictureRecorder::stringWidth(const QString &text) const
 
 int PictureRecorder::textHeight() const { return platform::textHeight(currentFont()); }
 
+int PictureRecorder::textDescent() const { return platform::textDescent(currentFont()); }
+
 void PictureRecorder::fillRect(int x, int y, int width, int height)
 {
     if (width > 0 && height > 0)

@@ -53,9 +53,11 @@ public:
     void setTextSize(int size);
     int textSize() const { return m_textSize; }
     void setTextBold(bool bold);
-    // Measured in the current text settings: a real width, and the line height in whole pixels.
+    // Measured in the current text settings: a real width, the line height and how far the
+    // text reaches below its baseline, both in whole pixels.
     double stringWidth(const QString &text) const;
     int textHeight() const;
+    int textDescent() const;
 
     void fillRect(int x, int y, int width, int height);
     // A one-pixel outline of the same area as fillRect's.

@@ -5,6 +5,22 @@
 
 namespace platform {
 
+namespace {
+
+// A row of hundreds of megabytes laid out for drawing exhausts memory, and nobody reads past
+// its first lines: a row shows its start and keeps its whole text beside it.
+constexpr qsizetype kLongestShownRow = 1000;
+constexpr int kWholeTextRole = Qt::UserRole + 1;
+
+QString shownRow(const QString &text)
+{
+    if (text.size() <= kLongestShownRow)
+        return text;
+    return text.left(text.at(kLongestShownRow - 1).isHighSurrogate() ? kLongestShownRow - 1 : kLongestShownRow);
+}
+
+} // namespace
+
 PopupMenu::PopupMenu(Window &window, const QString &name) : Control(window, name, new QComboBox)
 {
     combo()->setEditable(false);
@@ -23,7 +39,10 @@ int PopupMenu::listCount() const { return widget() ? combo()->count() : 0; }
 
 QString PopupMenu::list(int row) const
 {
-    return widget() && row >= 0 && row < combo()->count() ? combo()->itemText(row) : QString();
+    if (!widget() || row < 0 || row >= combo()->count())
+        return QString();
+    const QVariant whole = combo()->itemData(row, kWholeTextRole);
+    return whole.isValid() ? whole.toString() : combo()->itemText(row);
 }
 
 void PopupMenu::keepSelection(int row)
@@ -44,7 +63,10 @@ void PopupMenu::insertRow(int row, const QString &text)
     const int selected = listIndex();
     {
         const QSignalBlocker quiet(combo());
-        combo()->insertItem(row, text);
+        const QString shown = shownRow(text);
+        combo()->insertItem(row, shown);
+        if (shown.size() != text.size())
+            combo()->setItemData(row, text, kWholeTextRole);
     }
     keepSelection(selected >= row ? selected + 1 : selected);
 }

@@ -10,7 +10,8 @@ class QComboBox;
 namespace platform {
 
 // A pop-up menu of text rows, counted from 0. Filling it selects nothing; listIndex() is
-// -1 until a row is chosen, and choosing a row by code fires onChange as a click does.
+// -1 until a row is chosen, and choosing a row by code fires onChange as a click does. A row
+// shows the first 1,000 characters of its text; list() and text() give the whole.
 class PopupMenu : public Control
 {
 public:

@@ -150,7 +150,8 @@ QImage placeholder(const QString &word)
     f.setPixelSize(11);
     p.setFont(f);
     p.setPen(QColor(120, 120, 120));
-    p.drawText(QRect(0, 0, 100, 100), Qt::AlignCenter | Qt::TextWordWrap, word);
+    // Clear of the frame: a word too long for the line goes to the next one.
+    p.drawText(QRect(0, 0, 100, 100).adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, word);
     return image;
 }
 

@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 TextMetricsScope::Width fakeWidth;
 TextMetricsScope::Height fakeHeight;
+TextMetricsScope::Height fakeDescent;
 std::uint64_t metricsGeneration = 0;
 
 // Layout measures thousands of runs in a handful of fonts: keep the last font's metrics.
@@ -59,20 +60,29 @@ int textHeight(const QFont &font)
     return static_cast<int>(std::ceil(metricsFor(font).lineSpacing()));
 }
 
-TextMetricsScope::TextMetricsScope(Width width, Height height)
-    : m_previousWidth(std::move(fakeWidth)), m_previousHeight(std::move(fakeHeight))
+int textDescent(const QFont &font)
+{
+    if (fakeWidth || fakeHeight)
+        return fakeDescent ? fakeDescent(font) : 0;
+    return static_cast<int>(std::ceil(metricsFor(font).descent()));
+}
+
+TextMetricsScope::TextMetricsScope(Width width, Height height, Height descent)
+    : m_previousWidth(std::move(fakeWidth)), m_previousHeight(std::move(fakeHeight)),
+      m_previousDescent(std::move(fakeDescent))
 {
     fakeWidth = std::move(width);
     fakeHeight = std::move(height);
+    fakeDescent = std::move(descent);
     ++metricsGeneration;
 }
 
-TextMetricsScope::TextMetricsScope(int characterWidth, int lineHeight)
+TextMetricsScope::TextMetricsScope(int characterWidth, int lineHeight, int descent)
     : TextMetricsScope(
           [characterWidth](const QFont &, const QString &text) {
               return static_cast<int>(text.size()) * characterWidth;
           },
-          [lineHeight](const QFont &) { return lineHeight; })
+          [lineHeight](const QFont &) { return lineHeight; }, [descent](const QFont &) { return descent; })
 {
 }
 
@@ -80,6 +90,7 @@ TextMetricsScope::~TextMetricsScope()
 {
     fakeWidth = std::move(m_previousWidth);
     fakeHeight = std::move(m_previousHeight);
+    fakeDescent = std::move(m_previousDescent);
     ++metricsGeneration;
 }
 

@@ -18,22 +18,26 @@ int textWidth(const QFont &font, const QString &text);
 double textWidthExact(const QFont &font, const QString &text);
 // Line height of the font in whole pixels; the same for any text.
 int textHeight(const QFont &font);
+// How far the font reaches below its baseline, in whole pixels rounded up.
+int textDescent(const QFont &font);
 
 // Changes whenever the answers of the functions above may change (a TextMetricsScope begins or
 // ends), so that what was measured before can be told apart.
 std::uint64_t textMetricsGeneration();
 
-// While alive, textWidth and textHeight answer from the given functions instead of the
-// real font: for tests that check layout geometry exactly.
+// While alive, textWidth, textHeight and textDescent answer from the given functions instead
+// of the real font: for tests that check layout geometry exactly. Without a descent given,
+// nothing reaches below the baseline.
 class TextMetricsScope
 {
 public:
     using Width = std::function<int(const QFont &, const QString &)>;
     using Height = std::function<int(const QFont &)>;
 
-    TextMetricsScope(Width width, Height height);
-    // Every character `characterWidth` wide, every line `lineHeight` high.
-    TextMetricsScope(int characterWidth, int lineHeight);
+    TextMetricsScope(Width width, Height height, Height descent = {});
+    // Every character `characterWidth` wide, every line `lineHeight` high, reaching `descent`
+    // below its baseline.
+    TextMetricsScope(int characterWidth, int lineHeight, int descent = 0);
     ~TextMetricsScope();
     TextMetricsScope(const TextMetricsScope &) = delete;
     TextMetricsScope &operator=(const TextMetricsScope &) = delete;
@@ -41,6 +45,7 @@ public:
 private:
     Width m_previousWidth;
     Height m_previousHeight;
+    Height m_previousDescent;
 };
 
 } // namespace platform

@@ -396,11 +396,18 @@ void Window::userClose()
     if ((detail::yieldTurnRunning() || deferredRequestsHeld()) && !isInModalRun()) {
         deferRequest([this, widget = QPointer<QWidget>(m_widget)] {
             // The widget lives as long as the window: a window gone meanwhile is not touched.
+            // The queue runs this once nothing else runs; the hold there is this run's own,
+            // and asking again would only put the close back in the queue, for ever.
             if (widget && !m_closed)
-                userClose();
+                closeAsAsked();
         });
         return;
     }
+    closeAsAsked();
+}
+
+void Window::closeAsAsked()
+{
     if (onCloseRequest && onCloseRequest())
         return;
     close();

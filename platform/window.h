@@ -153,6 +153,8 @@ private:
     friend void runModal(Window &window);
     friend class KeepModalRun;
     void userClose();
+    // The close the user asked for, now: the window's handler, else the window closes.
+    void closeAsAsked();
     // Escape or the close control of a window given setEscapeCloses; false for any other.
     bool dismissByUser();
     void endModalRuns();

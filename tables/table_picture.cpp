@@ -148,8 +148,9 @@ void TableRec::DrawText(platform::PictureRecorder &picture, const TablePictureSo
         return;
     }
     // One line, neither clipped nor split: it may run past the box and the cell. The
-    // centred baseline is not corrected for the height of the text.
-    std::int32_t y = bottom;
+    // centred baseline is not corrected for the height of the text. At the bottom the
+    // descenders stay inside the box: the row's lower line would cut them.
+    std::int32_t y = held(std::int64_t(bottom) - picture.textDescent());
     if (vjust == -1)
         y = held(std::int64_t(top) + picture.textSize());
     else if (vjust == 1)

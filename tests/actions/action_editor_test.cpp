@@ -2,6 +2,8 @@
 
 #include "actions/action_dlg.h"
 #include "actions/action_topic_dlg.h"
+#include "tests/support/control_input.h"
+#include "tests/support/mouse_input.h"
 
 #include <ostream>
 
@@ -116,6 +118,20 @@ TEST_F(ActionAuthoring, EditorWindowAndItsTabs)
     EXPECT_TRUE(editor.WindowsTopicRadio.value());
 }
 
+// A click on the tab of a page of the editor shown, which shows the page.
+void showPage(ActionDlg &editor, int page)
+{
+    editor.show();
+    const QPoint centre = editor.TabPanel1.tabRect(page).center();
+    QWidget *under = editor.contentWidget()->childAt(centre);
+    ASSERT_NE(under, nullptr);
+    clickAt(under, under->mapFrom(editor.contentWidget(), centre));
+    ASSERT_EQ(editor.TabPanel1.value(), page);
+}
+
+constexpr int kMacOSXPage = 1;
+constexpr int kWindowsPage = 2;
+
 // The pickers, answered through the responder: a chosen path or topic replaces field 1 (or
 // field 2 for the document), a cancelled pick leaves it.
 struct PickCase
@@ -144,6 +160,7 @@ TEST_P(EditorPickers, FillTheirFieldOrLeaveIt)
     platform::EditField &field = c.docButton ? editor.MacOSXEdit2
                                              : (c.variant == Variant::MacOSX ? editor.MacOSXEdit1 : editor.WindowsEdit1);
     field.setText("before");
+    showPage(editor, c.variant == Variant::MacOSX ? kMacOSXPage : kWindowsPage);
     queue({[&c, this](platform::ModalRun &run) {
         if (c.kind == ActionKind::Topic && !c.docButton) {
             auto &picker = windowOf<TActionTopicDlg>(run);
@@ -161,11 +178,11 @@ TEST_P(EditorPickers, FillTheirFieldOrLeaveIt)
             run.cancel();
     }});
     if (c.docButton)
-        editor.PickOSXDocBtn.push();
+        EXPECT_TRUE(ControlInput::click(editor, QStringLiteral("PickOSXDocBtn")));
     else if (c.variant == Variant::MacOSX)
-        editor.PickOSXAppBtn.push();
+        EXPECT_TRUE(ControlInput::click(editor, QStringLiteral("PickOSXAppBtn")));
     else
-        editor.PickWindowsAppBtn.push();
+        EXPECT_TRUE(ControlInput::click(editor, QStringLiteral("PickWindowsAppBtn")));
     EXPECT_EQ(field.text(), c.expected);
 }
 
@@ -191,11 +208,12 @@ TEST_F(ActionAuthoring, TheAppButtonFollowsTheKindNotAnEarlierTopic)
     EXPECT_EQ(editor.PickOSXAppBtn.caption(), "Pick Topic");
     editor.MacOSXExecutableRadio.setValue(true);
     EXPECT_EQ(editor.PickOSXAppBtn.caption(), "Pick App");
+    showPage(editor, kMacOSXPage);
     queue({[this](platform::ModalRun &run) {
         EXPECT_NE(run.kind(), platform::ModalRun::Kind::Window);
         run.answer(m_volume.posix("Disk/App/Writer.app"));
     }});
-    editor.PickOSXAppBtn.push();
+    EXPECT_TRUE(ControlInput::click(editor, QStringLiteral("PickOSXAppBtn")));
     EXPECT_EQ(editor.MacOSXEdit1.text(), "Disk:App:Writer.app");
 }
 
@@ -206,8 +224,9 @@ TEST_F(ActionAuthoring, AnEmptyTopicPickLeavesTheField)
     ActionDlg editor(*doc);
     editor.setKind(Variant::Windows, ActionKind::Topic);
     editor.WindowsEdit1.setText("before");
+    showPage(editor, kWindowsPage);
     queue({press("OKBtn")});
-    editor.PickWindowsAppBtn.push();
+    EXPECT_TRUE(ControlInput::click(editor, QStringLiteral("PickWindowsAppBtn")));
     EXPECT_EQ(editor.WindowsEdit1.text(), "before");
 }
 

@@ -3,6 +3,7 @@
 #include "actions/action_dlg.h"
 #include "actions/action_list_dlg.h"
 #include "document/echo_document_host.h"
+#include "tests/support/control_input.h"
 
 #include <array>
 #include <ostream>
@@ -21,6 +22,13 @@ ActionAuthoring::Step selectRows(std::vector<int> rows)
         list.List.setListIndex(-1);
         for (const int row : rows)
             list.List.setSelected(row, true);
+    };
+}
+
+ActionAuthoring::Step doubleClickRow(int row)
+{
+    return [row](platform::ModalRun &run) {
+        EXPECT_TRUE(ControlInput::doubleClickRow(listOf(run), QStringLiteral("List"), row));
     };
 }
 
@@ -96,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {kList, kEditor}},
         ListCase{"AddThenRetitle", {"A"}, {press("AddBtn")}, {retitle("New")}, {"A", "New"}, {kList, kEditor}},
         ListCase{"EditOK", {"A", "B"}, {selectRows({1}), press("EditBtn")}, {retitle("Bee")}, {"A", "Bee"}, {kList, kEditor}},
+        ListCase{"DoubleClickOnARowEditsIt",
+                 {"A", "B"},
+                 {doubleClickRow(1)},
+                 {retitle("Bee")},
+                 {"A", "Bee"},
+                 {kList, kEditor}},
         ListCase{"EditCancel",
                  {"A", "B"},
                  {selectRows({1}), press("EditBtn")},
@@ -165,7 +179,7 @@ TEST_F(ActionAuthoring, NothingSelectedDisablesEditAndDelete)
         EXPECT_EQ(list.defaultButton(), &list.DoneBtn);
         EXPECT_FALSE(list.EditBtn.isEnabled());
         EXPECT_FALSE(list.DeleteBtn.isEnabled());
-        list.List.onDoubleClick(); // below the last row: nothing opens
+        EXPECT_TRUE(ControlInput::doubleClickBelowRows(list, QStringLiteral("List"))); // nothing opens
         list.List.setListIndex(0);
         EXPECT_TRUE(list.EditBtn.isEnabled());
         EXPECT_TRUE(list.DeleteBtn.isEnabled());

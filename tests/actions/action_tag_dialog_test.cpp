@@ -4,6 +4,7 @@
 #include "actions/action_dlg.h"
 #include "actions/action_list_dlg.h"
 #include "tests/doubles/recording_action_list_opener.h"
+#include "tests/support/control_input.h"
 
 #include <ostream>
 
@@ -146,7 +147,7 @@ TEST_P(ActionListVisit, SelectsTheActionChosenThere)
     queue({[&c](platform::ModalRun &run) {
         ActionDefnDlg &dialog = dialogOf(run);
         dialog.TextEdit.setText("typed");
-        dialog.ActionListBtn.push();
+        EXPECT_TRUE(ControlInput::click(dialog, QStringLiteral("ActionListBtn")));
         QStringList rows;
         for (int row = 0; row < dialog.ActionPopup.listCount(); ++row)
             rows << dialog.ActionPopup.list(row);

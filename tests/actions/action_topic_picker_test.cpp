@@ -2,6 +2,7 @@
 
 #include "../app/topic_documents.h"
 #include "actions/action_topic_dlg.h"
+#include "tests/support/control_input.h"
 
 #include <ostream>
 
@@ -42,7 +43,7 @@ protected:
     {
         TActionTopicDlg picker(*doc);
         picker.Init(target);
-        picker.OKBtn.push();
+        EXPECT_TRUE(ControlInput::click(picker, QStringLiteral("OKBtn")));
         return picker.fPath;
     }
 
@@ -75,7 +76,7 @@ TEST_P(PickerInit, ListsAndPreselects)
     EXPECT_EQ(picker.ExternalCheckBox.value(), c.external);
     EXPECT_EQ(picker.ExternalFileEdit.text(), c.field);
     EXPECT_TRUE(picker.ExternalCheckBox.isEnabled());
-    picker.OKBtn.push();
+    EXPECT_TRUE(ControlInput::click(picker, QStringLiteral("OKBtn")));
     EXPECT_EQ(picker.fBtnName, "OKBtn");
     EXPECT_EQ(picker.fPath, c.ok);
 }
@@ -124,7 +125,7 @@ TEST_F(ActionTopicPicker, CheckingChoosesADocumentAndUncheckingReturns)
     EXPECT_EQ(rowsOf(picker.TopicTitlePopup), kLocal);
     EXPECT_EQ(picker.TopicTitlePopup.text(), "Beta");
     EXPECT_EQ(picker.ExternalFileEdit.text(), "");
-    picker.OKBtn.push();
+    EXPECT_TRUE(ControlInput::click(picker, QStringLiteral("OKBtn")));
     EXPECT_EQ(picker.fPath, "Beta");
 }
 
@@ -143,9 +144,9 @@ TEST_F(ActionTopicPicker, ATypedPathIsKept)
 {
     picker.Init("[Other.vtrn]Other One");
     picker.ExternalFileEdit.setText("Disk:Elsewhere:Typed.vtrn");
-    picker.OKBtn.push();
+    EXPECT_TRUE(ControlInput::click(picker, QStringLiteral("OKBtn")));
     EXPECT_EQ(picker.fPath, "[Disk:Elsewhere:Typed.vtrn]Other One");
-    picker.CancelBtn.push();
+    EXPECT_TRUE(ControlInput::click(picker, QStringLiteral("CancelBtn")));
     EXPECT_EQ(picker.fBtnName, "CancelBtn");
 }
 

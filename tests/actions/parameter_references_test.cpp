@@ -42,8 +42,8 @@ TEST_P(ParameterScan, FindsTheTokensInTextOrder)
     EXPECT_EQ(tokensOf(GetParam().text), GetParam().tokens);
 }
 
-const QString kFar = QString(197, QLatin1Char('x'));  // "$$" + 198 + "$$": 200 apart
-const QString kFarther = QString(199, QLatin1Char('x'));
+// A token whose closing "$$" begins `apart` characters after its opening one.
+QString tokenSpanning(int apart) { return "$$" + QString(apart - 2, QLatin1Char('x')) + "$$"; }
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, ParameterScan,
@@ -55,8 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"BlankSkippedScanGoesOn", "$$has blank$$ then $$Good$$", {"$$Good$$"}},
         ScanCase{"ClosingOfSkippedNotReused", "$$a b$$ word $$", {}},
         ScanCase{"LoneOpeningEndsTheScan", "$$ and far later" + QString(200, QLatin1Char('-')) + "$$X$$", {}},
-        ScanCase{"ExactlyTwoHundredApart", "$$x" + kFar + "$$", {"$$x" + kFar + "$$"}},
-        ScanCase{"TwoHundredOneApart", "$$x" + kFarther + "$$ $$Late$$", {}},
+        ScanCase{"DelimitersTwoHundredApart", tokenSpanning(200) + " $$Late$$", {tokenSpanning(200), "$$Late$$"}},
+        ScanCase{"DelimitersTwoHundredOneApartEndTheScan", tokenSpanning(201) + " $$Late$$", {}},
+        ScanCase{"DelimitersTwoHundredTwoApartEndTheScan", tokenSpanning(202) + " $$Late$$", {}},
         ScanCase{"EmptyName", "$$$$", {"$$$$"}},
         ScanCase{"OddDollarRun", "$$$A$$", {"$$$A$$"}}),
     [](const auto &info) { return std::string(info.param.name); });

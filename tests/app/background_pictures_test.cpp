@@ -57,7 +57,7 @@ TEST_F(BackgroundPictures, ReachTheOpenLibrary)
     platform::ResponderScope scope([&](platform::ModalRun &run) {
         auto &library = dynamic_cast<ImageLibraryDlg &>(run.window());
         activate(library);
-        ASSERT_TRUE(m_form->fImageLibraryDlgActive);
+        ASSERT_TRUE(m_form->imageHost().fImageLibraryDlgActive);
         ASSERT_TRUE(doc().picture(1).isNull()) << "the loader has not run yet";
         EXPECT_NE(cellCentre(library, 1), pictureColor(1));
         EXPECT_EQ(cellCentre(library, 2), pictureColor(2));
@@ -69,7 +69,7 @@ TEST_F(BackgroundPictures, ReachTheOpenLibrary)
         ran = true;
         run.press(QStringLiteral("Done"));
     });
-    m_form->ImagesBtnClick();
+    m_form->imageHost().ImagesBtnClick();
     EXPECT_TRUE(ran);
 }
 
@@ -79,7 +79,7 @@ TEST_F(BackgroundPictures, ReachTheOpenImageDialog)
     platform::ResponderScope scope([&](platform::ModalRun &run) {
         auto &dialog = dynamic_cast<ImageDefnDlg &>(run.window());
         activate(dialog);
-        ASSERT_TRUE(m_form->fImageDefnDlgActive);
+        ASSERT_TRUE(m_form->imageHost().fImageDefnDlgActive);
         ASSERT_TRUE(doc().picture(1).isNull()) << "the loader has not run yet";
         EXPECT_EQ(dialog.preview(), platform::resourcePicture(QStringLiteral("pictureloading")));
 
@@ -91,7 +91,7 @@ TEST_F(BackgroundPictures, ReachTheOpenImageDialog)
         run.press(QStringLiteral("CancelBtn"));
     });
     QString attributes = QStringLiteral("Harbour//1");
-    EXPECT_FALSE(m_form->DoImageDefinition(attributes));
+    EXPECT_FALSE(m_form->imageHost().DoImageDefinition(attributes));
     EXPECT_TRUE(ran);
 }
 

@@ -2,54 +2,17 @@
 // it waits, queued, for the read, and is handled from the main loop with the document whole.
 #include "tests/app/reading_viewer.h"
 #include "tests/app/form_control.h"
+#include "tests/app/x_click_fence.h"
 #include "tests/e2e/x_display.h"
 
 #include "platform/yield.h"
 
-#include <QAbstractEventDispatcher>
-#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <xcb/xcb.h>
 
 namespace {
-
-// Sees, among the events that come to this program from the X server, a change of the icon
-// name of one window (a property this program never sets itself). Those are not user input, so they come through while clicks are held
-// back, and in the order the server sent them: once the change is seen, every click made
-// before it has reached the program.
-class IconNameChangeSeen : public QAbstractNativeEventFilter
-{
-public:
-    explicit IconNameChangeSeen(WId window) : m_window(xcb_window_t(window)) { QCoreApplication::instance()->installNativeEventFilter(this); }
-    ~IconNameChangeSeen() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
-            const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
-            if (change->window == m_window && change->atom == XCB_ATOM_WM_ICON_NAME)
-                ++changes;
-        }
-        return false;
-    }
-    int changes = 0;
-
-private:
-    xcb_window_t m_window;
-};
-
-bool setIconName(WId window, const QString &name)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), {QStringLiteral("set_window"), QStringLiteral("--icon-name"), name, QString::number(window)});
-    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
 
 class ClickDuringARead : public ReadingViewer
 {
@@ -87,15 +50,12 @@ TEST_F(ClickDuringARead, AClickOnTheContentsTreeWaitsForTheReadAndLeavesTheFileA
     ASSERT_EQ(handled, QStringList{"Veltorine.vtrn"});
     handled.clear();
 
-    IconNameChangeSeen seen(top->winId());
+    XClickFence fence(top->winId());
     const bool clicked = readLarge(
         [&] {
             ASSERT_TRUE(XDisplay::click(elsewhereOnIt));
             // The read goes on only once the click is in the program's hands.
-            ASSERT_TRUE(setIconName(top->winId(), QStringLiteral("Clicked during the read")));
-            for (QDeadlineTimer deadline(10000); !seen.changes && !deadline.hasExpired();)
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-            EXPECT_EQ(seen.changes, 1);
+            EXPECT_TRUE(fence.passed());
             EXPECT_TRUE(handled.isEmpty());
         },
         [&] { return !handled.isEmpty(); }, 10000);

@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "app/command_table.h"
 #include "tests/app/form_control.h"
 
 #include "tests/support/mouse_input.h"
@@ -11,42 +12,40 @@
 
 namespace {
 
-// The window with every command a tool, button or key reaches (besides opening and saving
-// files, which show their own dialogs) recorded instead of run.
+// The Edit page's keys reach the page's host: its New and Delete are recorded instead of run.
+class RecordingEditHost : public FormEditPageHost
+{
+public:
+    using FormEditPageHost::FormEditPageHost;
+    void NewBtnClick() override { calls << QStringLiteral("NewBtnClick"); }
+    void DeleteBtnClick() override { calls << QStringLiteral("DeleteBtnClick"); }
+    QStringList calls;
+};
+
+// The window with every command a tool, button or key reaches (besides turning pages, and
+// opening and saving files, which show their own dialogs) recorded instead of run.
 class RecordingForm : public VeltorineForm
 {
 public:
-    QStringList calls;
+    RecordingForm()
+        : VeltorineForm([](VeltorineForm &form) -> std::unique_ptr<FormEditPageHost> {
+              return std::make_unique<RecordingEditHost>(form);
+          })
+    {
+        bindCommandRows(*this, [this](const CommandRow &row) {
+            const QString command = QString::fromLatin1(row.commandName);
+            if (m_run.contains(command))
+                row.command(*this);
+            else
+                calls << command;
+        });
+    }
 
-#define VF_RECORD(name)                                                                                                \
-    void name() override { calls << QStringLiteral(#name); }
-    VF_RECORD(BackBtnClick)
-    VF_RECORD(ForwardBtnClick)
-    VF_RECORD(FindTopicBtnClick)
-    VF_RECORD(FontBtnClick)
-    VF_RECORD(PrintBtnClick)
-    VF_RECORD(DoAboutDlg)
-    VF_RECORD(LeftBtnClick)
-    VF_RECORD(RightBtnClick)
-    VF_RECORD(DownBtnClick)
-    VF_RECORD(UpBtnClick)
-    VF_RECORD(FindBtnClick)
-    VF_RECORD(NewBtnClick)
-    VF_RECORD(DeleteBtnClick)
-    VF_RECORD(MoveBtnClick)
-    VF_RECORD(GroupBtnClick)
-    VF_RECORD(ListBtnClick)
-    VF_RECORD(ImagesBtnClick)
-    VF_RECORD(DefineConditionals)
-    VF_RECORD(DoDefaults)
-    VF_RECORD(DoBook)
-    VF_RECORD(DefaultIDBtnClick)
-    VF_RECORD(ImportBtnClick)
-    VF_RECORD(VerifyBtnClick)
-    VF_RECORD(GuidesBtn_Action)
-#undef VF_RECORD
-    void DoActionListDlg(QString &) override { calls << QStringLiteral("DoActionListDlg"); }
-    void DoTableListDlg(QString &) override { calls << QStringLiteral("DoTableListDlg"); }
+    QStringList &calls = static_cast<RecordingEditHost &>(editPageHost()).calls;
+
+private:
+    const QStringList m_run{"SetPageControl", "OpenFileBtnClick", "NewFileBtnClick",
+                            "ReopenBtnClick", "writeOpenDocument", "SaveAsFile"};
 };
 
 constexpr int kToolSize = 23; // the palettes' tool slot

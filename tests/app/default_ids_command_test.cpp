@@ -17,7 +17,7 @@ TEST_F(DefaultIDsCommandTest, YesGivesEveryTopicWithoutAnIDItsDefault)
 {
     edit("Edited");
     answers << "Yes";
-    m_form->DefaultIDBtnClick();
+    m_form->edit().outline().DefaultIDBtnClick();
     ASSERT_EQ(boxTitles, QStringList{"Confirmation"});
     EXPECT_TRUE(boxTexts[0].startsWith("CREATE DEFAULT TOPIC IDS."));
     EXPECT_EQ(doc().fTopicID[1], "kept");
@@ -30,7 +30,7 @@ TEST_F(DefaultIDsCommandTest, YesGivesEveryTopicWithoutAnIDItsDefault)
 TEST_F(DefaultIDsCommandTest, NoChangesNothing)
 {
     answers << "No";
-    m_form->DefaultIDBtnClick();
+    m_form->edit().outline().DefaultIDBtnClick();
     for (std::int32_t t = 2; t <= 5; ++t)
         EXPECT_EQ(doc().fTopicID[t], "") << t;
 }
@@ -42,7 +42,7 @@ TEST_F(DefaultIDsCommandTest, AnIDJustTypedIsKept)
     edit("Edited");
     formControl<platform::EditField>(*m_form, "IDEdit").setText("typed");
     answers << "Yes";
-    m_form->DefaultIDBtnClick();
+    m_form->edit().outline().DefaultIDBtnClick();
     EXPECT_EQ(formControl<platform::EditField>(*m_form, "IDEdit").text(), "typed");
     EXPECT_EQ(doc().fTopicID[5], "typed");
     EXPECT_EQ(doc().fTopicID[2], "21GettingStarted");

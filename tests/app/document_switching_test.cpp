@@ -186,7 +186,7 @@ TEST_F(DocumentOpening, NewOnTheOpenDocumentsOwnNameMakesAnEmptyDocument)
     // The file holds the new document too.
     auto reread = std::make_unique<HelpDocument>();
     reread->fHelpFileName = doc().fHelpFileName;
-    reread->ReadHelpFile(form);
+    reread->ReadHelpFile(form.documentHost());
     EXPECT_EQ(reread->fTopicCount, 0);
 }
 
@@ -264,7 +264,7 @@ TEST_P(ShownAfterASwitch, OnlyTheNewDocumentIsOnView)
         writeTopics(pathText(QStringLiteral("B.vtrn")), QStringLiteral("B"), c.topics);
     VeltorineForm &form = open();
     ASSERT_TRUE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString()));
-    form.ShowContentsTopic(QStringLiteral("Guide"), false);
+    form.navigation().ShowContentsTopic(QStringLiteral("Guide"), false);
     ASSERT_EQ(contentsTitle(form).text(), QStringLiteral("Welcome"));
     ASSERT_EQ(indexTitle(form).text(), QStringLiteral("Guide"));
     answers << QStringLiteral("OK");
@@ -348,7 +348,7 @@ TEST_P(UnwritableDocument, IsReplacedUnlessChanged)
         break;
     }
     case WritingRoad::History:
-        form.BackBtnClick();
+        form.navigation().BackBtnClick();
         break;
     case WritingRoad::OpenDocumentEvent:
         form.OpenHelpAndOrGotoTopic(pathText(QStringLiteral("B.vtrn")));

@@ -9,11 +9,13 @@
 #include <QStringList>
 #include <functional>
 
-// The window whose authoring steps that other work owns answer from the test: each records
-// its call, and the dialog steps return what the test says (content replaced when set).
-class ScriptedForm : public VeltorineForm
+// The Edit page's host whose authoring steps that other work owns answer from the test: each
+// records its call, and the dialog steps return what the test says (content replaced when set).
+class ScriptedEditHost : public FormEditPageHost
 {
 public:
+    using FormEditPageHost::FormEditPageHost;
+
     struct Answer
     {
         bool confirm = false;
@@ -29,7 +31,7 @@ public:
     bool scriptImage = true; // false: the real image dialog runs
     QString uniqueName = QStringLiteral("Untitled-1");
 
-    void NameEditChange() override { calls << QStringLiteral("NameEditChange ") + formControl<platform::EditField>(*this, "NameEdit").text(); }
+    void NameEditChange() override { calls << QStringLiteral("NameEditChange ") + formControl<platform::EditField>(form(), "NameEdit").text(); }
     QString GetUniqueTopicName() override
     {
         calls << QStringLiteral("GetUniqueTopicName");
@@ -39,7 +41,7 @@ public:
     bool DoImageDefinition(QString &attributes) override
     {
         if (!scriptImage)
-            return VeltorineForm::DoImageDefinition(attributes);
+            return FormEditPageHost::DoImageDefinition(attributes);
         return answer("DoImageDefinition", imageAnswer, attributes);
     }
     bool DoActionReference(QString &content) override { return answer("DoActionReference", actionAnswer, content); }
@@ -54,6 +56,30 @@ private:
             content = a.content;
         return a.confirm;
     }
+};
+
+// The window with that host on its Edit page; the script is reached through the window.
+class ScriptedForm : public VeltorineForm
+{
+public:
+    using Answer = ScriptedEditHost::Answer;
+
+    ScriptedForm()
+        : VeltorineForm([](VeltorineForm &form) -> std::unique_ptr<FormEditPageHost> {
+              return std::make_unique<ScriptedEditHost>(form);
+          })
+    {
+    }
+
+    ScriptedEditHost &script = static_cast<ScriptedEditHost &>(editPageHost());
+    QStringList &calls = script.calls;
+    Answer &linkAnswer = script.linkAnswer;
+    Answer &imageAnswer = script.imageAnswer;
+    Answer &actionAnswer = script.actionAnswer;
+    Answer &tableAnswer = script.tableAnswer;
+    Answer &listAnswer = script.listAnswer;
+    bool &scriptImage = script.scriptImage;
+    QString &uniqueName = script.uniqueName;
 };
 
 // The window on a document of a few topics, on the Edit page with the first topic loaded.
@@ -84,7 +110,7 @@ protected:
     // Selects the topic's outline row, storing the topic left and loading this one.
     void select(const QString &title)
     {
-        form().SaveTopic();
+        form().edit().SaveTopic();
         form().edit().fTopicTreeView->SelectByTitle(title);
     }
 

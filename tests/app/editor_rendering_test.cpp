@@ -62,7 +62,7 @@ TEST_F(EditorRendering, EditPageAndImageDialogDrawn)
     });
     QString attributes = QStringLiteral("Caption line 1|line 2//0//3//Red//Arial;Helvetica;Sans//12;14;9//1//0//0//"
                                         "Blue//Default;Default;Default//0;0;0//0//1//0//Center//5//6//7//8//9//");
-    form().DoImageDefinition(attributes);
+    form().editPageHost().DoImageDefinition(attributes);
     ASSERT_FALSE(dialog.isNull());
     EXPECT_EQ(dialog.size(), QSize(695, 423));
     EXPECT_TRUE(framed(dialog, captionBox));

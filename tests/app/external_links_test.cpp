@@ -36,17 +36,17 @@ TEST_P(ExternalLinkClicks, OpenTheDocumentOrChangeNothing)
     doc().fGlobalLinkCount = 1;
     doc().fGlobalLinksMatchingWord[1] = QStringLiteral("elsewhere");
     doc().fGlobalLinksTopicTitle[1] = QString::fromUtf8(c.target);
-    form.LoadGlobalTopicLinks(doc());
+    form.documentHost().LoadGlobalTopicLinks(doc());
     form.SetPageControl(c.page);
     const bool onContents = c.page == 0;
     platform::StaticText &label = onContents ? contentsTitle(form) : indexTitle(form);
     TTopicView &view = onContents ? *form.contents().fContentsTopicView : *form.index().fIndexTopicView;
     // Shown anew, with its link.
     if (onContents) {
-        form.EmptyContentsTopic();
+        form.navigation().EmptyContentsTopic();
         form.contents().fContentsTreeView->SelectByTitle(QStringLiteral("Contents"));
     } else {
-        form.ShowContentsTopic(QStringLiteral("Contents"), false);
+        form.navigation().ShowContentsTopic(QStringLiteral("Contents"), false);
     }
     ASSERT_EQ(label.text(), QStringLiteral("Contents"));
     view.completeLayout();

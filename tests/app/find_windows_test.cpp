@@ -29,7 +29,7 @@ protected:
         form().doc().fTopicBody[1] = QStringLiteral("cat");
         form().doc().fTopicBody[2] = QStringLiteral("a cat");
         form().doc().fTopicBody[3] = QStringLiteral("dog");
-        form().bringUpTopic(3);
+        form().findHost().bringUpTopic(3);
     }
 
     QString body() { return formControl<platform::EditField>(form(), "BodyMemo").text(); }
@@ -59,11 +59,11 @@ TEST_F(FindWindows, ReplaceAllOnTheMainWindowReplacesInEachTopicOnce)
         dlg.ReplaceAllBtn.push();
         dlg.CloseBtn.push();
     };
-    form().FindBtnClick();
+    form().findHost().FindBtnClick();
     EXPECT_EQ(form().doc().fTopicBody[1].text(), QStringLiteral("cats"));
     EXPECT_EQ(form().doc().fTopicBody[2].text(), QStringLiteral("a cats"));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Information Message: 2 replacements made.")});
-    EXPECT_EQ(form().editedTopic(), 1);
+    EXPECT_EQ(form().findHost().editedTopic(), 1);
     EXPECT_EQ(body(), QStringLiteral("cats"));
 }
 
@@ -76,11 +76,11 @@ TEST_F(FindWindows, FindNextReachesTheSecondOfTwoEqualTitles)
         dlg.FindEdit.setText(QStringLiteral("cat"));
         for (int press = 0; press < 2; ++press) {
             dlg.ReplaceFindBtn.push();
-            shown << QStringLiteral("%1:%2").arg(form().editedTopic()).arg(body());
+            shown << QStringLiteral("%1:%2").arg(form().findHost().editedTopic()).arg(body());
         }
         dlg.CloseBtn.push();
     };
-    form().FindBtnClick();
+    form().findHost().FindBtnClick();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("1:cat"), QStringLiteral("2:a cat")}));
 }
 
@@ -97,17 +97,17 @@ bool windowShown(const QString &title)
 // the Contents page selects its own row of the contents tree, though another has its title.
 TEST_F(FindWindows, FindTopicsShowsAndAChoiceSelectsItsOwnTopic)
 {
-    form().SaveTopic();
+    form().edit().SaveTopic();
     form().SetPageControl(0);
-    form().FindTopicBtnClick();
+    form().findHost().FindTopicBtnClick();
     EXPECT_TRUE(windowShown(QStringLiteral("Find Topics")));
     EXPECT_TRUE(boxes.isEmpty());
 
-    form().showFoundTopic(2);
+    form().findHost().showFoundTopic(2);
     const TTreeView &tree = *form().contents().fContentsTreeView;
     ASSERT_GT(tree.fSelected, 0);
     EXPECT_EQ(tree.fList[std::size_t(tree.fSelected)], 2);
-    form().showFoundTopic(1);
+    form().findHost().showFoundTopic(1);
     EXPECT_EQ(tree.fList[std::size_t(tree.fSelected)], 1);
 }
 
@@ -140,7 +140,7 @@ TEST_F(FindWindows, ListTopicsExportsEachTopicsOwnBody)
         dlg.UnicodeClipboardCheckBox.setValue(true);
         dlg.OKBtn.push();
     };
-    form().ListBtnClick();
+    form().findHost().ListBtnClick();
     EXPECT_EQ(platform::clipboardText(),
               QStringLiteral("%TOPIC Same\r\rcat\r\r%TOPIC Same\r\ra cat\r\r%TOPIC Other\r\rdog\r\r"));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Information Message: Topics Listed: 3")});

@@ -73,7 +73,7 @@ TEST_F(FormActionWindows, TheActionListWorksOnTheOpenDocument)
         }
     };
     QString title;
-    m_form->DoActionListDlg(title);
+    m_form->actionHost().DoActionListDlg(title);
     EXPECT_EQ(title, "Untitled-3");
     EXPECT_EQ(doc().fActionCount, 3);
 }
@@ -85,7 +85,7 @@ TEST_F(FormActionWindows, TheParameterFileEditorWritesBesideTheProgram)
         r.press(QStringLiteral("OKBtn"));
     };
     QString name;
-    EXPECT_TRUE(m_form->EditParameterFile(name));
+    m_form->defaultsHost().editParameterFile(name);
     QFile file(posix(QStringLiteral("Veltorine.prm")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("$$A$$ = 1"));

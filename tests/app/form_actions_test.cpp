@@ -42,9 +42,9 @@ protected:
                           QStringLiteral("contents ") + contentsTitle(form).text(),
                           QStringLiteral("index ") + indexTitle(form).text(),
                           QStringLiteral("clipboard ") + platform::clipboardText()};
-        if (form.actions().popupMessageDlg().isVisible())
+        if (form.actionHost().actions().popupMessageDlg().isVisible())
             state << QStringLiteral("note");
-        if (form.actions().movieDlg().isVisible())
+        if (form.actionHost().actions().movieDlg().isVisible())
             state << QStringLiteral("movie window");
         return state;
     }
@@ -60,7 +60,7 @@ TEST_P(TopicActions, ShowTheTopicOnThePageOfTheClick)
     const QStringList before = shown();
     const qsizetype boxesBefore = texts.size();
 
-    form.DoAction(7, 500, 400);
+    form.viewHost().DoAction(7, 500, 400);
 
     EXPECT_EQ(boxLines(texts, boxesBefore) + newlyShown(before, shown()), m_files.expand(c.effects));
     if (doc().fHelpFileName.endsWith(QLatin1String("Main.vtrn"))) {
@@ -107,7 +107,7 @@ TEST_F(ActionWindows, AClickOnAnActionLinkRunsItAtThePointer)
 
     platform::Canvas &canvas = formControl<platform::Canvas>(form, "ContentsTopicImage");
     canvas.onMouseDown(x, y);
-    PopupMessageDlg &note = form.actions().popupMessageDlg();
+    PopupMessageDlg &note = form.actionHost().actions().popupMessageDlg();
     ASSERT_TRUE(note.isVisible());
     const std::int32_t screenX = form.left() + canvas.left() + x;
     const std::int32_t screenY = form.top() + canvas.top() + y;

@@ -32,7 +32,7 @@ TEST_F(FormControls, TitleLabelsShowTheTitleAsWritten)
                                     {QStringLiteral("Q & A && more"), {}, {}, {}}});
     const QString title = QStringLiteral("Q & A && more");
     form.contents().fContentsTreeView->SelectByTitle(title);
-    form.ShowContentsTopic(title, false);
+    form.navigation().ShowContentsTopic(title, false);
     for (const platform::StaticText *label : {&contentsTitle(form), &indexTitle(form)}) {
         SCOPED_TRACE(label->name().toStdString());
         EXPECT_EQ(label->text(), QStringLiteral("Q && A &&&& more"));

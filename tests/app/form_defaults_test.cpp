@@ -72,7 +72,7 @@ TEST_F(FormDefaults, EditOnAnEmptyNameUsesTheDefaultFileAndKeepsItAfterCancel)
         run.press(QStringLiteral("CancelBtn"));
     });
     steps.push_back([](platform::ModalRun &run) { run.press(QStringLiteral("CancelBtn")); });
-    m_form->DoDefaults();
+    m_form->defaultsHost().DoDefaults();
     EXPECT_EQ(titles, (QStringList{"Defaults", "Parameter File: " + ViewConst::UserPath(ViewConst::GetApplicationPath() +
                                                                                           "Veltorine.prm")}));
     EXPECT_EQ(doc().fParameterFile, "Veltorine.prm");
@@ -92,7 +92,7 @@ TEST_F(FormDefaults, EditOnANameWithAPathIsRefused)
         message = run.text();
         run.press(QStringLiteral("OK"));
     });
-    m_form->DoDefaults();
+    m_form->defaultsHost().DoDefaults();
     ASSERT_EQ(titles.size(), 2);
     EXPECT_TRUE(message.contains(QStringLiteral("must be named without a path"))) << message.toStdString();
     EXPECT_FALSE(QFile::exists(posix(QStringLiteral("Sub/Values.prm"))));
@@ -110,7 +110,7 @@ TEST_F(FormDefaults, MacintoshFontActsAtOnceAndOutlivesCancel)
         run.press(QStringLiteral("CancelBtn"));
     });
     steps.push_back([](platform::ModalRun &run) { run.press(QStringLiteral("OKBtn")); });
-    m_form->DoDefaults();
+    m_form->defaultsHost().DoDefaults();
     EXPECT_EQ(titles, (QStringList{"Defaults", "Fonts"}));
     EXPECT_EQ(doc().fMacintoshFont, "Nowhere Sans");
     EXPECT_EQ(doc().fMacintoshSize, 12);
@@ -125,7 +125,7 @@ TEST_F(FormDefaults, HideIndexPanelHidesAndShowsTheIndexButton)
             defaults(run).HideIndexCheckBox.setValue(hide);
             run.press(QStringLiteral("OKBtn"));
         }};
-        m_form->DoDefaults();
+        m_form->defaultsHost().DoDefaults();
         EXPECT_EQ(m_form->IndexBtn.isVisible(), !hide);
     }
 }
@@ -134,17 +134,28 @@ TEST_F(FormDefaults, HideIndexPanelHidesAndShowsTheIndexButton)
 // the Edit page button goes.
 TEST_F(FormDefaults, ReadOnlyTurnedOnWritesTheDocumentWithEveryChange)
 {
+    const auto stored = [this] {
+        EchoDocumentHost host;
+        auto d = std::make_unique<HelpDocument>();
+        d->fHelpFileName = pathText(QStringLiteral("Veltorine.vtrn"));
+        d->InitHelpFile(host);
+        d->ReadHelpFile(host);
+        EXPECT_FALSE(d->readFailed());
+        return d;
+    };
+    ASSERT_FALSE(stored()->fReadOnly);
+    ASSERT_NE(stored()->fWindowWidth, 1234);
     steps.push_back([](platform::ModalRun &run) {
         defaults(run).ReadonlyCheckBox.setValue(true);
         defaults(run).WidthEdit.setText(QStringLiteral("1234"));
         run.press(QStringLiteral("OKBtn"));
     });
-    m_form->DoDefaults();
+    m_form->defaultsHost().DoDefaults();
     EXPECT_FALSE(m_form->EditBtn.isVisible());
-    QFile file(posix(QStringLiteral("Veltorine.vtrn")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.contains("1234")) << "the width reached the file";
+    const std::unique_ptr<HelpDocument> back = stored();
+    EXPECT_TRUE(back->fReadOnly) << "the flag reached the file";
+    EXPECT_EQ(back->fWindowWidth, 1234) << "the width reached the file";
+    EXPECT_EQ(back->fTopicTitle[1], "Intro");
 }
 
 } // namespace

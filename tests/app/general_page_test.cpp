@@ -4,6 +4,11 @@
 #include "tests/app/form_control.h"
 #include "view/view_host.h"
 
+#include "platform/text_metrics.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +80,48 @@ TEST_F(GeneralPageTest, AddedGlobalLinkShowsInItsRow)
     EXPECT_EQ(grid().cell(0, 0), "");
     EXPECT_EQ(grid().cell(1, 0), "print");
     EXPECT_EQ(grid().cell(1, 1), "Printing");
+}
+
+// The first and last columns of x from `from` up to `to` that hold a dark pixel; -1 for none.
+std::pair<int, int> inkColumns(const QImage &picture, int from, int to)
+{
+    std::pair<int, int> ink{-1, -1};
+    for (int x = std::max(from, 0); x < to && x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (qGray(picture.pixel(x, y)) < 110) {
+                ink = {ink.first < 0 ? x : ink.first, x};
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+// The grid's first heading is drawn whole in the document's font, small or large: its ink is
+// as wide as the text's drawn alone, and ends before the column does.
+TEST_F(GeneralPageTest, MatchingWordsHeadingIsDrawnWhole)
+{
+    const QString heading = QStringLiteral("Matching Words");
+    page.ensureGrid();
+    QHeaderView *header = qobject_cast<QTreeWidget *>(grid().widget())->header();
+    for (const int size : {12, 16, 24}) {
+        page.setGridFont(QString(), size);
+        QImage alone(platform::textWidth(header->font(), heading) + 20, 2 * size, QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setFont(header->font());
+        painter.drawText(10, size + size / 2, heading);
+        painter.end();
+        const auto [aloneFirst, aloneLast] = inkColumns(alone, 0, alone.width());
+
+        header->resize(header->length(), header->sizeHint().height());
+        const QImage drawn = header->grab().toImage();
+        const int end = header->sectionViewportPosition(0) + header->sectionSize(0);
+        const auto [first, last] = inkColumns(drawn, header->sectionViewportPosition(0), end);
+        ASSERT_GE(first, 0) << "size " << size;
+        EXPECT_GE(last - first, aloneLast - aloneFirst - 1) << "size " << size;
+        EXPECT_LT(last, end - 2) << "size " << size;
+    }
 }
 
 TEST_F(GeneralPageTest, LayoutFollowsThePageSize)

@@ -6,23 +6,37 @@ namespace {
 // The single-topic delete as the outline commands give it, reduced to what the group delete
 // relies on: it removes the topic selected in the Edit outline, and asks first when the
 // body field is not empty. Each call is noted: the topic's place and the body field.
-class DeletingForm : public VeltorineForm
+class DeletingHost : public FormEditPageHost
 {
 public:
+    using FormEditPageHost::FormEditPageHost;
+
     void DeleteBtnClick() override
     {
         const std::int32_t t = SelectedTopicIndex();
-        calls << QStringLiteral("%1:%2").arg(t).arg(formControl<platform::EditField>(*this, "BodyMemo").text());
+        calls << QStringLiteral("%1:%2").arg(t).arg(formControl<platform::EditField>(form(), "BodyMemo").text());
         if (t == 0)
             return;
-        HelpDocument &d = doc();
+        HelpDocument &d = form().doc();
         for (std::int32_t i = t; i < d.fTopicCount; ++i)
             d.CopyTopic(i, i + 1);
         --d.fTopicCount;
-        edit().fTopicTreeView->fSelected = 0;
-        edit().RebuildTree();
+        form().edit().fTopicTreeView->fSelected = 0;
+        form().edit().RebuildTree();
     }
     QStringList calls;
+};
+
+class DeletingForm : public VeltorineForm
+{
+public:
+    DeletingForm()
+        : VeltorineForm([](VeltorineForm &form) -> std::unique_ptr<FormEditPageHost> {
+              return std::make_unique<DeletingHost>(form);
+          })
+    {
+    }
+    QStringList &calls = static_cast<DeletingHost &>(editPageHost()).calls;
 };
 
 class GroupDeleteTest : public GroupFixture

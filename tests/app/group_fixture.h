@@ -29,7 +29,7 @@ protected:
         m_to = to;
         m_choose = std::move(choose);
         m_button = button;
-        m_form->GroupBtnClick();
+        m_form->edit().group().GroupBtnClick();
     }
 
 private:

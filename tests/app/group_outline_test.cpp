@@ -77,7 +77,7 @@ TEST_P(GroupOutlineTest, ChangesTheOutline)
     EXPECT_FALSE(doc().fModified);
     // A change carried out ends on the first topic of the run, loaded for editing.
     if (c.message == 0 && c.from > 0) {
-        EXPECT_EQ(m_form->SelectedTopicIndex(), std::min(c.from, c.to) + 1);
+        EXPECT_EQ(m_form->editPageHost().SelectedTopicIndex(), std::min(c.from, c.to) + 1);
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(GroupDialogTest, DialogListsEveryTopicWithTheEditedOnePreselected)
         EXPECT_FALSE(d.DeleteCheckBox.value());
         run.press("CancelBtn");
     };
-    m_form->GroupBtnClick();
+    m_form->edit().group().GroupBtnClick();
 }
 
 // Drawn as the author sees it; the picture is kept in the build folder to be looked at.
@@ -137,7 +137,7 @@ TEST_F(GroupDialogTest, Drawn)
         picture.save(QStringLiteral(VELTORINE_RENDER_FOLDER "/group_commands_dialog.png"));
         run.press("CancelBtn");
     };
-    m_form->GroupBtnClick();
+    m_form->edit().group().GroupBtnClick();
 }
 
 } // namespace

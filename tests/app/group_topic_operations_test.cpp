@@ -57,7 +57,7 @@ TEST_F(GroupTopicOperationsTest, GlobalLinkPerTitle)
     openOn({{"Setup", {}, {}, {}}, {"Printing", {}, {}, {}}, {"About", {}, {}, {}}});
     testing_links::addGlobal(doc(), "setup", "SETUP");
     testing_links::addGlobal(doc(), "Printing", "Other Topic");
-    m_form->LoadGlobalTopicLinks(doc());
+    m_form->documentHost().LoadGlobalTopicLinks(doc());
     runGroup(0, 2, [](TGroupDlg &d) { d.MakeGlobalLinkForTopicTitleCheckBox.setValue(true); });
     ASSERT_EQ(doc().fGlobalLinkCount, 3);
     EXPECT_EQ(doc().fGlobalLinksMatchingWord[3], "About");

@@ -101,12 +101,12 @@ TEST_F(History, OnlyANewTitleIsRecordedAndEachShowingAgainIsAnEntry)
 {
     VeltorineForm &form = openOnA();
     showInContents(QStringLiteral("A 3"));
-    form.ShowContentsTopic(QStringLiteral("a 3"), true);
+    form.navigation().ShowContentsTopic(QStringLiteral("a 3"), true);
     EXPECT_EQ(form.navigation().fContentsHistory.fCount, 1) << "the title shown, in another case";
     showInContents(QStringLiteral("A 4"));
     showInContents(QStringLiteral("A 3"));
     EXPECT_EQ(form.navigation().fContentsHistory.fCount, 3);
-    form.ShowContentsTopic(QStringLiteral("No such topic"), true);
+    form.navigation().ShowContentsTopic(QStringLiteral("No such topic"), true);
     EXPECT_EQ(form.navigation().fContentsHistory.fCount, 3);
     EXPECT_EQ(contentsTitle(form).text(), QStringLiteral("A 3"));
 }
@@ -365,11 +365,11 @@ TEST_F(IndexHistory, WithNoRowSelectedTheLastKeywordListingTheTitleIsRecorded)
     form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("I")), QString());
     form.SetPageControl(1);
     form.navigation().ClearHistory(form.navigation().fIndexHistory);
-    form.ShowContentsTopic(QStringLiteral("one"), false);
+    form.navigation().ShowContentsTopic(QStringLiteral("one"), false);
     ASSERT_EQ(form.navigation().fIndexHistory.fCount, 1);
     EXPECT_EQ(form.navigation().fIndexHistory.fKeywords[1], QStringLiteral("Beta"));
     EXPECT_EQ(form.navigation().fIndexHistory.fTopics[1], QStringLiteral("one")) << "as the caller gave it";
-    form.ShowContentsTopic(QStringLiteral("Two"), false);
+    form.navigation().ShowContentsTopic(QStringLiteral("Two"), false);
     EXPECT_EQ(indexTitle(form).text(), QStringLiteral("Two"));
     EXPECT_EQ(form.navigation().fIndexHistory.fCount, 1) << "no keyword row lists it";
 }

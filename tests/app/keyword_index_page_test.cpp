@@ -89,7 +89,7 @@ TEST_P(StoredIndex, SavingStoresEachPlatformsText)
 {
     const StoredCase &c = GetParam();
     VeltorineForm &form = openWith(c.topics());
-    EXPECT_EQ(form.GetPreCompiledIndex(doc(), c.platform), QString::fromUtf8(c.text));
+    EXPECT_EQ(form.documentHost().GetPreCompiledIndex(doc(), c.platform), QString::fromUtf8(c.text));
     EXPECT_EQ(AppConst::gProgressForm, nullptr) << "the progress window closes";
 
     doc().fPreCompiledIndexMacOSX = doc().fPreCompiledIndexWindows = doc().fPreCompiledIndexLinux = true;
@@ -183,7 +183,7 @@ TEST_F(KeywordIndex, LiveBuildFillsTheRowsTheStoredTextDoes)
     EXPECT_EQ(AppConst::gProgressForm, nullptr);
     EXPECT_TRUE(form.fEnableChangeTopic);
 
-    doc().fIndexMacOSX = form.GetPreCompiledIndex(doc(), PlatformCode::MacOSX);
+    doc().fIndexMacOSX = form.documentHost().GetPreCompiledIndex(doc(), PlatformCode::MacOSX);
     form.index().PreCompiledKeywordTree();
     EXPECT_EQ(rowsOf(keywordList(form), true), live);
 }
@@ -314,7 +314,7 @@ TEST_F(DuringABuild, ATreeRebuildSeesTheRunningPlatformAndTheProgressWindow)
         windowsTopicShown.push_back(IsParentState(doc(), 1));
         progressShown = progressShown && AppConst::gProgressForm && AppConst::gProgressForm->title() == "Please Wait";
     });
-    const QString text = form.GetPreCompiledIndex(doc(), PlatformCode::Windows);
+    const QString text = form.documentHost().GetPreCompiledIndex(doc(), PlatformCode::Windows);
     ASSERT_FALSE(windowsTopicShown.empty()) << "no event ran during the build";
     for (bool shown : windowsTopicShown)
         EXPECT_FALSE(shown) << "a rebuild during the Windows build evaluated Windows";

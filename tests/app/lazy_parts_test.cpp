@@ -52,7 +52,7 @@ TEST_P(GlobalLinkGridOfTheDocumentBefore, IsNotWrittenIntoTheNextDocument)
     VeltorineForm &form = open();
     ASSERT_TRUE(form.owner().switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString()));
     testing_links::addGlobal(doc(), QStringLiteral("only in A"), QStringLiteral("A's topic"));
-    form.LoadGlobalTopicLinks(doc());
+    form.documentHost().LoadGlobalTopicLinks(doc());
     form.SetPageControl(kGeneralPage);
     form.SetPageControl(GetParam().pageWhenBOpens);
     doc().fModified = false;
@@ -80,7 +80,7 @@ TEST_F(LazyParts, GlobalLinkGridIsMadeWhenTheGeneralPageShows)
     VeltorineForm &form = openSampleOn(kContentsPage);
     EXPECT_EQ(formControl<platform::ListBox>(form, "GlobalStringGrid").listCount(), 0);
     testing_links::addGlobal(doc(), QStringLiteral("later"), QStringLiteral("Later topic"));
-    form.LoadGlobalTopicLinks(doc());
+    form.documentHost().LoadGlobalTopicLinks(doc());
     form.SetPageControl(kGeneralPage);
     const std::int32_t n = doc().fGlobalLinkCount;
     ASSERT_EQ(formControl<platform::ListBox>(form, "GlobalStringGrid").listCount(), HelpDocument::MaxGlobalLinks);

@@ -36,7 +36,7 @@ protected:
         };
     }
 
-    LinkDefnDlg &dialog() { return m_form->linkDefinitionDialog(); }
+    LinkDefnDlg &dialog() { return m_form->editPageHost().linkDefinitionDialog(); }
 
     int dialogRuns = 0;
     std::function<void(LinkDefnDlg &)> answerDialog = [](LinkDefnDlg &d) { d.OKBtn.push(); };
@@ -48,7 +48,7 @@ TEST_F(LinkDefinitionTest, DefinedWordsAskNothing)
     testing_links::addLocal(doc(), 1, "local words", "About");
     for (QString words : {QStringLiteral("print dialog"), QStringLiteral("LOCAL WORDS")}) {
         const QString before = words;
-        EXPECT_TRUE(m_form->DoLinkDefinition(words));
+        EXPECT_TRUE(m_form->editPageHost().DoLinkDefinition(words));
         EXPECT_EQ(words, before);
     }
     EXPECT_EQ(dialogRuns, 0);
@@ -62,7 +62,7 @@ TEST_F(LinkDefinitionTest, CancelStoresNothing)
         d.CancelBtn.push();
     };
     QString words = QStringLiteral("new words");
-    EXPECT_FALSE(m_form->DoLinkDefinition(words));
+    EXPECT_FALSE(m_form->editPageHost().DoLinkDefinition(words));
     EXPECT_EQ(words, "new words");
     EXPECT_EQ(doc().fGlobalLinkCount, 0);
     EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(0, 0), "");
@@ -105,7 +105,7 @@ TEST_P(LinkDefinitionOK, StoresTheDefinition)
         d.OKBtn.push();
     };
     QString words = QStringLiteral("new words");
-    EXPECT_TRUE(m_form->DoLinkDefinition(words));
+    EXPECT_TRUE(m_form->editPageHost().DoLinkDefinition(words));
     EXPECT_EQ(words, c.words);
     QString target = c.target;
     target.replace("%F", ViewConst::GetApplicationPath());
@@ -159,7 +159,7 @@ TEST_F(LinkDefinitionTest, LocalDefinitionTakesTheFirstEmptyRowOfTheGrid)
         d.OKBtn.push();
     };
     QString words = QStringLiteral("new words");
-    EXPECT_TRUE(m_form->DoLinkDefinition(words));
+    EXPECT_TRUE(m_form->editPageHost().DoLinkDefinition(words));
     EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(3, 0), "typed words");
     EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(3, 1), "Zebra");
     EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(4, 1), "a title typed without words");
@@ -176,7 +176,7 @@ TEST_F(LinkDefinitionTest, FullGridIsReported)
         d.OKBtn.push();
     };
     QString words = QStringLiteral("one too many");
-    EXPECT_TRUE(m_form->DoLinkDefinition(words));
+    EXPECT_TRUE(m_form->editPageHost().DoLinkDefinition(words));
     ASSERT_EQ(boxTexts.size(), 1);
     EXPECT_TRUE(boxTexts[0].contains("Exceeded the maximum allowed link definitions for one topic"));
     EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(49, 0), "w49");
@@ -187,7 +187,7 @@ TEST_F(LinkDefinitionTest, FullGlobalLinksAreReported)
     doc().fGlobalLinkCount = HelpDocument::MaxGlobalLinks;
     doc().fGlobalLinksMatchingWord[1] = "first";
     QString words = QStringLiteral("one too many");
-    EXPECT_TRUE(m_form->DoLinkDefinition(words));
+    EXPECT_TRUE(m_form->editPageHost().DoLinkDefinition(words));
     ASSERT_EQ(boxTexts.size(), 1);
     EXPECT_TRUE(boxTexts[0].contains("Exceeded the maximum allowed global link definitions"));
     EXPECT_EQ(doc().fGlobalLinkCount, HelpDocument::MaxGlobalLinks);
@@ -202,7 +202,7 @@ TEST_F(LinkDefinitionTest, ADocumentWithoutTopicsLinksToContents)
         d.OKBtn.push();
     };
     QString words = QStringLiteral("words");
-    EXPECT_TRUE(m_form->DoLinkDefinition(words));
+    EXPECT_TRUE(m_form->editPageHost().DoLinkDefinition(words));
     EXPECT_EQ(doc().fGlobalLinksTopicTitle[1], "Contents");
 }
 
@@ -219,7 +219,7 @@ TEST_F(LinkDefinitionTest, ScopeAndFileFieldCarryOver)
         d.OKBtn.push();
     };
     QString words = QStringLiteral("first");
-    EXPECT_TRUE(m_form->DoLinkDefinition(words));
+    EXPECT_TRUE(m_form->editPageHost().DoLinkDefinition(words));
     EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(0, 1), "[Other.vtrn]Other One");
 
     answerDialog = [](LinkDefnDlg &d) {
@@ -232,7 +232,7 @@ TEST_F(LinkDefinitionTest, ScopeAndFileFieldCarryOver)
         d.OKBtn.push();
     };
     words = QStringLiteral("second");
-    EXPECT_TRUE(m_form->DoLinkDefinition(words));
+    EXPECT_TRUE(m_form->editPageHost().DoLinkDefinition(words));
     EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(1, 0), "second");
     EXPECT_EQ(formControl<platform::ListBox>(*m_form, "StringGrid").cell(1, 1), "Setup");
 }
@@ -246,7 +246,7 @@ TEST_F(LinkDefinitionTest, TopicOrderChosenHoldsAfterCancel)
         d.CancelBtn.push();
     };
     QString words = QStringLiteral("words");
-    EXPECT_FALSE(m_form->DoLinkDefinition(words));
+    EXPECT_FALSE(m_form->editPageHost().DoLinkDefinition(words));
     EXPECT_FALSE(doc().fNaturalTopicOrder);
 
     answerDialog = [](LinkDefnDlg &d) {
@@ -257,7 +257,7 @@ TEST_F(LinkDefinitionTest, TopicOrderChosenHoldsAfterCancel)
         d.NaturalBtn.setValue(true);
         d.OKBtn.push();
     };
-    EXPECT_TRUE(m_form->DoLinkDefinition(words));
+    EXPECT_TRUE(m_form->editPageHost().DoLinkDefinition(words));
     EXPECT_TRUE(doc().fNaturalTopicOrder);
     EXPECT_EQ(dialogRuns, 2);
 }

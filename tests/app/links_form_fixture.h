@@ -24,7 +24,7 @@ protected:
         Form &form = static_cast<Form &>(*m_form);
         fillTopics(doc(), topics);
         doc().fGlobalLinkCount = 0;
-        form.LoadGlobalTopicLinks(doc());
+        form.documentHost().LoadGlobalTopicLinks(doc());
         form.SetPageControl(2);
         return form;
     }

@@ -1,8 +1,9 @@
-// A topic title of millions of characters: every page, the title field and the tree rows lay
-// out its start only, and the model keeps it whole.
+// A topic title of millions of characters: every page, the title field, the tree rows, Find
+// Topics and the book lay out its start only, and the model keeps it whole.
 #include "app/contents_page.h"
 #include "app/edit_page.h"
 #include "app/index_page.h"
+#include "find_print/print_pdf_dlg.h"
 #include "platform/edit_field.h"
 #include "platform/list_box.h"
 #include "platform/static_text.h"
@@ -10,6 +11,9 @@
 #include "tests/app/form_control.h"
 #include "tests/app/form_fixture.h"
 #include "tests/app/topic_documents.h"
+#include "tests/support/control_input.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/shown_windows.h"
 #include "view/tree_view.h"
 
 #include <QApplication>
@@ -97,7 +101,7 @@ TEST_F(LongTitle, EveryPageLaysOutItsStartAndTheModelKeepsItWhole)
     EXPECT_EQ(field.text(), title);
     form.edit().fTopicTreeView->ForceRedraw();
     EXPECT_LE(longestString(*form.edit().fTopicTreeView->fObjects), kLongestLaidOut);
-    form.SaveTopic();
+    form.edit().SaveTopic();
     EXPECT_EQ(doc().fTopicTitle[1], title);
 
     // An edit of the shortened title is the author's new title.
@@ -106,8 +110,53 @@ TEST_F(LongTitle, EveryPageLaysOutItsStartAndTheModelKeepsItWhole)
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Exclam, Qt::NoModifier, QStringLiteral("!"));
     QApplication::sendEvent(line, &key);
     EXPECT_EQ(field.text(), title.left(kLongestLaidOut) + u'!');
-    form.SaveTopic();
+    form.edit().SaveTopic();
     EXPECT_EQ(doc().fTopicTitle[1], title.left(kLongestLaidOut) + u'!');
+}
+
+// Find Topics lists the title's start; a click on its row shows the topic, title whole.
+TEST_F(LongTitle, FindTopicsRowsLayOutItsStart)
+{
+    VeltorineForm &form = *m_form;
+    form.SetPageControl(0);
+    form.contents().fContentsTreeView->SelectByTitle(QStringLiteral("Second"));
+    form.findHost().FindTopicBtnClick();
+    auto *find = qobject_cast<QLineEdit *>(ShownWindows::reachable(QStringLiteral("Find Topics"), QStringLiteral("FindEdit")));
+    ASSERT_NE(find, nullptr);
+    find->setText(QStringLiteral("findable"));
+    ASSERT_TRUE(ShownWindows::click(QStringLiteral("Find Topics"), QStringLiteral("SearchBtn")));
+    const QStringList rows = ShownWindows::rows(QStringLiteral("Find Topics"), QStringLiteral("TopicListBox"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0], title.left(kLongestLaidOut));
+    ASSERT_TRUE(ShownWindows::clickRow(QStringLiteral("Find Topics"), QStringLiteral("TopicListBox"), 0));
+    EXPECT_EQ(form.contents().shownTitle(), title);
+}
+
+// The Book button prints the topic of that title with its contents and index pages; the book's
+// dialog lists the title's start. (What each page draws: find_print's book tests.)
+TEST_F(LongTitle, TheBookPrintsIt)
+{
+    VeltorineForm &form = *m_form;
+    const QString pdf = posix(QStringLiteral("book.pdf"));
+    QStringList rows;
+    platform::ResponderScope scope([&](platform::ModalRun &run) {
+        if (run.kind() != platform::ModalRun::Kind::Window) {
+            run.answer(run.kind() == platform::ModalRun::Kind::Print ? pdf : QString());
+            return;
+        }
+        auto &dialog = dynamic_cast<PrintPDFDlg &>(run.window());
+        for (int row = 0; row < dialog.TopicListBox.listCount(); ++row)
+            rows << dialog.TopicListBox.list(row);
+        dialog.ContentsCheckBox.setValue(true);
+        dialog.IndexCheckBox.setValue(true);
+        run.press(QStringLiteral("OKBtn"));
+    });
+    form.SetPageControl(3);
+    ASSERT_TRUE(ControlInput::click(form, QStringLiteral("BookBtn")));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], title.left(kLongestLaidOut));
+    EXPECT_EQ(pdfPageCount(pdf), 4) << "contents, two topics, index";
+    EXPECT_EQ(doc().fTopicTitle[1], title);
 }
 
 } // namespace

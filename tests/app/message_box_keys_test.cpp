@@ -124,10 +124,10 @@ protected:
             ViewConst::YesNoCancel(10030, yes, cancel);
             break;
         case Box::CannotSave:
-            m_form->askCannotSave(doc().fHelpFileName);
+            m_form->ownerHost().askCannotSave(doc().fHelpFileName);
             break;
         case Box::ImageTooBig:
-            m_form->imageLibraryDlg().ProcessImage(tooBig(), result, pixels);
+            m_form->imageHost().imageLibraryDlg().ProcessImage(tooBig(), result, pixels);
             break;
         }
     }

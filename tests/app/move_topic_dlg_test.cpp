@@ -54,7 +54,7 @@ protected:
             EXPECT_EQ(run.title(), "Move Topics");
             step(*dialog, run);
         });
-        form.MoveBtnClick();
+        form.edit().outline().MoveBtnClick();
     }
 };
 
@@ -134,7 +134,7 @@ TEST_F(MoveTopicDialog, KeysCloseItAndTheChoicesStayForTheNextMove)
         EXPECT_EQ(dialog.fBtnName, "OKBtn");
     });
     EXPECT_EQ(outlineText(doc()), "A:0 C:0 B:1 B1:2 D:0");
-    EXPECT_EQ(form.SelectedTopicIndex(), 3) << "B stays selected where it went";
+    EXPECT_EQ(form.editPageHost().SelectedTopicIndex(), 3) << "B stays selected where it went";
 
     move(form, [&key](MoveTopicDlg &dialog, platform::ModalRun &) {
         EXPECT_EQ(chosenLevel(dialog), "Plus2Btn");

@@ -44,23 +44,23 @@ protected:
     {
         switch (c.command) {
         case Command::New:
-            form.NewBtnClick();
+            form.editPageHost().NewBtnClick();
             break;
         case Command::Delete:
             formControl<platform::EditField>(form, "BodyMemo").setText(QString()); // no question, as the group delete does
-            form.DeleteBtnClick();
+            form.editPageHost().DeleteBtnClick();
             break;
         case Command::Left:
-            form.LeftBtnClick();
+            form.edit().outline().LeftBtnClick();
             break;
         case Command::Right:
-            form.RightBtnClick();
+            form.edit().outline().RightBtnClick();
             break;
         case Command::Down:
-            form.DownBtnClick();
+            form.edit().outline().DownBtnClick();
             break;
         case Command::Up:
-            form.UpBtnClick();
+            form.edit().outline().UpBtnClick();
             break;
         case Command::Move: {
             platform::ResponderScope answer([this, &c](platform::ModalRun &run) {
@@ -76,7 +76,7 @@ protected:
                 dialog->find<platform::RadioButton>(QString::fromLatin1(levelButton(c.offset)))->setValue(true);
                 EXPECT_TRUE(run.press(QStringLiteral("OKBtn")));
             });
-            form.MoveBtnClick();
+            form.edit().outline().MoveBtnClick();
             break;
         }
         }
@@ -94,7 +94,7 @@ TEST_P(OutlineCommands, GiveTheOutlineAfter)
     TTreeView &outline = *form.edit().fTopicTreeView;
     form.RebuildTree(outline);
     outline.fSelected = c.selectedRow;
-    form.LoadTopic();
+    form.edit().LoadTopic();
     doc().fModified = false;
     titles.clear();
     texts.clear();
@@ -202,9 +202,9 @@ TEST_F(OutlineEdits, NewTopicIsEmptyShownAndExpanded)
     setOutline(doc(), QStringLiteral("A:0 B:1 Removed:0"));
     doc().fTopicCount = 2;
     form.RebuildTree(*form.edit().fTopicTreeView);
-    form.NewBtnClick();
+    form.editPageHost().NewBtnClick();
     EXPECT_EQ(outlineText(doc()), QStringLiteral("A:0 B:1 Untitled-1:0"));
-    const std::int32_t t = form.SelectedTopicIndex();
+    const std::int32_t t = form.editPageHost().SelectedTopicIndex();
     ASSERT_EQ(t, 3);
     EXPECT_TRUE(doc().fTopicBody[t].isEmpty());
     EXPECT_TRUE(doc().fTopicID[t].isEmpty());
@@ -232,7 +232,7 @@ TEST_F(OutlineEdits, DeleteAsksWhenTheBodyFieldHasText)
 
     formControl<platform::EditField>(form, "BodyMemo").setText(QStringLiteral("Body of B"));
     answers << QStringLiteral("No");
-    form.DeleteBtnClick();
+    form.editPageHost().DeleteBtnClick();
     EXPECT_EQ(outlineText(doc()), QStringLiteral("A:0 B:0"));
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts.first().startsWith(QStringLiteral("CONFIRM DELETE."))) << texts.first().toStdString();
@@ -240,7 +240,7 @@ TEST_F(OutlineEdits, DeleteAsksWhenTheBodyFieldHasText)
 
     formControl<platform::EditField>(form, "BodyMemo").setText(QStringLiteral("Body of B"));
     answers << QStringLiteral("Yes");
-    form.DeleteBtnClick();
+    form.editPageHost().DeleteBtnClick();
     EXPECT_EQ(outlineText(doc()), QStringLiteral("A:0"));
     EXPECT_EQ(texts.size(), 2);
 }
@@ -256,7 +256,7 @@ TEST_F(OutlineEdits, FullDocumentRefusesANewTopic)
     form.RebuildTree(*form.edit().fTopicTreeView);
     form.edit().fTopicTreeView->fSelected = 1;
     answers << QStringLiteral("OK");
-    form.NewBtnClick();
+    form.editPageHost().NewBtnClick();
     EXPECT_EQ(doc().fTopicCount, HelpDocument::MaxTopics);
     EXPECT_EQ(doc().fTopicTitle[2], QStringLiteral("T2"));
     ASSERT_EQ(texts.size(), 1);
@@ -271,11 +271,11 @@ TEST_F(OutlineEdits, TitleFollowsTheTitleField)
     setOutline(doc(), QStringLiteral("A:0 B:0"));
     form.RebuildTree(*form.edit().fTopicTreeView);
     formControl<platform::EditField>(form, "NameEdit").setText(QStringLiteral("Nobody"));
-    form.NameEditChange();
+    form.editPageHost().NameEditChange();
     EXPECT_EQ(outlineText(doc()), QStringLiteral("A:0 B:0"));
     form.edit().fTopicTreeView->fSelected = 2;
     formControl<platform::EditField>(form, "NameEdit").setText(QStringLiteral("Beta & Co"));
-    form.NameEditChange();
+    form.editPageHost().NameEditChange();
     EXPECT_EQ(outlineText(doc()), QStringLiteral("A:0 Beta & Co:0"));
 }
 

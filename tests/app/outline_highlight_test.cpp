@@ -54,7 +54,7 @@ public:
             dialog->ToPopup.setListIndex(to);
             EXPECT_TRUE(run.press(QStringLiteral("OKBtn")));
         });
-        form().MoveBtnClick();
+        form().edit().outline().MoveBtnClick();
     }
 
     // The rows the canvas paints lit, by the highlight colour at the right of each row.
@@ -114,20 +114,20 @@ INSTANTIATE_TEST_SUITE_P(
         HighlightCase{"PaletteDownMovesTheLitTopic",
                       [](OutlineHighlight &f) {
                           f.click(2);
-                          f.form().DownBtnClick();
+                          f.form().edit().outline().DownBtnClick();
                       },
                       "Topic 2"},
         HighlightCase{"New",
                       [](OutlineHighlight &f) {
                           f.click(4);
-                          f.form().NewBtnClick();
+                          f.form().editPageHost().NewBtnClick();
                       },
                       "Untitled-1"},
         HighlightCase{"Delete",
                       [](OutlineHighlight &f) {
                           f.click(4);
                           formControl<platform::EditField>(f.form(), "BodyMemo").setText(QString()); // deleted without a question
-                          f.form().DeleteBtnClick();
+                          f.form().editPageHost().DeleteBtnClick();
                       },
                       "Topic 5"},
         HighlightCase{"Move",

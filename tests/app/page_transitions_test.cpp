@@ -96,7 +96,7 @@ protected:
             form.contents().fContentsTreeView->SelectByTitle(kShown);
             break;
         case 1:
-            form.ShowContentsTopic(kShown, false);
+            form.navigation().ShowContentsTopic(kShown, false);
             break;
         case 2:
             form.edit().fTopicTreeView->SelectByTitle(kShown);
@@ -315,7 +315,7 @@ TEST_F(ButtonStates, PrintNeedsATopicAndFindAViewingPage)
     form.SetPageControl(1);
     EXPECT_FALSE(enabled(6)) << "Index starts without a topic";
     EXPECT_TRUE(enabled(3));
-    form.ShowContentsTopic(title, false);
+    form.navigation().ShowContentsTopic(title, false);
     form.SetBtnState();
     EXPECT_TRUE(enabled(6)) << "Index with a topic";
 

@@ -81,7 +81,7 @@ protected:
         const std::int32_t t = ++doc().fTopicCount;
         doc().fTopicTitle[t] = QStringLiteral("Printed");
         doc().fTopicBody[t] = lines.join(u'\r');
-        form.ShowContentsTopic(QStringLiteral("Printed"), true);
+        form.navigation().ShowContentsTopic(QStringLiteral("Printed"), true);
         AppString::gAppOptions.PageSetup = kSmallSheet;
     }
 

@@ -1,6 +1,7 @@
 // Requests that reach the real window over the real channel while a document is read: they
 // wait for the read, are served after it in the order they came, and no road writes the
 // half-read model over a file.
+#include "tests/app/host_connection.h"
 #include "tests/app/reading_viewer.h"
 #include "tests/app/viewing_pages.h"
 
@@ -20,40 +21,6 @@ namespace {
 
 using platform::AppEvent;
 using platform::EventReply;
-
-// A host's connection to the viewer: it sends frames and collects the replies as they come.
-class HostConnection
-{
-public:
-    HostConnection()
-    {
-        m_socket.connectToServer(platform::eventChannelPath(VeltorineCreatorCode()));
-        EXPECT_TRUE(m_socket.waitForConnected(2000));
-    }
-    void send(const AppEvent &event)
-    {
-        m_socket.write(platform::channel_frames::frame(platform::encodeEvent(event)));
-        m_socket.flush();
-    }
-    const QList<EventReply> &replies()
-    {
-        m_buffer += m_socket.readAll();
-        while (true) {
-            const auto length = platform::channel_frames::announcedLength(m_buffer);
-            if (!length || m_buffer.size() < 4 + qsizetype(*length))
-                break;
-            if (const auto reply = platform::decodeReply(m_buffer.mid(4, *length)))
-                m_replies << *reply;
-            m_buffer.remove(0, 4 + *length);
-        }
-        return m_replies;
-    }
-
-private:
-    QLocalSocket m_socket;
-    QByteArray m_buffer;
-    QList<EventReply> m_replies;
-};
 
 class RequestsDuringARead : public ReadingViewer
 {

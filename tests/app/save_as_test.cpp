@@ -64,7 +64,7 @@ TEST_F(SaveAs, ExistingDocumentTheExtensionReachesIsReplacedOnlyOnYes)
     EXPECT_EQ(doc().fTopicCount, topics); // the document is not read again
     auto reread = std::make_unique<HelpDocument>();
     reread->fHelpFileName = doc().fHelpFileName;
-    reread->ReadHelpFile(form);
+    reread->ReadHelpFile(form.documentHost());
     EXPECT_EQ(reread->fTopicTitle[1], QStringLiteral("Changed before Save As"));
 }
 

@@ -84,7 +84,7 @@ TEST_P(TablePicturePick, TheChoiceLandsInTheCell)
         }
     });
     QString title;
-    m_form->DoTableListDlg(title);
+    m_form->tableHost().DoTableListDlg(title);
     EXPECT_EQ(seen, (QStringList{"Table List", "Table Definition", "Image Library"}));
     EXPECT_EQ(inTheEditor, c.after);
     ASSERT_TRUE(doc().fTable[1]);

@@ -87,7 +87,7 @@ TEST_F(TopicEditor, StoringSetsNoModifiedFlag)
 {
     doc().fModified = false;
     formControl<platform::EditField>(form(), "BodyMemo").setText(QStringLiteral("changed"));
-    form().SaveTopic();
+    form().edit().SaveTopic();
     EXPECT_EQ(doc().fTopicBody[topic(QStringLiteral("Intro"))].text(), "changed");
     EXPECT_FALSE(doc().fModified);
 }
@@ -125,7 +125,7 @@ TEST_P(KeywordStoring, StoresOneKeywordALine)
     formControl<platform::EditField>(form(), "KeywordMemo").setText(c.lines.join(kCR));
     formControl<platform::EditField>(form(), "IDEdit").setText(QStringLiteral("kept after the notice"));
 
-    form().SaveTopic();
+    form().edit().SaveTopic();
 
     EXPECT_EQ(storedKeywords(doc(), intro), c.stored);
     EXPECT_EQ(showedTooManyKeywords(texts), c.notice) << texts.join(QStringLiteral(" | ")).toStdString();
@@ -151,7 +151,7 @@ TEST_F(TopicEditor, LinkRowsWithoutWordsAreDroppedAndTheListEnded)
     for (int row = 3; row < 50; ++row)
         formControl<platform::ListBox>(f, "StringGrid").setCell(row, 0, QString());
 
-    f.SaveTopic();
+    f.edit().SaveTopic();
 
     EXPECT_EQ(doc().fTopicLinksMatchingWord[intro][1], "setting up");
     EXPECT_EQ(doc().fTopicLinksTopicTitle[intro][1], "Setup");
@@ -175,7 +175,7 @@ TEST_F(TopicEditor, FiftyLinksFillEveryRowAndWriteNoEnd)
     select(QStringLiteral("Setup"));
     EXPECT_EQ(formControl<platform::ListBox>(form(), "StringGrid").cell(49, 0), "w50");
 
-    form().SaveTopic();
+    form().edit().SaveTopic();
 
     for (std::int32_t k = 1; k <= 50; ++k)
         EXPECT_EQ(doc().fTopicLinksMatchingWord[setup][k], QStringLiteral("w%1").arg(k));
@@ -235,17 +235,17 @@ TEST_F(TopicEditor, TheSelectedTopicIsThePagesOwn)
 {
     VeltorineForm &f = form();
     select(QStringLiteral("Usage"));
-    EXPECT_EQ(f.SelectedTopicIndex(), topic(QStringLiteral("Usage")));
+    EXPECT_EQ(f.editPageHost().SelectedTopicIndex(), topic(QStringLiteral("Usage")));
 
     f.contents().fContentsTreeView->SelectByTitle(QStringLiteral("Setup"));
     f.PageControl.setValue(0);
-    EXPECT_EQ(f.SelectedTopicIndex(), topic(QStringLiteral("Setup")));
+    EXPECT_EQ(f.editPageHost().SelectedTopicIndex(), topic(QStringLiteral("Setup")));
     f.PageControl.setValue(1);
-    EXPECT_EQ(f.SelectedTopicIndex(), topic(QStringLiteral("Usage")));
+    EXPECT_EQ(f.editPageHost().SelectedTopicIndex(), topic(QStringLiteral("Usage")));
     f.PageControl.setValue(3);
-    EXPECT_EQ(f.SelectedTopicIndex(), topic(QStringLiteral("Usage")));
+    EXPECT_EQ(f.editPageHost().SelectedTopicIndex(), topic(QStringLiteral("Usage")));
     f.edit().fTopicTreeView->fSelected = 0;
-    EXPECT_EQ(f.SelectedTopicIndex(), 0);
+    EXPECT_EQ(f.editPageHost().SelectedTopicIndex(), 0);
 }
 
 TEST_F(TopicEditor, TitlesAreFoundIgnoringCaseTheEarlierFirst)
@@ -263,7 +263,7 @@ TEST_F(TopicEditor, WhileTopicChangesAreOffNothingIsStoredOrLoaded)
     VeltorineForm &f = form();
     f.fEnableChangeTopic = false;
     formControl<platform::EditField>(f, "BodyMemo").setText(QStringLiteral("typed"));
-    f.SaveTopic();
+    f.edit().SaveTopic();
     EXPECT_EQ(doc().fTopicBody[1].text(), "Body of Intro");
 
     f.edit().fTopicTreeView->SelectByTitle(QStringLiteral("Setup"));

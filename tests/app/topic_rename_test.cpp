@@ -47,7 +47,7 @@ protected:
     void rename(const QString &title)
     {
         formControl<platform::EditField>(form(), "NameEdit").setText(title);
-        form().SaveTopic();
+        form().edit().SaveTopic();
     }
 };
 
@@ -76,7 +76,7 @@ TEST_F(TopicRenameOnPages, ALetterCaseChangeRenamesNothing)
     testing_links::addGlobal(doc(), QStringLiteral("set up"), QStringLiteral("Setup"));
     select(QStringLiteral("Setup"));
     formControl<platform::EditField>(form(), "NameEdit").setText(QStringLiteral("SETUP"));
-    form().SaveTopic();
+    form().edit().SaveTopic();
     EXPECT_EQ(doc().fTopicTitle[2], "SETUP");
     EXPECT_EQ(doc().fGlobalLinksTopicTitle[1], "Setup");
 }
@@ -88,10 +88,10 @@ TEST_F(TopicRenameOnPages, TheEditedTopicsOwnLinksFollow)
     testing_links::addLocal(doc(), 2, QStringLiteral("this page"), QStringLiteral("Setup"));
     select(QStringLiteral("Setup"));
     formControl<platform::EditField>(form(), "NameEdit").setText(QStringLiteral("Installation"));
-    form().SaveTopic();
+    form().edit().SaveTopic();
     EXPECT_EQ(formControl<platform::ListBox>(form(), "StringGrid").cell(0, 1), "Installation");
 
-    form().SaveTopic();
+    form().edit().SaveTopic();
     EXPECT_EQ(doc().fTopicLinksTopicTitle[2][1], "Installation");
 }
 
@@ -100,7 +100,7 @@ TEST_F(TopicRenameOnPages, TheEditedTopicsOwnLinksFollow)
 TEST_F(TopicRenameOnPages, GlobalLinksTypedOnTheGeneralPageSurviveTheRename)
 {
     testing_links::addGlobal(doc(), QStringLiteral("set up"), QStringLiteral("Setup"));
-    form().LoadGlobalTopicLinks(doc());
+    form().documentHost().LoadGlobalTopicLinks(doc());
     select(QStringLiteral("Setup"));
     formControl<platform::EditField>(form(), "NameEdit").setText(QStringLiteral("Installation"));
     form().SetPageControl(3);

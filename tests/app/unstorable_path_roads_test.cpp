@@ -116,13 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"TopicAction",
                  [](UnstorablePathRoads &t) {
                      t.setAction(ActionKind::Topic, QStringLiteral("[victim.txt") + kNul + QStringLiteral(".vtrn]Start"));
-                     t.form().DoAction(2, 0, 0);
+                     t.form().viewHost().DoAction(2, 0, 0);
                  }},
         RoadCase{"EventActionToTheViewerItself",
                  [](UnstorablePathRoads &t) {
                      t.setAction(ActionKind::AppleEvent, QStringLiteral("aevt"), QStringLiteral("odoc"), VeltorineCreatorCode(),
                                  t.cutPosix());
-                     t.form().DoAction(2, 0, 0);
+                     t.form().viewHost().DoAction(2, 0, 0);
                  },
                  true},
         RoadCase{"Link",
@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                      d.fGlobalLinkCount = 1;
                      d.fGlobalLinksMatchingWord[1] = QStringLiteral("elsewhere");
                      d.fGlobalLinksTopicTitle[1] = QStringLiteral("[victim.txt") + kNul + QStringLiteral(".vtrn]Start");
-                     form.LoadGlobalTopicLinks(d);
-                     form.EmptyContentsTopic();
+                     form.documentHost().LoadGlobalTopicLinks(d);
+                     form.navigation().EmptyContentsTopic();
                      form.contents().fContentsTreeView->SelectByTitle(QStringLiteral("Contents"));
                      TTopicView &view = *form.contents().fContentsTopicView;
                      view.completeLayout();
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                      history.fTopics[2] = QStringLiteral("Contents");
                      history.fSelectedID = 2;
                      form.SetPageControl(0);
-                     form.BackBtnClick();
+                     form.navigation().BackBtnClick();
                  }}),
     [](const auto &info) { return std::string(info.param.name); });
 

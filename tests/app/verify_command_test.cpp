@@ -22,7 +22,7 @@ protected:
         form().doc().fTopicLinksMatchingWord[2][1] = QStringLiteral("spare");
         form().doc().fTopicLinksTopicTitle[2][1] = QStringLiteral("Intro");
         form().doc().fModified = false;
-        form().bringUpTopic(2);
+        form().findHost().bringUpTopic(2);
     }
 
     platform::ResponderScope scope{[this](platform::ModalRun &run) {
@@ -35,9 +35,9 @@ protected:
 // The removed definition is gone from the Edit page too, so storing the topic keeps it gone.
 TEST_F(VerifyCommandOnForm, RunThatRemovesDefinitionsReloadsTheEditedTopic)
 {
-    form().VerifyBtnClick();
+    form().verifyHost().VerifyBtnClick();
     EXPECT_EQ(form().doc().fTopicLinksMatchingWord[2][1], "");
-    form().SaveTopic();
+    form().edit().SaveTopic();
     EXPECT_EQ(form().doc().fTopicLinksMatchingWord[2][1], "");
     EXPECT_FALSE(form().doc().fModified);
     EXPECT_TRUE(formControl<platform::PushButton>(form(), "VerifyBtn").isEnabled());

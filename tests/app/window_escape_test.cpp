@@ -53,7 +53,6 @@ void leaveBy(QWidget *window, Way way)
         return;
     }
     QWidget *target = window->focusWidget() ? window->focusWidget() : window;
-    fprintf(stderr, "DBG %s focus=%s\n", qPrintable(window->windowTitle()), target->metaObject()->className());
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     QCoreApplication::sendEvent(target, &press);
 }
@@ -106,17 +105,17 @@ TEST_P(WindowEscape, LeavesByTheClosingButton)
         m_form->DoAboutDlg();
         break;
     case Shown::ImageLibrary:
-        m_form->ImagesBtnClick();
+        m_form->imageHost().ImagesBtnClick();
         break;
     case Shown::ActionList:
-        m_form->DoActionListDlg(name);
+        m_form->actionHost().DoActionListDlg(name);
         EXPECT_EQ(d.fActionCount, actions) << "Done's effect";
         break;
     case Shown::TableList:
-        m_form->DoTableListDlg(name);
+        m_form->tableHost().DoTableListDlg(name);
         break;
     case Shown::FindTopics: {
-        m_form->FindTopicBtnClick();
+        m_form->findHost().FindTopicBtnClick();
         QPointer<QWidget> window = shownWindowTitled(title);
         ASSERT_TRUE(window);
         leaveBy(window, row.way);

@@ -4,6 +4,7 @@
 #include "platform/launch.h"
 #include "platform/resource_pictures.h"
 #include "platform/url_opener.h"
+#include "tests/support/control_input.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,6 +62,11 @@ TEST(AboutBox, ClickOnTheAddressOpensTheSiteAndIsNotHandled)
         return true;
     });
     AboutDlg about;
+    EXPECT_TRUE(ControlInput::click(about, QStringLiteral("URLStatic"), QPoint(3, 3)));
+    EXPECT_EQ(opened, QStringList{AboutTexts::kWebAddress});
+    // The label shows nothing a test can see of a press it is given, so that the press goes on
+    // to it is read from the binding's answer.
+    opened.clear();
     EXPECT_FALSE(about.URLStatic.onMouseDown(3, 3));
     EXPECT_EQ(opened, QStringList{AboutTexts::kWebAddress});
     EXPECT_EQ(about.StaticText1.text(), AboutTexts::kNoticeOfRights);
@@ -130,7 +136,7 @@ TEST_P(GuidesList, ListsTheFilesWithoutTheirExtensions)
         }
     }
     TGuidesDlg dlg;
-    dlg.Event_Open();
+    dlg.Event_Open(); // as the Guides command opens it; no control of the window leads here
     const QString shown = QString::fromUtf8(GetParam().shown);
     EXPECT_EQ(rows(dlg), shown.isEmpty() ? QStringList() : shown.split(u'|'));
     EXPECT_EQ(dlg.fFileNames.CountStr(), dlg.DocumentListbox.listCount());
@@ -176,7 +182,7 @@ TEST_F(GuidesFolder, ClickOpensTheRowsFileAndHides)
     ASSERT_EQ(dlg.DocumentListbox.listCount(), 2);
     for (int row = 0; row < 2; ++row) {
         dlg.show();
-        EXPECT_FALSE(dlg.DocumentListbox.onCellClick(row, 0, 5, 5));
+        EXPECT_TRUE(ControlInput::clickRow(dlg, QStringLiteral("DocumentListbox"), row));
         EXPECT_FALSE(dlg.isVisible());
     }
     ASSERT_EQ(launched.size(), 2);
@@ -186,12 +192,12 @@ TEST_F(GuidesFolder, ClickOpensTheRowsFileAndHides)
             << path.toStdString();
 
     dlg.show();
-    dlg.DocumentListbox.onCellClick(-1, 0, 5, 200);
+    EXPECT_TRUE(ControlInput::clickBelowRows(dlg, QStringLiteral("DocumentListbox")));
     EXPECT_FALSE(dlg.isVisible());
     QFile::remove(guides() + QStringLiteral("/Same.txt"));
     QFile::remove(guides() + QStringLiteral("/Same.pdf"));
     dlg.show();
-    dlg.DocumentListbox.onCellClick(0, 0, 5, 5);
+    EXPECT_TRUE(ControlInput::clickRow(dlg, QStringLiteral("DocumentListbox"), 0));
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(launched.size(), 2);
 }

@@ -3,6 +3,7 @@
 #include "find_print/print_pdf_dlg.h"
 #include "foundation/app_string.h"
 #include "platform/printing.h"
+#include "tests/support/control_input.h"
 #include "tests/support/pdf_pages.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ protected:
                 run.answer(run.kind() == platform::ModalRun::Kind::Print ? pdf() : QString());
             }
         });
-        m_form->DoBook();
+        m_form->bookHost().DoBook();
     }
 
     QString pdf() const { return posix(QStringLiteral("book.pdf")); }
@@ -75,7 +76,7 @@ TEST_F(BookPdf, ChosenTopicsPrintWithContentsAndIndexAsReadablePages)
     printBook([&](PrintPDFDlg &dlg) {
         dialog = &dlg;
         ASSERT_EQ(dlg.TopicListBox.listCount(), doc().fTopicCount);
-        dlg.DeselectAllBtnClick();
+        ASSERT_TRUE(ControlInput::click(dlg, QStringLiteral("DeselectAllBtn")));
         for (int row = 0; row < dlg.TopicListBox.listCount() && chosen.size() < 3; ++row) {
             if (dlg.GetIndex(row)) {
                 dlg.TopicListBox.setCellChecked(row, 0, true);
@@ -132,17 +133,17 @@ TEST_F(BookPdf, LayoutTakesThePageLessTheTitleBandAndComesBack)
 {
     VeltorineForm &form = *m_form;
     const QSize formerSize(form.width(), form.height());
-    form.beginBookLayout(QSize(523, 730));
+    form.bookHost().beginBookLayout(QSize(523, 730));
     EXPECT_EQ(form.PageControl.value(), 0);
     const platform::Canvas &canvas = form.contents().topicCanvas();
     EXPECT_EQ(QSize(canvas.width(), canvas.height()), QSize(523, 730));
-    const BookTopic topic = form.showBookTopic(1);
+    const BookTopic topic = form.bookHost().showBookTopic(1);
     ASSERT_TRUE(topic.shapes);
     EXPECT_GT(topic.shapes->count(), 0);
     EXPECT_EQ(topic.picture.width(), 523);
     EXPECT_GE(topic.picture.height(), 730);
     EXPECT_EQ(form.contents().shownTitle(), doc().fTopicTitle[1]);
-    form.endBookLayout();
+    form.bookHost().endBookLayout();
     EXPECT_EQ(QSize(form.width(), form.height()), formerSize);
     EXPECT_EQ(form.PageControl.value(), 3);
 }

@@ -1,5 +1,6 @@
 #include "find_print/print_pdf_dlg.h"
 #include "tests/doubles/recording_book_host.h"
+#include "tests/support/control_input.h"
 
 #include "document/help_document.h"
 #include "platform/modal.h"
@@ -64,6 +65,18 @@ protected:
         return *m_dialog;
     }
 
+    // A click on a control of the dialog, as the user makes it.
+    void click(const char *name) { ASSERT_TRUE(ControlInput::click(dialog(), QString::fromLatin1(name))); }
+
+    // Whether each row's box is checked, in list order.
+    std::vector<bool> checkedRows()
+    {
+        std::vector<bool> checked;
+        for (int row = 0; row < dialog().TopicListBox.listCount(); ++row)
+            checked.push_back(dialog().TopicListBox.isCellChecked(row, 0));
+        return checked;
+    }
+
     void range(const QString &from, const QString &to)
     {
         dialog().RangeRadio.setValue(true);
@@ -101,7 +114,7 @@ TEST_P(BookRunOrder, PagesInBookOrderWithANewPageBeforeAllButTheFirst)
     dialog().IndexCheckBox.setValue(c.index);
     if (c.from)
         range(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
-    dialog().OKBtnClick();
+    click("OKBtn");
     EXPECT_EQ(stepsOf(m_host.pages), QString::fromUtf8(c.steps));
     // The window is enlarged and restored whatever the range prints.
     EXPECT_EQ(m_host.requests.front(), QStringLiteral("openBookPrinter"));
@@ -131,7 +144,7 @@ TEST_F(BookRunTest, UnchosenAndHiddenTopicsTakeNoPageAndNoNumber)
     m_doc->fTopicCondition[2] = QStringLiteral("windows");
     m_doc->fTopicKeywords[4][1] = QStringLiteral("Last");
     dialog().TopicListBox.setCellChecked(2, 0, false);
-    dialog().OKBtnClick();
+    click("OKBtn");
     EXPECT_EQ(stepsOf(m_host.pages), QStringLiteral("C + T1 + T4 + I"));
     EXPECT_EQ(dialog().pages().fIndexList.GetStr(2), QStringLiteral("Topic 4|3"));
 }
@@ -139,10 +152,10 @@ TEST_F(BookRunTest, UnchosenAndHiddenTopicsTakeNoPageAndNoNumber)
 TEST_F(BookRunTest, NothingChosenAndBothOffStillAsksThePrinterAndDrawsNothing)
 {
     topics(3);
-    dialog().DeselectAllBtnClick();
+    click("DeselectAllBtn");
     dialog().ContentsCheckBox.setValue(false);
     dialog().IndexCheckBox.setValue(false);
-    dialog().OKBtnClick();
+    click("OKBtn");
     EXPECT_TRUE(m_host.pages.steps.empty());
     EXPECT_EQ(m_host.requests.front(), QStringLiteral("openBookPrinter"));
 }
@@ -152,7 +165,7 @@ TEST_F(BookRunTest, CancelledPrinterLeavesTheDialogAndTheWindowAlone)
     topics(2);
     m_host.printerCancelled = true;
     dialog().show();
-    dialog().OKBtnClick();
+    click("OKBtn");
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_EQ(m_host.requests, std::vector<QString>{QStringLiteral("openBookPrinter")});
     dialog().hide();
@@ -163,7 +176,7 @@ TEST_F(BookRunTest, EqualTitlesPrintEachTopic)
 {
     topics(3);
     m_doc->fTopicTitle[3] = m_doc->fTopicTitle[1];
-    dialog().OKBtnClick();
+    click("OKBtn");
     EXPECT_EQ(stepsOf(m_host.pages), QStringLiteral("C + T1 + T2 + T3 + I"));
 }
 
@@ -175,7 +188,7 @@ TEST_F(BookRunTest, TopicPageIsThePageWithTheTitleBandOnTop)
     m_host.topicHeights[2] = 2000;
     dialog().ContentsCheckBox.setValue(false);
     dialog().IndexCheckBox.setValue(false);
-    dialog().OKBtnClick();
+    click("OKBtn");
     const auto pages = m_host.pages.pages();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0]->page.size, QSize(576, 734));
@@ -216,7 +229,7 @@ TEST_F(BookRunTest, SliderScalesEveryPage)
 {
     topics(1);
     dialog().ScaleSlider.setValue(5);
-    dialog().OKBtnClick();
+    click("OKBtn");
     for (const auto *page : m_host.pages.pages())
         EXPECT_EQ(page->drawn, QSize(288, 367)) << kindOf(page->page).toStdString();
 }
@@ -235,7 +248,7 @@ TEST_F(BookRunTest, DialogListsEveryTopicCheckedAndKeepsItsChoices)
                 EXPECT_TRUE(dlg.TopicListBox.isCellChecked(row, 0));
                 EXPECT_EQ(dlg.TopicListBox.rowTag(row).toInt(), row + 1);
             }
-            dlg.DeselectAllBtnClick();
+            ASSERT_TRUE(ControlInput::click(dlg, QStringLiteral("DeselectAllBtn")));
             dlg.RangeRadio.setValue(true);
             dlg.FromPageEdit.setText(QStringLiteral("2"));
             dlg.ScaleSlider.setValue(7);
@@ -273,12 +286,43 @@ TEST_F(BookRunTest, DialogControlsAsLaidOut)
     EXPECT_EQ(dlg.FromPageEdit.text(), QStringLiteral("1"));
     EXPECT_EQ(dlg.ToPageEdit.text(), QStringLiteral("100"));
     EXPECT_EQ(dlg.FromPageEdit.maxLength(), 4);
-    // A click into a page field chooses the range and still reaches the field.
-    ASSERT_TRUE(dlg.ToPageEdit.onMouseDown);
-    EXPECT_FALSE(dlg.ToPageEdit.onMouseDown(3, 3));
+}
+
+TEST_F(BookRunTest, SelectAllChoosesEveryTopicAgain)
+{
+    topics(3);
+    click("DeselectAllBtn");
+    EXPECT_EQ(checkedRows(), std::vector<bool>(3, false));
+    click("SelectAllBtn");
+    EXPECT_EQ(checkedRows(), std::vector<bool>(3, true));
+    click("OKBtn");
+    EXPECT_EQ(stepsOf(m_host.pages), QStringLiteral("C + T1 + T2 + T3 + I"));
+}
+
+class PageFieldClick : public BookRunTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+// A click into a page field chooses the range and still reaches the field: the caret goes
+// where the click was.
+TEST_P(PageFieldClick, ChoosesTheRangeAndPlacesTheCaret)
+{
+    PrintPDFDlg &dlg = dialog();
+    const QString name = QString::fromLatin1(GetParam());
+    auto *found = dlg.find<platform::EditField>(name);
+    ASSERT_NE(found, nullptr);
+    platform::EditField &field = *found;
+    ASSERT_TRUE(dlg.AllRadio.value());
+    field.setText(QStringLiteral("12"));
+    field.setSelStart(0);
+    ASSERT_TRUE(ControlInput::click(dlg, name, QPoint(field.width() - 3, field.height() / 2)));
     EXPECT_TRUE(dlg.RangeRadio.value());
     EXPECT_FALSE(dlg.AllRadio.value());
+    EXPECT_EQ(field.selStart(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(BookRun, PageFieldClick, ::testing::Values("FromPageEdit", "ToPageEdit"),
+                         [](const auto &info) { return std::string(info.param); });
 
 // The list shows a check box in every row: clearing them changes the list's picture and
 // nothing else.
@@ -291,7 +335,7 @@ TEST_F(BookRunTest, DialogShowsTheCheckBoxColumn)
     platform::ResponderScope scope([&](platform::ModalRun &run) {
         auto &dlg = static_cast<PrintPDFDlg &>(run.window());
         checked = platform::grabWindow(dlg);
-        dlg.DeselectAllBtnClick();
+        ASSERT_TRUE(ControlInput::click(dlg, QStringLiteral("DeselectAllBtn")));
         cleared = platform::grabWindow(dlg);
         run.press(QStringLiteral("CancelBtn"));
     });

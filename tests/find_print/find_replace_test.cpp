@@ -4,6 +4,7 @@
 #include "foundation/app_string.h"
 #include "tests/doubles/recording_find_host.h"
 #include "tests/support/answered_boxes.h"
+#include "tests/support/control_input.h"
 #include "tests/support/field_keys.h"
 #include "tests/support/module_globals.h"
 
@@ -138,9 +139,9 @@ TEST_F(FindReplace, ReplaceTakesTheSelectedHitThenTheNextUnseen)
     dlg->FindEdit.setText(QStringLiteral("cat"));
     dlg->ReplaceEdit.setText(QStringLiteral("Dog"));
     EXPECT_EQ(press(), QStringLiteral("1:0"));
-    dlg->ReplaceBtn.push();
+    EXPECT_TRUE(ControlInput::click(*dlg, QStringLiteral("ReplaceBtn")));
     EXPECT_EQ(doc->fTopicBody[1].text(), QStringLiteral("Dog and cat"));
-    dlg->ReplaceBtn.push();
+    EXPECT_TRUE(ControlInput::click(*dlg, QStringLiteral("ReplaceBtn")));
     EXPECT_EQ(doc->fTopicBody[1].text(), QStringLiteral("Dog and Dog"));
     EXPECT_TRUE(boxes.texts.isEmpty());
 }
@@ -172,7 +173,7 @@ TEST_P(ReplaceAllRuns, ReplacesEveryHitOnceAndCounts)
     host->bringUpTopic(doc->fTopicCount);
     dlg->FindEdit.setText(QString::fromUtf8(c.search));
     dlg->ReplaceEdit.setText(QString::fromUtf8(c.replacement));
-    dlg->ReplaceAllBtn.push();
+    EXPECT_TRUE(ControlInput::click(*dlg, QStringLiteral("ReplaceAllBtn")));
     QStringList bodies;
     for (std::int32_t t = 1; t <= doc->fTopicCount; ++t)
         bodies << doc->fTopicBody[t].text();
@@ -207,7 +208,7 @@ TEST_F(FindReplace, LongTextsAreFoundAndPutInWhole)
     open({QStringLiteral("A")}, {"[" + search + "]"});
     FieldKeys::paste(dlg->FindEdit, search);
     dlg->ReplaceEdit.setText(replacement);
-    dlg->ReplaceAllBtn.push();
+    EXPECT_TRUE(ControlInput::click(*dlg, QStringLiteral("ReplaceAllBtn")));
     EXPECT_EQ(doc->fTopicBody[1].text(), "[" + replacement + "]");
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("1 replacements made.")});
 }

@@ -3,6 +3,7 @@
 #include "find_print/find_topics_dlg.h"
 #include "tests/doubles/recording_find_host.h"
 
+#include "tests/support/control_input.h"
 #include "tests/support/user_input.h"
 
 #include <QRegularExpression>
@@ -67,7 +68,7 @@ TEST_P(FindTopicsSearch, ListsTheShownTopicsWhoseBodiesHoldTheText)
     dlg.Init();
     dlg.FindEdit.setText(QString::fromUtf8(c.text));
     dlg.MatchWordsCheckBox.setValue(c.whole);
-    dlg.SearchBtn.push();
+    EXPECT_TRUE(ControlInput::click(dlg, QStringLiteral("SearchBtn")));
     const QString expected = QString::fromUtf8(c.rows);
     EXPECT_EQ(rows(), expected.isEmpty() ? QStringList() : expected.split(u'|'));
 }
@@ -109,7 +110,7 @@ TEST_F(FindTopicsWindow, EachRowShowsItsOwnTopicOnThePageInFront)
 {
     dlg.Init();
     dlg.FindEdit.setText(QStringLiteral("cat"));
-    dlg.SearchBtn.push();
+    EXPECT_TRUE(ControlInput::click(dlg, QStringLiteral("SearchBtn")));
     ASSERT_EQ(dlg.TopicListBox.listCount(), 2);
     dlg.TopicListBox.setListIndex(1);
     host.page = ViewHost::Page::Edit;
@@ -168,7 +169,7 @@ TEST_P(FindTopicsRowsAfterChanges, ARowShowsItsOwnTopicOrNothing)
     const ChangeCase &c = GetParam();
     dlg.Init();
     dlg.FindEdit.setText(QStringLiteral("cat"));
-    dlg.SearchBtn.push();
+    EXPECT_TRUE(ControlInput::click(dlg, QStringLiteral("SearchBtn")));
     ASSERT_EQ(dlg.TopicListBox.listCount(), 2);
     dlg.show();
 
@@ -190,10 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"AnotherDocument", {"Intro"}, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(FindTopicsWindow, DoubleClickHides)
+TEST_F(FindTopicsWindow, DoubleClickOnARowHides)
 {
+    dlg.Init();
+    dlg.FindEdit.setText(QStringLiteral("cat"));
+    EXPECT_TRUE(ControlInput::click(dlg, QStringLiteral("SearchBtn")));
+    ASSERT_EQ(dlg.TopicListBox.listCount(), 2);
     dlg.show();
-    dlg.TopicListBox_DoubleClick();
+    ASSERT_TRUE(ControlInput::doubleClickRow(dlg, QStringLiteral("TopicListBox"), 1));
+    EXPECT_EQ(host.requests, std::vector<QString>{QStringLiteral("showFoundTopic 3 Contents")});
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(dlg.isClosed());
 }

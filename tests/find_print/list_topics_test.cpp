@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/modal.h"
 #include "tests/doubles/recording_find_host.h"
+#include "tests/support/control_input.h"
 #include "tests/support/module_globals.h"
 
 #include <QDir>
@@ -28,6 +29,8 @@ protected:
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
+    // A click on a control of the dialog, as the user makes it.
+    void click(const char *name) { ASSERT_TRUE(ControlInput::click(dlg, QString::fromLatin1(name))); }
     QByteArray fileBytes(const QString &name) const
     {
         QFile file(path(name));
@@ -66,7 +69,7 @@ protected:
 TEST_F(ListTopics, ClipboardHoldsEveryTopicWithItsOwnBody)
 {
     dlg.UnicodeClipboardCheckBox.setValue(true);
-    dlg.OKBtn_Action();
+    click("OKBtn");
     EXPECT_EQ(platform::clipboardText(),
               QStringLiteral("%TOPIC Same\r\rfirst %@[Other] body\r\r%TOPIC Other\r\rtwo\rlines\r\r"
                              "%TOPIC same\r\r%B[second]\r\r"));
@@ -90,7 +93,7 @@ TEST_F(ListTopics, SelectedRowsInAlphabeticalOrderWithoutTags)
     dlg.TopicListBox.setSelected(2, true);
     dlg.TopicListBox.setSelected(1, true);
     dlg.UnicodeClipboardCheckBox.setValue(true);
-    dlg.OKBtn_Action();
+    click("OKBtn");
     const QString second = dlg.TopicListBox.list(1);
     EXPECT_EQ(platform::clipboardText().count(QStringLiteral("%TOPIC ")), 2);
     EXPECT_TRUE(platform::clipboardText().startsWith(QStringLiteral("%TOPIC ") + second));
@@ -103,7 +106,7 @@ TEST_F(ListTopics, SelectedTopicsWithNoneSelectedListNothing)
     platform::setClipboardText(QStringLiteral("before"));
     dlg.SelectedTopicsBtn.setValue(true);
     dlg.UnicodeClipboardCheckBox.setValue(true);
-    dlg.OKBtn_Action();
+    click("OKBtn");
     EXPECT_EQ(platform::clipboardText(), QString());
     EXPECT_EQ(runs, QStringList{QStringLiteral("Information Message: Topics Listed: 0")});
 }
@@ -125,7 +128,7 @@ TEST_P(ListTopicsFile, EveryLineBreakTakesThePreferredEnding)
 {
     AppString::gAppOptions.ReportLineEndings = QString::fromUtf8(GetParam().ending);
     saveAs = path(QStringLiteral("Topic List.txt"));
-    dlg.OKBtn_Action();
+    click("OKBtn");
     QByteArray expected("%TOPIC Same\r\rfirst %@[Other] body\r\r%TOPIC Other\r\rtwo\rlines\r\r%TOPIC same\r\r%B[second]\r\r");
     expected.replace("\r", GetParam().breakBytes);
     EXPECT_EQ(fileBytes(QStringLiteral("Topic List.txt")), expected);
@@ -139,9 +142,25 @@ INSTANTIATE_TEST_SUITE_P(Endings, ListTopicsFile,
 
 TEST_F(ListTopics, CancelledChooserWritesAndShowsNothing)
 {
-    dlg.OKBtn_Action();
+    click("OKBtn");
     EXPECT_EQ(runs, QStringList{QStringLiteral("save")});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(ListTopics, CancelHidesTheDialogAndListsNothing)
+{
+    platform::setClipboardText(QStringLiteral("before"));
+    dlg.UnicodeClipboardCheckBox.setValue(true);
+    dlg.show();
+    click("CancelBtn");
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(platform::clipboardText(), QStringLiteral("before"));
+    EXPECT_TRUE(runs.isEmpty());
+    dlg.UnicodeClipboardCheckBox.setValue(false);
+    dlg.show();
+    click("CancelBtn");
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(runs.isEmpty()) << "no file chooser";
 }
 
 // A file that cannot be made shows why, with its path, and no count: nothing was listed.
@@ -151,7 +170,7 @@ TEST_F(ListTopics, UnwritableFileShowsTheFailureNotTheCount)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     saveAs = path(QStringLiteral("blocker/Topic List.txt"));
-    dlg.OKBtn_Action();
+    click("OKBtn");
     ASSERT_EQ(runs.size(), 2);
     EXPECT_TRUE(runs[1].contains(QStringLiteral("CANNOT CREATE FILE."))) << runs[1].toStdString();
     EXPECT_TRUE(runs[1].contains(saveAs)) << runs[1].toStdString();

@@ -9,6 +9,7 @@
 #include "platform/resource_pictures.h"
 #include "platform/window_grab.h"
 #include "tests/doubles/recording_find_host.h"
+#include "tests/support/control_input.h"
 #include "tests/support/module_globals.h"
 
 #include <QDir>
@@ -56,7 +57,7 @@ TEST_F(FindRendering, FindTopicsListsItsRows)
     FindTopicsDlg dlg(host);
     dlg.Init();
     dlg.FindEdit.setText(QStringLiteral("print"));
-    dlg.SearchBtn.push();
+    EXPECT_TRUE(ControlInput::click(dlg, QStringLiteral("SearchBtn")));
     const QImage picture = grab(dlg, "find_topics");
     ASSERT_EQ(picture.size(), QSize(557, 337));
     EXPECT_GT(darkPixels(picture, QRect(205, 16, 200, 40)), 30) << "the found titles";

@@ -1,4 +1,5 @@
 #include "foundation/font_dlg.h"
+#include "foundation/font_names.h"
 #include "platform/fonts.h"
 #include "platform/modal.h"
 
@@ -175,6 +176,25 @@ TEST_F(FontDialog, ListsEveryInstalledWesternFontInTheSystemsOrder)
 
     dlg.Init(12, "DejaVu Serif", true, false, false, false, false); // filled afresh, not twice
     EXPECT_EQ(rowsOf(dlg.FontNamePopup), rows);
+}
+
+// The platform's font 0 is the system font; every font pop-up offers the fonts from 1 on, so
+// it never offers font 0 and leaves no installed family out.
+TEST_F(FontDialog, FontPopupsOfferThePlatformsFontsFromOneOn)
+{
+    const QStringList fonts = platform::fontList();
+    ASSERT_GE(fonts.size(), 2);
+    EXPECT_EQ(fonts.value(0), "System");
+    EXPECT_EQ(fonts.mid(1), platform::installedFontFamilies());
+
+    FontDlg dlg;
+    dlg.Init(12, "DejaVu Serif", false, false, false, false, true);
+    EXPECT_EQ(rowsOf(dlg.FontNamePopup), fonts.mid(1));
+
+    platform::Window window(platform::Window::Frame::MovableModal, QStringLiteral("Fonts"), 200, 100);
+    auto &popup = window.add<platform::PopupMenu>(QStringLiteral("MacintoshFont"), 10, 10, 150, 20);
+    GeneralLib::FillMacintoshFontPopup(popup);
+    EXPECT_EQ(rowsOf(popup), QStringList{"Default"} + fonts.mid(1));
 }
 
 TEST_F(FontDialog, ChoicesShowInTheSampleAtOnce)

@@ -1,5 +1,6 @@
 #include "document/help_document.h"
 #include "images/hotspot_dlg.h"
+#include "tests/support/control_input.h"
 
 #include <memory>
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace {
+
+// A click on a button of the editor, as the user makes it.
+void click(THotspotDlg &dlg, const char *name) { ASSERT_TRUE(ControlInput::click(dlg, QString::fromLatin1(name))); }
 
 // The editor on a document with the given action titles (action 1 first) and, in slot 1, a
 // picture of the given size.
@@ -46,6 +50,11 @@ protected:
         }
         FAIL() << "no row " << title.toStdString();
     }
+    // The pointer moved over the picture to (x, y).
+    void pointAt(int x, int y)
+    {
+        ASSERT_TRUE(ControlInput::moveOver(m_dlg, QStringLiteral("ImageCanvas"), QPoint(x, y)));
+    }
 
     // The model is large: on the heap, as everywhere.
     std::unique_ptr<HelpDocument> m_heldDoc = std::make_unique<HelpDocument>();
@@ -80,7 +89,7 @@ TEST_P(HotspotLists, RowsFromTheListAndTheListFromTheRows)
     EXPECT_FALSE(m_dlg.DeleteBtn.isEnabled());
     if (c.edit)
         c.edit(m_dlg);
-    m_dlg.OKBtnClick();
+    click(m_dlg, "OKBtn");
     EXPECT_EQ(m_dlg.fBtnName, "OKBtn");
     EXPECT_EQ(m_dlg.fHotspots, c.result);
 }
@@ -128,7 +137,7 @@ const ListCase kListCases[] = {
     {"DeleteRemovesTheSelectedRow", kThree, "1,1,2,2,1|3,3,4,4,2", {"1,1,2,2,Alpha", "3,3,4,4,Beta"},
      [](THotspotDlg &d) {
          d.HotspotList.setListIndex(0);
-         d.DeleteBtn_Action();
+         click(d, "DeleteBtn");
      },
      "3,3,4,4,2"},
 };
@@ -155,7 +164,7 @@ TEST_P(HotspotEdges, TypedEdgesAreCorrectedIntoThePicture)
     const EdgeCase &c = GetParam();
     setUp({"Go"});
     m_dlg.Init(1, "");
-    m_dlg.AddBtn_Action();
+    click(m_dlg, "AddBtn");
     ASSERT_EQ(rows(), QStringList{"0,0,120,300,No Action"});
     EXPECT_EQ(m_dlg.TopEdit.text(), "0");
     EXPECT_EQ(m_dlg.BottomEdit.text(), "120");
@@ -169,7 +178,7 @@ TEST_P(HotspotEdges, TypedEdgesAreCorrectedIntoThePicture)
     EXPECT_EQ(m_dlg.HotspotList.list(0), c.row);
     EXPECT_EQ(m_dlg.TopEdit.text(), QString::fromLatin1(c.top));
     m_dlg.ActionPopup.setListIndex(1);
-    m_dlg.OKBtnClick();
+    click(m_dlg, "OKBtn");
     EXPECT_EQ(m_dlg.fHotspots, c.row.section(u',', 0, 3) + ",1");
 }
 
@@ -193,10 +202,10 @@ TEST_F(HotspotEditor, OutlineAndMouseOnAPictureHalvedToFit)
     m_dlg.HotspotList.setListIndex(0);
     ASSERT_TRUE(m_dlg.fOutlined);
     EXPECT_EQ(m_dlg.fOutline, QRect(0, 0, 200, 50));
-    m_dlg.ShowMouse(200, 50);
-    EXPECT_EQ(m_dlg.HorizontalLabel.text(), "Horizontal: 400");
-    EXPECT_EQ(m_dlg.VerticalLabel.text(), "Vertical: 100");
-    m_dlg.ShowMouse(13, 7);
+    pointAt(199, 49); // the last pixel of the picture
+    EXPECT_EQ(m_dlg.HorizontalLabel.text(), "Horizontal: 398");
+    EXPECT_EQ(m_dlg.VerticalLabel.text(), "Vertical: 98");
+    pointAt(13, 7);
     EXPECT_EQ(m_dlg.HorizontalLabel.text(), "Horizontal: 26");
     EXPECT_EQ(m_dlg.VerticalLabel.text(), "Vertical: 14");
 }
@@ -206,12 +215,12 @@ TEST_F(HotspotEditor, WithoutAPictureNoOutlineAndTheMouseReadsZero)
     setUp({"Go"}, QSize());
     m_dlg.Init(1, "");
     EXPECT_EQ(m_dlg.HorizontalLabel.text(), "Horizontal:");
-    m_dlg.AddBtn_Action();
+    click(m_dlg, "AddBtn");
     EXPECT_EQ(m_dlg.HotspotList.list(0), "0,0,0,0,No Action");
     EXPECT_FALSE(m_dlg.fOutlined);
     m_dlg.TopEdit.setText("5");
     EXPECT_EQ(m_dlg.HotspotList.list(0), "0,0,0,0,No Action");
-    m_dlg.ShowMouse(150, 80);
+    pointAt(150, 80);
     EXPECT_EQ(m_dlg.HorizontalLabel.text(), "Horizontal: 0");
     EXPECT_EQ(m_dlg.VerticalLabel.text(), "Vertical: 0");
 }
@@ -229,7 +238,7 @@ TEST_F(HotspotEditor, CancelKeepsTheList)
     m_dlg.Init(1, "1,2,3,4,1");
     m_dlg.HotspotList.setListIndex(0);
     m_dlg.TopEdit.setText("9");
-    m_dlg.CancelBtn_Action();
+    click(m_dlg, "CancelBtn");
     EXPECT_EQ(m_dlg.fBtnName, "CancelBtn");
     EXPECT_EQ(m_dlg.fHotspots, "1,2,3,4,1");
 }

@@ -5,7 +5,9 @@
 #include "images/image_defn_dlg.h"
 #include "platform/fonts.h"
 #include "platform/modal.h"
+#include "platform/window_grab.h"
 #include "tests/doubles/recording_image_host.h"
+#include "tests/support/control_input.h"
 
 #include <functional>
 #include <memory>
@@ -24,6 +26,9 @@ platform::BevelButton &style(ImageDefnDlg &d, int k)
 {
     return *d.find<platform::BevelButton>(QStringLiteral("Style%1Btn").arg(k));
 }
+
+// A click on style button k, as the user makes it.
+void clickStyle(ImageDefnDlg &d, int k) { EXPECT_TRUE(ControlInput::click(d, QStringLiteral("Style%1Btn").arg(k))); }
 
 void choose(platform::PopupMenu &popup, const QString &row)
 {
@@ -111,7 +116,7 @@ TEST_F(ImageDefinition, TheNextNewImageStartsFromTheLastOneConfirmed)
     ASSERT_TRUE(define(
         first,
         [](ImageDefnDlg &d) {
-            style(d, 3).push();
+            clickStyle(d, 3);
             choose(d.ColorPopup, QStringLiteral("Red"));
             d.Bold2CheckBox.setValue(true);
             d.fHotspots = QStringLiteral("1,1,9,9,2");
@@ -176,7 +181,7 @@ TEST_F(ImageDefinition, CancelLeavesTheTagAndTheRememberedPropertiesAlone)
     const bool confirmed = define(
         attributes,
         [](ImageDefnDlg &d) {
-            style(d, 8).push();
+            clickStyle(d, 8);
             d.CaptionEdit.setText(QStringLiteral("changed"));
             d.fHotspots.clear();
         },
@@ -306,9 +311,9 @@ TEST_F(ImageDefinition, TheStyleButtonsActAsOne)
     define(
         attributes,
         [](ImageDefnDlg &d) {
-            style(d, 5).push();
+            clickStyle(d, 5);
             EXPECT_EQ(d.GetImageStyle(), 5);
-            style(d, 5).push(); // a pressed button stays pressed
+            clickStyle(d, 5); // a pressed button stays pressed
             EXPECT_EQ(d.GetImageStyle(), 5);
             int pressed = 0;
             for (int k = 1; k <= 8; ++k)
@@ -317,5 +322,55 @@ TEST_F(ImageDefinition, TheStyleButtonsActAsOne)
         },
         QStringLiteral("CancelBtn"));
 }
+
+// What the preview says in place of a picture, drawn whole inside its frame: no ink in the
+// frame's border of 4 pixels.
+struct PreviewWordCase
+{
+    std::string name;
+    std::int32_t id;
+};
+
+void PrintTo(const PreviewWordCase &c, std::ostream *os) { *os << c.name; }
+
+class PreviewWords : public ::testing::TestWithParam<PreviewWordCase>
+{
+};
+
+TEST_P(PreviewWords, AreDrawnInsideThePreviewsFrame)
+{
+    auto doc = std::make_unique<HelpDocument>();
+    doc->fImageCount = 2;
+    doc->fImagePixelString[2] = QStringLiteral("stored");
+    doc->fImageLoading[2] = true; // still waiting for the background decode
+    RecordingImageHost host{*doc};
+    ImageDefnDlg dlg{host};
+    dlg.DrawPicture(GetParam().id);
+    const QImage drawn = platform::grabWindow(dlg);
+    const QRect canvas(dlg.ImageCanvas.left(), dlg.ImageCanvas.top(), dlg.ImageCanvas.width(),
+                       dlg.ImageCanvas.height());
+    const QRect inside = canvas.adjusted(4, 4, -4, -4);
+    int ink = 0;
+    for (int y = canvas.top(); y <= canvas.bottom(); ++y) {
+        for (int x = canvas.left(); x <= canvas.right(); ++x) {
+            if (qGray(drawn.pixel(x, y)) >= 150)
+                continue;
+            ++ink;
+            EXPECT_TRUE(inside.contains(x, y)) << "ink at " << x - canvas.left() << "," << y - canvas.top();
+            if (!inside.contains(x, y))
+                return;
+        }
+    }
+    EXPECT_GT(ink, 50);
+}
+
+const PreviewWordCase kPreviewWordCases[] = {
+    {"NoPictureChosen", 0},
+    {"PictureMissing", 1},
+    {"Loading", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(ImageDefinition, PreviewWords, ::testing::ValuesIn(kPreviewWordCases),
+                         [](const auto &info) { return info.param.name; });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "images/image_library_dlg.h"
 #include "platform/modal.h"
 #include "tests/doubles/recording_image_host.h"
+#include "tests/support/control_input.h"
 #include "view/thumbnail_grid.h"
 
 #include <memory>
@@ -36,6 +37,12 @@ protected:
     HelpDocument &m_doc = *m_heldDoc;
     RecordingImageHost m_host{m_doc};
     ImageLibraryDlg &m_lib = m_host.imageLibraryDlg();
+
+    // A press on the picture grid of the library, or of another window, at (x, y).
+    static void clickCanvas(platform::Window &window, int x, int y)
+    {
+        ASSERT_TRUE(ControlInput::click(window, QStringLiteral("ImageCanvas"), QPoint(x, y)));
+    }
 };
 
 TEST_F(LibraryWindow, ButtonsFollowTheSelection)
@@ -50,14 +57,14 @@ TEST_F(LibraryWindow, ButtonsFollowTheSelection)
     fill(10);
     m_doc.fImageLoading[2] = true;
     m_lib.Init();
-    m_lib.ImageCanvas_MouseDown(182, 66);
+    clickCanvas(m_lib, 182, 66);
     EXPECT_EQ(m_lib.selection(), 2);
     EXPECT_TRUE(m_lib.DeleteBtn.isEnabled());
     EXPECT_TRUE(m_lib.BackgroundLoadCheckBox.isVisible());
     EXPECT_TRUE(m_lib.BackgroundLoadCheckBox.value());
-    m_lib.ImageCanvas_MouseDown(300, 150); // an empty cell of the last row
+    clickCanvas(m_lib, 300, 150); // an empty cell of the last row
     EXPECT_EQ(m_lib.selection(), 2) << "a click on an empty cell keeps the selection";
-    m_lib.ImageCanvas_MouseDown(66, 150);
+    clickCanvas(m_lib, 66, 150);
     EXPECT_EQ(m_lib.selection(), 9);
     EXPECT_FALSE(m_lib.BackgroundLoadCheckBox.value());
 }
@@ -80,8 +87,8 @@ TEST_P(LibraryScroll, ThePickerFramesTheSelectedRow)
     fill(c.pictures);
     std::int32_t value = -1;
     platform::ResponderScope scope([&](platform::ModalRun &run) {
-        // What its activation does when the window comes to the front.
-        m_lib.Event_Activate();
+        // Shown, the window comes to the front once the window system says so.
+        QCoreApplication::processEvents();
         EXPECT_TRUE(m_host.fImageLibraryDlgActive);
         value = m_lib.ImageScrollBar.value();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -114,18 +121,18 @@ TEST_F(LibraryWindow, TheImageDialogPicksAPictureWithinItsShowing)
             ++libraryRuns;
             EXPECT_FALSE(dlg.isVisible());
             if (clickAt)
-                m_lib.ImageCanvas_MouseDown(clickAt, 66);
+                clickCanvas(m_lib, clickAt, 66);
             EXPECT_TRUE(run.press("OKBtn"));
             return;
         }
         ASSERT_EQ(&run.window(), &dlg);
-        dlg.ImageCanvas_MouseDown(50, 50);
+        clickCanvas(dlg, 50, 50);
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(dlg.fImageID, 2);
         EXPECT_TRUE(dlg.HotspotBtn.isVisible());
         EXPECT_EQ(dlg.IDLabel.text(), "Picture ID = 2");
         clickAt = 0; // the next pick: Done with nothing newly chosen keeps 2
-        dlg.ImageCanvas_MouseDown(50, 50);
+        clickCanvas(dlg, 50, 50);
         EXPECT_EQ(dlg.fImageID, 2);
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_TRUE(run.press("OKBtn"));

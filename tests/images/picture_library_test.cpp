@@ -12,6 +12,7 @@
 #include "platform/picture_files.h"
 #include "platform/yield.h"
 #include "tests/doubles/recording_image_host.h"
+#include "tests/support/control_input.h"
 #include "view/thumbnail_grid.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,18 @@ protected:
         });
     }
 
+    // A click on a button of the library, as the user makes it.
+    void click(const char *name) { ASSERT_TRUE(ControlInput::click(m_lib, QString::fromLatin1(name))); }
+    // A click on the thumbnail of the n-th picture in use, which selects it.
+    void choose(int n)
+    {
+        const int column = (n - 1) % TImageView::Columns;
+        const int row = (n - 1) / TImageView::Columns;
+        const int middle = TImageView::Pitch / 2 + 8;
+        ASSERT_TRUE(ControlInput::click(m_lib, QStringLiteral("ImageCanvas"),
+                                        QPoint(middle + column * TImageView::Pitch, middle + row * TImageView::Pitch)));
+    }
+
     QString pictureFile(const QString &name, const QImage &p)
     {
         const QString path = m_dir.filePath(name);
@@ -155,7 +168,7 @@ TEST_F(PictureLibrary, AFullLibraryRefusesTheNewPictureWithANotice)
     const QString path = pictureFile("small.png", solid(3, 3));
     {
         auto scope = answering({path, "OK"});
-        m_lib.AddBtnClick();
+        click("AddBtn");
     }
     EXPECT_EQ(m_doc.fImageCount, HelpDocument::MaxImages);
     ASSERT_EQ(m_texts.size(), 2);
@@ -252,7 +265,7 @@ TEST_F(PictureLibrary, AddedPictureIsStoredSelectedAndUnmarked)
     const QString path = pictureFile("a.bmp", solid(40, 30, qRgb(1, 2, 3)));
     {
         auto scope = answering({path});
-        m_lib.AddBtnClick();
+        click("AddBtn");
     }
     EXPECT_EQ(m_lib.selection(), 2);
     EXPECT_EQ(m_doc.fImageX[2], 40);
@@ -273,14 +286,14 @@ TEST_F(PictureLibrary, AFileThatIsNoPictureIsReportedWithItsPath)
         f.write("not a picture at all");
         f.close();
         auto scope = answering({path, "OK"});
-        m_lib.AddBtnClick();
+        click("AddBtn");
         ASSERT_EQ(m_texts.size(), 2) << name;
         EXPECT_EQ(m_titles[1], "Error Message");
         EXPECT_EQ(m_texts[1], Strings::MyGetString(10029) + path);
         EXPECT_EQ(m_doc.fImageCount, 0);
     }
     auto scope = answering({""});
-    m_lib.AddBtnClick(); // cancelled: no box
+    click("AddBtn"); // cancelled: no box
     EXPECT_EQ(m_titles.size(), 1);
 }
 
@@ -289,19 +302,20 @@ TEST_F(PictureLibrary, ReplaceKeepsTheIDAndTheMarkAndCancelKeepsTheOldPicture)
     put(m_doc, 1, Slot::Picture, 5, 5);
     m_doc.fImageLoading[1] = true;
     m_doc.fImageCount = 1;
-    m_lib.fImageView->fSelected = 1;
+    choose(1);
+    ASSERT_EQ(m_lib.selection(), 1);
     const QString big = pictureFile("big.png", solid(300, 20, qRgb(9, 9, 9)));
     for (const QString &cancelAt : {QStringLiteral("Cancel"), QStringLiteral("Yes")}) {
         std::vector<QString> answers{big, cancelAt};
         if (cancelAt == "Yes")
             answers.push_back("Cancel");
         auto scope = answering(answers);
-        m_lib.ReplaceBtnClick();
+        click("ReplaceBtn");
         EXPECT_EQ(m_doc.fImageX[1], 5);
     }
     {
         auto scope = answering({big, "No"});
-        m_lib.ReplaceBtnClick();
+        click("ReplaceBtn");
     }
     EXPECT_EQ(m_doc.fImageX[1], 300);
     EXPECT_EQ(m_doc.fImage[1].size(), QSize(300, 20));
@@ -329,9 +343,9 @@ TEST_P(DeletePicture, EmptiesTheSlotAndFreesItOnlyWithoutTheMark)
     put(m_doc, 2, Slot::Picture);
     m_doc.fImageLoading[2] = GetParam().marked;
     m_doc.fImageCount = 2;
-    m_lib.fImageView->fSelected = 2;
-    m_lib.EnableBtns();
-    m_lib.DeleteBtnClick();
+    choose(2);
+    ASSERT_EQ(m_lib.selection(), 2);
+    click("DeleteBtn");
     EXPECT_TRUE(QString(m_doc.fImagePixelString[2]).isEmpty());
     EXPECT_TRUE(m_doc.fImage[2].isNull());
     EXPECT_EQ(m_doc.fImageX[2], 2);
@@ -352,15 +366,16 @@ TEST_F(PictureLibrary, ClearingTheMarkOfAWaitingPictureDecodesIt)
 {
     put(m_doc, 1, Slot::Pending, 3, 4);
     m_doc.fImageCount = 1;
-    m_lib.fImageView->fSelected = 1;
-    m_lib.EnableBtns();
+    choose(1);
+    ASSERT_EQ(m_lib.selection(), 1);
     EXPECT_TRUE(m_lib.BackgroundLoadCheckBox.value());
     EXPECT_TRUE(m_doc.fImageLoading[1]) << "showing the mark leaves it set";
-    m_lib.BackgroundLoadCheckBox.setValue(false);
+    click("BackgroundLoadCheckBox");
+    EXPECT_FALSE(m_lib.BackgroundLoadCheckBox.value());
     EXPECT_FALSE(m_doc.fImageLoading[1]);
     EXPECT_EQ(m_doc.fImage[1].size(), QSize(3, 4));
     EXPECT_EQ(m_lib.GetNextPictureID(), 2);
-    m_lib.BackgroundLoadCheckBox.setValue(true);
+    click("BackgroundLoadCheckBox");
     EXPECT_TRUE(m_doc.fImageLoading[1]);
 }
 
@@ -368,11 +383,12 @@ TEST_F(PictureLibrary, ExportWritesTheFileAndTheClipboardDecodingAWaitingPicture
 {
     put(m_doc, 1, Slot::Pending, 6, 7);
     m_doc.fImageCount = 1;
-    m_lib.fImageView->fSelected = 1;
+    choose(1);
+    ASSERT_EQ(m_lib.selection(), 1);
     const QString path = m_dir.filePath("out.bmp");
     {
         auto scope = answering({path});
-        m_lib.ExportBtnClick();
+        click("ExportBtn");
     }
     const QImage written = platform::readPictureFile(path);
     ASSERT_EQ(written.size(), QSize(6, 7));
@@ -380,16 +396,16 @@ TEST_F(PictureLibrary, ExportWritesTheFileAndTheClipboardDecodingAWaitingPicture
     EXPECT_FALSE(m_doc.fImage[1].isNull()) << "decoded before it was handed on";
 
     platform::setClipboardText(QStringLiteral("text"));
-    m_lib.ExportToClipboardBtn_Action();
+    click("ExportToClipboardBtn");
     ASSERT_TRUE(platform::clipboardHasPicture());
     EXPECT_EQ(platform::clipboardPicture().size(), QSize(6, 7));
 
-    m_lib.AddFromClipboardBtn_Action();
+    click("AddFromClipboardBtn");
     EXPECT_EQ(m_lib.selection(), 2);
     EXPECT_EQ(m_doc.fImage[2].size(), QSize(6, 7));
 
     platform::setClipboardText(QStringLiteral("no picture"));
-    m_lib.AddFromClipboardBtn_Action();
+    click("AddFromClipboardBtn");
     EXPECT_EQ(m_doc.fImageCount, 2);
 }
 
@@ -406,14 +422,12 @@ TEST_F(PictureLibrary, ReplaceAndDeleteDuringABackgroundDecodeWin)
         m_doc.fImageY[1] = 2;
         m_doc.fImagePixelString[1] = large;
         m_doc.fImageLoading[1] = true;
-        m_lib.fImageView->fSelected = 1;
+        choose(1);
+        ASSERT_EQ(m_lib.selection(), 1);
         bool changed = false;
         auto scope = answering({replacement});
         QTimer::singleShot(0, [&] {
-            if (replace)
-                m_lib.ReplaceBtnClick();
-            else
-                m_lib.DeleteBtnClick();
+            click(replace ? "ReplaceBtn" : "DeleteBtn");
             changed = true;
         });
         LoadPictures::start(m_doc);

@@ -76,8 +76,8 @@ TEST_F(PictureWindowsOnScreen, LibraryFramesTheSelectedPicture)
     lib.Init();
     lib.fImageView->fSelected = 2;
     lib.show();
-    lib.Event_Activate();
     settle();
+    ASSERT_TRUE(m_host.fImageLibraryDlgActive) << "the library came to the front";
     const QImage grab = platform::grabWindow(lib);
     keep(grab, "image_library.png");
     // Picture 2's cell: its blue frame one pixel outside the 100 x 100 area at 132..232.

@@ -6,6 +6,7 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -51,6 +52,29 @@ TEST_F(ControlsTest, PopupMenuSelectsNothingWhenFilled)
     EXPECT_EQ(popup.list(7), "");
     popup.deleteAllRows();
     EXPECT_EQ(popup.listCount(), 0);
+}
+
+// A row of megabytes (a topic title) is drawn by its start, never cutting a character in two;
+// the program reads and finds it whole.
+TEST_F(ControlsTest, PopupMenuDrawsTheStartOfALongRowAndKeepsItWhole)
+{
+    auto &popup = m_window.add<platform::PopupMenu>("Popup", 10, 10, 120, 22);
+    QString longRow = QString(999, u'a') + QStringLiteral("\U0001F600");
+    while (longRow.size() < 3'000'000)
+        longRow += QStringLiteral("title ");
+    popup.addRow(QStringLiteral("short"));
+    popup.addRow(longRow);
+    popup.setListIndex(1);
+    EXPECT_EQ(popup.list(1), longRow);
+    EXPECT_EQ(popup.text(), longRow);
+    EXPECT_EQ(popup.list(0), "short");
+
+    const auto *combo = qobject_cast<const QComboBox *>(popup.widget());
+    EXPECT_EQ(combo->itemText(1), QString(999, u'a'));
+    EXPECT_EQ(combo->itemText(0), "short");
+    popup.insertRow(0, QStringLiteral("first"));
+    EXPECT_EQ(popup.text(), longRow);
+    EXPECT_FALSE(popup.widget()->grab().isNull());
 }
 
 TEST_F(ControlsTest, ListBoxRowsCellsAndSelection)

@@ -87,13 +87,14 @@ inline bool moveOver(const platform::Window &window, const QString &name, QPoint
 }
 
 // The wheel turned over the control at `at` by `notches` (positive: towards the user, which
-// scrolls down).
-inline bool turnWheel(const platform::Window &window, const QString &name, QPoint at, int notches)
+// scrolls down); turned sideways, positive notches scroll to the right.
+inline bool turnWheel(const platform::Window &window, const QString &name, QPoint at, int notches,
+                      Qt::Orientation orientation = Qt::Vertical)
 {
     QWidget *widget = reachable(window, name);
     if (!widget)
         return false;
-    const QPoint angle(0, -120 * notches);
+    const QPoint angle = orientation == Qt::Vertical ? QPoint(0, -120 * notches) : QPoint(-120 * notches, 0);
     QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
     QApplication::sendEvent(widget, &event);
@@ -124,6 +125,33 @@ inline bool clickRow(const platform::Window &window, const QString &name, int ro
 inline bool doubleClickRow(const platform::Window &window, const QString &name, int row)
 {
     return clickRow(window, name, row, true);
+}
+
+// A click, or a double click, on the empty part of a list below its last row.
+inline bool clickBelowRows(const platform::Window &window, const QString &name, bool twice = false)
+{
+    auto *tree = qobject_cast<QTreeWidget *>(reachable(window, name));
+    if (!tree)
+        return false;
+    tree->doItemsLayout();
+    QWidget *viewport = tree->viewport();
+    const QPoint at(viewport->width() / 2, viewport->height() - 3);
+    if (tree->itemAt(at)) {
+        ADD_FAILURE() << name.toStdString() << " has no room below its last row";
+        return false;
+    }
+    detail::mouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    detail::mouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    if (twice) {
+        detail::mouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        detail::mouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    return true;
+}
+
+inline bool doubleClickBelowRows(const platform::Window &window, const QString &name)
+{
+    return clickBelowRows(window, name, true);
 }
 
 } // namespace ControlInput

@@ -389,15 +389,22 @@ protected:
     }
 };
 
+// The wheel turned sideways over the preview moves its horizontal bar, and a click is taken
+// where the picture has moved to.
 TEST_F(PreviewClicks, TheHorizontalBarMovesTheClickIntoThePicture)
 {
     open();
+    editor().show();
     editor().ColumnListBox.setListIndex(2);
-    editor().HorizontalScrollBar.setValue(50);
-    clickPreview(10, 5); // picture x 60: cell 2
+    ASSERT_TRUE(editor().HorizontalScrollBar.isVisible());
+    ASSERT_TRUE(ControlInput::turnWheel(editor(), QStringLiteral("TableImage"), QPoint(20, 5), 1, Qt::Horizontal));
+    // One notch is three lines of 20 pixels; the picture is 600 wide, the canvas 524.
+    EXPECT_EQ(editor().HorizontalScrollBar.value(), 60);
+    clickPreview(10, 5); // picture x 70: cell 2
     EXPECT_EQ(editor().fSelectedRow, 1);
     EXPECT_EQ(editor().fSelectedCol, 2);
     EXPECT_EQ(editor().ColumnListBox.listIndex(), 1);
+    editor().hide();
 }
 
 TEST_F(PreviewClicks, BesideAShortRowSelectsNothing)

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -90,6 +93,98 @@ INSTANTIATE_TEST_SUITE_P(Rows, CopyRow,
                          testing::Values(RowCase{"ShorterOntoLonger", 2, 1, 2, "2.2", "1.4"},
                                          RowCase{"LongerOntoShorter", 1, 2, 4, "1.2", "1.4"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// One value a cell stores: changed in a cell to differ from what any other cell holds, and
+// read as text to compare.
+struct CellField
+{
+    const char *name;
+    std::function<void(TableRec &, std::int32_t, std::int32_t)> change;
+    std::function<QString(const TableRec &, std::int32_t, std::int32_t)> read;
+};
+
+void vary(bool &value) { value = !value; }
+void vary(std::int32_t &value) { value += 37; }
+void vary(QString &value) { value += QStringLiteral("*"); }
+QString shown(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString shown(std::int32_t value) { return QString::number(value); }
+QString shown(const QString &value) { return value; }
+
+template <class T>
+CellField field(const char *name, CellGrid<T> TableRec::*grid)
+{
+    return {name, [grid](TableRec &t, std::int32_t r, std::int32_t c) { vary((t.*grid)(r, c)); },
+            [grid](const TableRec &t, std::int32_t r, std::int32_t c) { return shown((t.*grid)(r, c)); }};
+}
+
+const CellField kCellFields[] = {
+    field("ColumnWidth", &TableRec::fRowColColumnWidth),
+    field("IsPicture", &TableRec::fRowColIsPicture),
+    field("ImageStretch", &TableRec::fRowColImageStretch),
+    field("Text", &TableRec::fRowColText),
+    field("WrapLines", &TableRec::fRowColWrapLines),
+    field("Bold", &TableRec::fRowColBold),
+    field("CellColor", &TableRec::fRowColCellColor),
+    field("TextColor", &TableRec::fRowColTextColor),
+    field("WindowsFont", &TableRec::fRowColWindowsFont),
+    field("WindowsSize", &TableRec::fRowColWindowsSize),
+    field("MacintoshFont", &TableRec::fRowColMacintoshFont),
+    field("MacintoshSize", &TableRec::fRowColMacintoshSize),
+    field("LinuxFont", &TableRec::fRowColLinuxFont),
+    field("LinuxSize", &TableRec::fRowColLinuxSize),
+    field("HorizontalJustification", &TableRec::fRowColHorizontalJustification),
+    field("VerticalJustification", &TableRec::fRowColVerticalJustification),
+    field("CellMarginTop", &TableRec::fRowColCellMarginTop),
+    field("CellMarginLeft", &TableRec::fRowColCellMarginLeft),
+    field("CellMarginBottom", &TableRec::fRowColCellMarginBottom),
+    field("CellMarginRight", &TableRec::fRowColCellMarginRight),
+    field("ImageID", &TableRec::fRowColImageID),
+    field("ActionID", &TableRec::fRowColActionID),
+};
+static_assert(std::size(kCellFields) == TableRec::CellPropertyCount, "every value a cell stores has a row");
+
+void PrintTo(const CellField &f, std::ostream *os) { *os << f.name; }
+
+// The three copies, each from cell (1, 2) of a table of two rows of two cells: into another
+// such record, row 1 onto row 2, one cell onto cell (2, 1). The copy and the cell it fills.
+struct CopyRoad
+{
+    const char *name;
+    std::function<void(TableRec &source, TableRec &destination)> copy;
+    bool intoAnother;
+    std::int32_t row, column;
+};
+
+void PrintTo(const CopyRoad &r, std::ostream *os) { *os << r.name; }
+
+const CopyRoad kCopyRoads[] = {
+    {"Copy", [](TableRec &s, TableRec &d) { s.Copy(&d); }, true, 1, 2},
+    {"CopyRow", [](TableRec &s, TableRec &) { s.CopyRow(1, 2); }, false, 2, 2},
+    {"CopyCol", [](TableRec &s, TableRec &) { s.CopyCol(1, 2, 2, 1); }, false, 2, 1},
+};
+
+class CellFieldCopy : public testing::TestWithParam<std::tuple<CellField, CopyRoad>>
+{
+};
+
+TEST_P(CellFieldCopy, CarriesTheValue)
+{
+    const auto &[field, road] = GetParam();
+    TableRec source = tableOf({2, 2});
+    TableRec other = tableOf({2, 2});
+    field.change(source, 1, 2);
+    const TableRec &destination = road.intoAnother ? other : source;
+    const QString value = field.read(source, 1, 2);
+    ASSERT_NE(field.read(destination, road.row, road.column), value);
+    road.copy(source, other);
+    EXPECT_EQ(field.read(destination, road.row, road.column), value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, CellFieldCopy,
+                         testing::Combine(testing::ValuesIn(kCellFields), testing::ValuesIn(kCopyRoads)),
+                         [](const auto &info) {
+                             return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param).name;
+                         });
 
 TEST(TableCopy, CopyColLeavesTheTargetRowsHeightAndCount)
 {

@@ -232,10 +232,10 @@ void PrintTo(const OneLineCase &c, std::ostream *os) { *os << c.name; }
 class OneLineText : public ::testing::TestWithParam<OneLineCase>
 {
 protected:
-    platform::TextMetricsScope m_metrics{10, 12};
+    platform::TextMetricsScope m_metrics{10, 12, 3};
 };
 
-// Text of width 30 in the content box (1, 1, 19, 99) at size 10.
+// Text of width 30, reaching 3 below its baseline, in the content box (1, 1, 19, 99) at size 10.
 TEST_P(OneLineText, IsPlacedInTheContentBox)
 {
     TableRec table = oneCellTable();
@@ -246,11 +246,79 @@ TEST_P(OneLineText, IsPlacedInTheContentBox)
 }
 
 const OneLineCase kOneLineCases[] = {
-    {"LeftTop", -2, -1, "abc@1,11"},    {"LeftCentre", -2, 1, "abc@1,10"}, {"LeftBottom", -2, -2, "abc@1,19"},
-    {"CentreBottom", 1, -2, "abc@35,19"}, {"RightBottom", -1, -2, "abc@69,19"}, {"OtherCodes", 5, 5, "abc@69,19"},
+    {"LeftTop", -2, -1, "abc@1,11"},    {"LeftCentre", -2, 1, "abc@1,10"}, {"LeftBottom", -2, -2, "abc@1,16"},
+    {"CentreBottom", 1, -2, "abc@35,16"}, {"RightBottom", -1, -2, "abc@69,16"}, {"OtherCodes", 5, 5, "abc@69,16"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tables, OneLineText, ::testing::ValuesIn(kOneLineCases),
+                         [](const auto &info) { return info.param.name; });
+
+// A text with descenders in a cell of the defaults, in the cell's real font, in red.
+struct InkCase
+{
+    std::string name;
+    bool wrap;
+    int vjust;
+};
+
+void PrintTo(const InkCase &c, std::ostream *os) { *os << c.name; }
+
+class CellInk : public ::testing::TestWithParam<InkCase>
+{
+protected:
+    struct Ink
+    {
+        int count = 0;
+        int lowestRow = -1;
+    };
+
+    static Ink inkOf(TableRec table)
+    {
+        const QImage picture = table.Image({});
+        Ink ink;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.alpha() > 0 && c.red() > c.green() + 40) {
+                    ++ink.count;
+                    ink.lowestRow = y;
+                }
+            }
+        }
+        return ink;
+    }
+};
+
+// Whatever the placement, the whole text is drawn inside its row: as much ink as the same
+// text shows at the top of a row three times as high, none of it on or below the row's line.
+TEST_P(CellInk, DescendersStayAboveTheRowsLowerLine)
+{
+    TableRec table = oneCellTable();
+    table.fRowColText(1, 1) = "gypsy jquery";
+    table.fRowColTextColor(1, 1) = "Red";
+    table.fRowColWrapLines(1, 1) = GetParam().wrap;
+    table.fRowColVerticalJustification(1, 1) = GetParam().vjust;
+    const Ink ink = inkOf(table);
+
+    TableRec roomy = table;
+    roomy.fRowRowHeight[1] = 60;
+    roomy.fRowColWrapLines(1, 1) = false;
+    roomy.fRowColVerticalJustification(1, 1) = -1;
+    const Ink whole = inkOf(roomy);
+
+    ASSERT_GT(whole.count, 0);
+    EXPECT_EQ(ink.count, whole.count);
+    EXPECT_LT(ink.lowestRow, 20) << "the row's lower line runs along y = 20";
+}
+
+const InkCase kInkCases[] = {
+    {"OneLineAtTheBottom", false, -2},
+    {"OneLineAtTheTop", false, -1},
+    {"OneLineCentred", false, 1},
+    {"WrappedAtTheBottom", true, -2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, CellInk, ::testing::ValuesIn(kInkCases),
                          [](const auto &info) { return info.param.name; });
 
 class CellText : public ::testing::Test

@@ -13,8 +13,78 @@
 #include <map>
 #include <memory>
 
+// What the responder does with the windows a test expects, by title. An answer given for a
+// window that never opened fails the test, when it is given another or at the test's end: a
+// test that answers a window relies on its opening.
+class WindowAnswers
+{
+public:
+    using Act = std::function<void(platform::ModalRun &)>;
+
+    class Answer
+    {
+    public:
+        Answer &operator=(Act act)
+        {
+            expectUsed();
+            m_act = std::move(act);
+            m_used = false;
+            return *this;
+        }
+        void operator()(platform::ModalRun &run)
+        {
+            m_used = true;
+            if (m_act)
+                m_act(run);
+        }
+        void expectUsed() const
+        {
+            if (m_act && !m_used)
+                ADD_FAILURE() << "the window \"" << m_title.toStdString() << "\" was answered but did not open";
+        }
+        bool used() const { return m_used; }
+
+    private:
+        friend class WindowAnswers;
+        QString m_title;
+        Act m_act;
+        bool m_used = false;
+    };
+
+    WindowAnswers() = default;
+    WindowAnswers(const WindowAnswers &) = delete;
+    WindowAnswers &operator=(const WindowAnswers &) = delete;
+    ~WindowAnswers()
+    {
+        for (const auto &entry : m_answers)
+            entry.second.expectUsed();
+    }
+
+    Answer &operator[](const QString &title)
+    {
+        Answer &answer = m_answers[title];
+        answer.m_title = title;
+        return answer;
+    }
+    Answer *find(const QString &title)
+    {
+        const auto it = m_answers.find(title);
+        return it == m_answers.end() ? nullptr : &it->second;
+    }
+    // Takes the answer back, checking that its window opened.
+    void erase(const QString &title)
+    {
+        if (Answer *answer = find(title))
+            answer->expectUsed();
+        m_answers.erase(title);
+    }
+
+private:
+    std::map<QString, Answer> m_answers;
+};
+
 // A document with tables, the table windows over it, and a responder that answers each
-// window by its title with the buttons given (pressed in order).
+// window by its title as the test says (WindowAnswers); any other window is cancelled.
 class TableWindowsFixture
 {
 public:
@@ -34,9 +104,7 @@ public:
     // it before Done; fails the test when the list did not open. The table it gives back.
     std::int32_t runTableList(std::int32_t number, const std::function<void()> &inside = {}, QString *title = nullptr)
     {
-        bool opened = false;
         answers["Table List"] = [&](platform::ModalRun &run) {
-            opened = true;
             if (inside)
                 inside();
             run.press("DoneBtn");
@@ -44,7 +112,6 @@ public:
         QString chosen;
         windows.DoTableListDlg(chosen, number);
         answers.erase("Table List");
-        EXPECT_TRUE(opened) << "the table list did not open";
         if (title)
             *title = chosen;
         return number;
@@ -58,13 +125,12 @@ public:
     RecordingTableHost host;
     TableWindows windows;
     // Per window title, what the responder does; the titles seen, in order.
-    std::map<QString, std::function<void(platform::ModalRun &)>> answers;
+    WindowAnswers answers;
     QStringList shown;
     platform::ResponderScope responder{[this](platform::ModalRun &run) {
         shown << run.title();
-        const auto it = answers.find(run.title());
-        if (it != answers.end())
-            it->second(run);
+        if (WindowAnswers::Answer *answer = answers.find(run.title()))
+            (*answer)(run);
         else
             run.cancel();
     }};

@@ -19,7 +19,7 @@ TEST_F(FusewickTest, MergedDocumentOpensInTheViewer)
     {
         VeltorineForm viewer;
         viewer.FormCreate();
-        viewer.OpenHelpFile(QStringLiteral("Disk:Merged"), QString());
+        viewer.viewHost().OpenHelpFile(QStringLiteral("Disk:Merged"), QString());
         EXPECT_FALSE(viewer.doc().readFailed());
         EXPECT_EQ(viewer.doc().fHelpFileName, QStringLiteral("Disk:Merged.vtrn"));
         EXPECT_EQ(viewer.doc().fTopicCount, 7);

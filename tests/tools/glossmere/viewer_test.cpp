@@ -35,7 +35,7 @@ TEST_F(GlossmereTest, ConvertedDocumentOpensInTheViewerInTheNewLanguage)
     {
         VeltorineForm viewer;
         viewer.FormCreate();
-        viewer.OpenHelpFile(QStringLiteral("Disk:Converted Help"), QString());
+        viewer.viewHost().OpenHelpFile(QStringLiteral("Disk:Converted Help"), QString());
         EXPECT_FALSE(viewer.doc().readFailed());
         EXPECT_EQ(viewer.doc().fHelpFileName, QStringLiteral("Disk:Converted Help.vtrn"));
         EXPECT_EQ(contentsTitle(viewer).text(), QStringLiteral("[fr] Contents"));
