@@ -2,6 +2,7 @@
 // with its real main window, while a host asks over the real channel to switch to another
 // document or to quit: the dialog's work lands in the document it was opened on, and the
 // request runs once the dialog is done (a quit writes that work).
+#include "tests/app/viewer_folders.h"
 #include "tests/app/form_control.h"
 #include "tests/app/host_connection.h"
 #include "tests/app/picture_documents.h"
@@ -343,12 +344,7 @@ class HostRequestsBesideWindows : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_channels.isValid());
-        ASSERT_TRUE(m_folder.isValid());
-        platform::setEventChannelFolder(m_channels.path());
-        m_ownFolder = platform::applicationFolder();
-        platform::setApplicationFolder(m_folder.path());
-        QFile::remove(preferencesFile());
+        ASSERT_TRUE(m_folders.enter());
 
         const auto furniture = [](HelpDocument &d) {
             putPictures(d, 3, QSize(8, 8));
@@ -401,14 +397,12 @@ protected:
     {
         m_host.reset();
         m_started = {};
-        QFile::remove(preferencesFile());
-        platform::setApplicationFolder(m_ownFolder);
-        platform::setEventChannelFolder(QString());
+        m_folders.leave();
     }
 
-    static QString preferencesFile() { return GeneralLib::MyGetFolderItem(ViewConst::GetOptionName()).posixPath(); }
-    QString posix(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
-    static QString pathText(const QString &name) { return ViewConst::GetApplicationPath() + name; }
+    static QString preferencesFile() { return ViewerFolders::preferencesFile(); }
+    QString posix(const QString &name) const { return m_folders.posix(name); }
+    static QString pathText(const QString &name) { return ViewerFolders::pathText(name); }
     QString pdf() const { return posix(QStringLiteral("book.pdf")); }
 
     VeltorineForm &form() { return *m_window; }
@@ -461,9 +455,7 @@ protected:
         return d;
     }
 
-    QTemporaryDir m_channels;
-    QTemporaryDir m_folder;
-    QString m_ownFolder;
+    ViewerFolders m_folders;
     platform::BringToFrontScope m_front{[] {}};
     std::optional<int> m_ended;
     platform::ProgramEndScope m_end{[this](int code) { m_ended = code; }};

@@ -16,6 +16,7 @@
 #include "platform/event_channel_frames.h"
 #include "platform/modal.h"
 #include "platform/yield.h"
+#include "tests/app/viewer_folders.h"
 #include "tests/app/topic_documents.h"
 #include "tests/app/x_click_fence.h"
 #include "tests/e2e/x_display.h"
@@ -181,12 +182,7 @@ public:
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_channels.isValid());
-        ASSERT_TRUE(m_folder.isValid());
-        platform::setEventChannelFolder(m_channels.path());
-        m_ownFolder = platform::applicationFolder();
-        platform::setApplicationFolder(m_folder.path());
-        QFile::remove(preferencesFile());
+        ASSERT_TRUE(m_folders.enter());
         ASSERT_TRUE(writeDocument(pathText("Veltorine.vtrn"), numberedTopics("Start ", 3)));
         ASSERT_TRUE(writeDocument(pathText("Other.vtrn"), {{"Welcome", {}, {}, "Contents"}, {"Second Topic", {}, {}, "Second"}}));
         m_otherBytes = fileBytes(posix("Other.vtrn"));
@@ -195,9 +191,7 @@ protected:
     void TearDown() override
     {
         m_started = {};
-        QFile::remove(preferencesFile());
-        platform::setApplicationFolder(m_ownFolder);
-        platform::setEventChannelFolder(QString());
+        m_folders.leave();
     }
 
     // Starts the program and puts the notes around what serves requests.
@@ -238,9 +232,9 @@ protected:
     const HelpDocument &openDocument() const { return m_window->doc(); }
     // An event as the channel hands it to the application object.
     void dispatchToViewer(platform::AppEvent &event) { m_started.app->dispatch(event); }
-    QString posix(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
-    static QString pathText(const QString &name) { return ViewConst::GetApplicationPath() + name; }
-    static QString preferencesFile() { return GeneralLib::MyGetFolderItem(ViewConst::GetOptionName()).posixPath(); }
+    QString posix(const QString &name) const { return m_folders.posix(name); }
+    static QString pathText(const QString &name) { return ViewerFolders::pathText(name); }
+    static QString preferencesFile() { return ViewerFolders::preferencesFile(); }
 
     // The document open now (its file's name), and " done" once `done` holds for it.
     QString state() const
@@ -432,9 +426,7 @@ protected:
     QByteArray m_otherBytes;
 
 private:
-    QTemporaryDir m_channels;
-    QTemporaryDir m_folder;
-    QString m_ownFolder;
+    ViewerFolders m_folders;
     VeltorineForm *m_window = nullptr;
     StartedVeltorine m_started;
     HostProcesses m_host;

@@ -9,6 +9,7 @@
 #include "platform/app_folders.h"
 #include "platform/event_channel.h"
 #include "platform/yield.h"
+#include "tests/app/viewer_folders.h"
 #include "tests/app/topic_documents.h"
 #include "tests/support/wait_for.h"
 
@@ -37,12 +38,7 @@ class ReadingViewer : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_channels.isValid());
-        ASSERT_TRUE(m_folder.isValid());
-        platform::setEventChannelFolder(m_channels.path());
-        m_ownFolder = platform::applicationFolder();
-        platform::setApplicationFolder(m_folder.path());
-        QFile::remove(preferencesFile());
+        ASSERT_TRUE(m_folders.enter());
 
         ASSERT_TRUE(writeDocument(pathText("Veltorine.vtrn"), numberedTopics("Start ", 3)));
         std::vector<TestTopic> large = numberedTopics("Large ", kLargeTopics);
@@ -64,14 +60,12 @@ protected:
     void TearDown() override
     {
         m_started = {};
-        QFile::remove(preferencesFile());
-        platform::setApplicationFolder(m_ownFolder);
-        platform::setEventChannelFolder(QString());
+        m_folders.leave();
     }
 
-    static QString preferencesFile() { return GeneralLib::MyGetFolderItem(ViewConst::GetOptionName()).posixPath(); }
-    QString posix(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
-    static QString pathText(const QString &name) { return ViewConst::GetApplicationPath() + name; }
+    static QString preferencesFile() { return ViewerFolders::preferencesFile(); }
+    QString posix(const QString &name) const { return m_folders.posix(name); }
+    static QString pathText(const QString &name) { return ViewerFolders::pathText(name); }
 
     VeltorineForm &form() { return *m_window; }
 
@@ -118,9 +112,7 @@ protected:
         return state;
     }
 
-    QTemporaryDir m_channels;
-    QTemporaryDir m_folder;
-    QString m_ownFolder;
+    ViewerFolders m_folders;
     platform::BringToFrontScope m_front{[] {}};
     VeltorineForm *m_window = nullptr;
     StartedVeltorine m_started;
