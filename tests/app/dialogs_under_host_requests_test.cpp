@@ -2,6 +2,7 @@
 // with its real main window, while a host asks over the real channel to switch to another
 // document or to quit: the dialog's work lands in the document it was opened on, and the
 // request runs once the dialog is done (a quit writes that work).
+#include "tests/app/in_process_viewer.h"
 #include "tests/app/viewer_folders.h"
 #include "tests/app/form_control.h"
 #include "tests/app/host_connection.h"
@@ -368,27 +369,13 @@ protected:
         ASSERT_TRUE(writeDocument(pathText("Beta.vtrn"), {{"Beta 1", {}, {}, "Contents"}, {"Beta 2", {}, {}, "Second"}},
                                   furniture));
 
-        m_started = StartVeltorine({posix("Alpha.vtrn")}, [this] {
-            auto made = std::make_unique<VeltorineForm>();
-            m_window = made.get();
-            return made;
-        });
+        m_started = startInProcess({posix("Alpha.vtrn")}, m_window);
         ASSERT_FALSE(m_started.exitCode);
         ASSERT_TRUE(m_window);
         ASSERT_EQ(form().doc().fHelpFileName, pathText("Alpha.vtrn"));
 
         // What is open when each request is served, and whether a dialog still shows then.
-        App &app = *m_started.app;
-        const auto openDocument = app.onOpenDocument;
-        app.onOpenDocument = [this, openDocument](const platform::FolderItem *item, bool ownProcess) {
-            note(QStringLiteral("open ") + (item ? item->name() : QString()));
-            openDocument(item, ownProcess);
-        };
-        const auto appEvent = app.onAppEvent;
-        app.onAppEvent = [this, appEvent](AppEvent &event, const QString &eventClass, const QString &eventID) {
-            note(eventID);
-            return appEvent(event, eventClass, eventID);
-        };
+        noteRequests(*m_started.app, [this](const QString &what) { note(what); });
 
         m_host.emplace();
         runEventsUntil([] { return false; }, 50); // the viewer takes the connection

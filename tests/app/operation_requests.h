@@ -16,6 +16,7 @@
 #include "platform/event_channel_frames.h"
 #include "platform/modal.h"
 #include "platform/yield.h"
+#include "tests/app/in_process_viewer.h"
 #include "tests/app/viewer_folders.h"
 #include "tests/app/topic_documents.h"
 #include "tests/app/x_click_fence.h"
@@ -197,24 +198,11 @@ protected:
     // Starts the program and puts the notes around what serves requests.
     void start()
     {
-        m_started = StartVeltorine({}, [this] {
-            auto made = std::make_unique<VeltorineForm>();
-            m_window = made.get();
-            return made;
-        });
+        m_started = startInProcess({}, m_window);
         ASSERT_FALSE(m_started.exitCode);
         ASSERT_TRUE(m_window);
         App &app = *m_started.app;
-        const auto openDocument = app.onOpenDocument;
-        app.onOpenDocument = [this, openDocument](const platform::FolderItem *item, bool ownProcess) {
-            note(QStringLiteral("open ") + (item ? item->name() : QString()));
-            openDocument(item, ownProcess);
-        };
-        const auto appEvent = app.onAppEvent;
-        app.onAppEvent = [this, appEvent](platform::AppEvent &event, const QString &eventClass, const QString &eventID) {
-            note(eventID);
-            return appEvent(event, eventClass, eventID);
-        };
+        noteRequests(app, [this](const QString &what) { note(what); });
         const auto quit = app.onQuit;
         app.onQuit = [this, quit] {
             note(QStringLiteral("quit"));

@@ -9,6 +9,7 @@
 #include "platform/app_folders.h"
 #include "platform/event_channel.h"
 #include "platform/yield.h"
+#include "tests/app/in_process_viewer.h"
 #include "tests/app/viewer_folders.h"
 #include "tests/app/topic_documents.h"
 #include "tests/support/wait_for.h"
@@ -49,11 +50,7 @@ protected:
         ASSERT_TRUE(writeDocument(pathText("Other.vtrn"), {{"Welcome", {}, {}, "Contents"},
                                                            {"Second Topic", {}, {}, "Second"}}));
 
-        m_started = StartVeltorine({}, [this] {
-            auto made = std::make_unique<VeltorineForm>();
-            m_window = made.get();
-            return made;
-        });
+        m_started = startInProcess({}, m_window);
         ASSERT_FALSE(m_started.exitCode);
         ASSERT_TRUE(m_window);
     }

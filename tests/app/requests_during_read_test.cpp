@@ -1,6 +1,7 @@
 // Requests that reach the real window over the real channel while a document is read: they
 // wait for the read, are served after it in the order they came, and no road writes the
 // half-read model over a file.
+#include "tests/app/in_process_viewer.h"
 #include "tests/app/host_connection.h"
 #include "tests/app/reading_viewer.h"
 #include "tests/app/viewing_pages.h"
@@ -38,16 +39,7 @@ TEST_F(RequestsDuringARead, AnOpenAndATopicRequestSentDuringTheReadWaitForItAndL
                       (fileBytes(posix("Large.vtrn")) == large ? QString() : QStringLiteral(", Large.vtrn written"));
     };
     App &app = *m_started.app;
-    const auto openDocument = app.onOpenDocument;
-    app.onOpenDocument = [&](const platform::FolderItem *item, bool ownProcess) {
-        note(QStringLiteral("open ") + (item ? item->name() : QString()));
-        openDocument(item, ownProcess);
-    };
-    const auto appEvent = app.onAppEvent;
-    app.onAppEvent = [&](AppEvent &event, const QString &eventClass, const QString &eventID) {
-        note(eventID);
-        return appEvent(event, eventClass, eventID);
-    };
+    noteRequests(app, note);
 
     HostConnection host;
     runEventsUntil([] { return false; }, 50); // the viewer takes the connection

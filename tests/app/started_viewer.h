@@ -9,6 +9,7 @@
 #include "platform/deferred_requests.h"
 #include "platform/event_channel.h"
 #include "platform/modal.h"
+#include "tests/app/in_process_viewer.h"
 #include "tests/app/topic_documents.h"
 #include "tests/support/wait_for.h"
 
@@ -67,11 +68,7 @@ public:
     // Starts the program with nothing on its command line; false when it did not start.
     bool start()
     {
-        m_started = StartVeltorine({}, [this] {
-            auto made = std::make_unique<VeltorineForm>();
-            m_window = made.get();
-            return made;
-        });
+        m_started = startInProcess({}, m_window);
         return !m_started.exitCode && m_window && platform::isProgramRunning(VeltorineCreatorCode());
     }
 

@@ -1,15 +1,13 @@
 // Each tool as the built program a user starts: its window shows on the X display, and its
 // Quit item, chosen by the key the File menu gives it, ends the program with code 0.
-#include "x_display.h"
+#include "tests/e2e/x_display.h"
+#include "tests/support/wait_for.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -27,17 +25,6 @@ struct ToolProgram
 };
 
 void PrintTo(const ToolProgram &tool, std::ostream *os) { *os << tool.name; }
-
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return condition();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
 
 // The program runs on the display under test with runtime, preferences and application
 // folders of its own, so that nothing of the user's, and no other copy's channel, is met.
@@ -84,7 +71,7 @@ TEST_P(ToolProgramE2E, ShowsItsWindowAndEndsByItsQuitItem)
     m_process.start(QString::fromUtf8(tool.program), {});
     ASSERT_TRUE(m_process.waitForStarted(kEndMs)) << m_process.errorString().toStdString();
     QList<XDisplay::WindowId> shown;
-    ASSERT_TRUE(waitUntil([&] { return (shown = XDisplay::windowsTitled(title, true)).size() == 1; }, kShowMs))
+    ASSERT_TRUE(waitFor([&] { return (shown = XDisplay::windowsTitled(title, true)).size() == 1; }, kShowMs))
         << shown.size() << " mapped window(s) titled \"" << tool.title << "\"";
     const std::optional<QRect> place = XDisplay::geometry(shown.first());
     ASSERT_TRUE(place.has_value());
