@@ -5,6 +5,7 @@
 
 #include "app/host_commands_geometry.h"
 #include "platform/screen.h"
+#include "platform/text_start.h"
 #include "platform/window.h"
 
 #include <algorithm>
@@ -38,8 +39,5 @@ void HostCommands::setTitleFromHost(const QString &title)
 {
     // A title of megabytes goes to the window system whole and can end the connection.
     constexpr qsizetype kLongestTitle = 255;
-    QString cut = title.left(kLongestTitle);
-    if (cut.size() == kLongestTitle && cut.back().isHighSurrogate())
-        cut.chop(1);
-    m_target.window().setTitle(cut);
+    m_target.window().setTitle(platform::textStart(title, kLongestTitle));
 }

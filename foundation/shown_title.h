@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text_start.h"
+
 #include <QString>
 
 // The model keeps a topic title whole, however long; what labels, rows, fields, window
@@ -11,14 +13,6 @@ constexpr qsizetype kLongestShownTitle = 1000;
 
 // The part of the title that is shown: all of it up to kLongestShownTitle characters, else
 // its first kLongestShownTitle, without half a surrogate pair at the cut.
-inline QString shownTitle(const QString &title)
-{
-    if (title.size() <= kLongestShownTitle)
-        return title;
-    qsizetype length = kLongestShownTitle;
-    if (title.at(length - 1).isHighSurrogate())
-        --length;
-    return title.left(length);
-}
+inline QString shownTitle(const QString &title) { return platform::textStart(title, kLongestShownTitle); }
 
 } // namespace GeneralLib

@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/key_text.h"
+#include "platform/text_start.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -210,7 +211,7 @@ void EditField::setText(const QString &text)
         if (m_multiline) {
             memo()->setPlainText(toWidget(text));
         } else {
-            QString shown = m_longestShown > 0 ? text.left(m_longestShown) : text;
+            QString shown = m_longestShown > 0 ? textStart(text, m_longestShown) : text;
             line()->setText(shown.replace(u'\r', u' ').replace(u'\n', u' '));
         }
     }

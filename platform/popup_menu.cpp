@@ -1,5 +1,7 @@
 #include "platform/popup_menu.h"
 
+#include "platform/text_start.h"
+
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -12,12 +14,7 @@ namespace {
 constexpr qsizetype kLongestShownRow = 1000;
 constexpr int kWholeTextRole = Qt::UserRole + 1;
 
-QString shownRow(const QString &text)
-{
-    if (text.size() <= kLongestShownRow)
-        return text;
-    return text.left(text.at(kLongestShownRow - 1).isHighSurrogate() ? kLongestShownRow - 1 : kLongestShownRow);
-}
+QString shownRow(const QString &text) { return textStart(text, kLongestShownRow); }
 
 } // namespace
 

@@ -26,15 +26,6 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), form().contentWidget()) << "the activation gives the window the focus";
     }
 
-    void TearDown() override
-    {
-        // The window's fields lose the focus while the window's pages are still there to hear it,
-        // as they do when the program closes it.
-        if (m_window)
-            m_window->hide();
-        StartedViewer::TearDown();
-    }
-
     platform::EditField &field(const char *name) { return formControl<platform::EditField>(form(), name); }
 
     // The Edit menu's items as a click on its title shows them: "Copy" or "Copy (off)".

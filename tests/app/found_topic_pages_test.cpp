@@ -44,13 +44,6 @@ protected:
         ASSERT_TRUE(ShownWindows::activate(form().contentWidget()));
     }
 
-    void TearDown() override
-    {
-        if (m_window)
-            m_window->hide();
-        StartedViewer::TearDown();
-    }
-
     void craftAction(HelpDocument &d) override
     {
         d.fTopicBody[1] = QStringLiteral("Nothing to find here");

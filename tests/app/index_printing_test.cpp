@@ -34,13 +34,6 @@ protected:
         AppString::gAppOptions.PageSetup = kSmallSheet;
     }
 
-    void TearDown() override
-    {
-        if (m_window)
-            m_window->hide();
-        StartedViewer::TearDown();
-    }
-
     void craftAction(HelpDocument &d) override
     {
         d.fTopicBody[1] = QStringLiteral("What the Contents page shows");

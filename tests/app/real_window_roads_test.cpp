@@ -50,14 +50,6 @@ protected:
         ASSERT_TRUE(ShownWindows::activate(form().contentWidget()));
     }
 
-    void TearDown() override
-    {
-        // The fields let go of the focus while the pages are still there to hear it.
-        if (m_window)
-            m_window->hide();
-        StartedViewer::TearDown();
-    }
-
     void craftAction(HelpDocument &d) override
     {
         d.fTopicBody[1] = QStringLiteral("Prices: %T[1]. More text");

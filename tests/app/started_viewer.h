@@ -55,6 +55,10 @@ protected:
 
     void TearDown() override
     {
+        // The window's fields lose the focus while its pages are still there to hear it, as
+        // they do when the program closes it.
+        if (m_window)
+            m_window->hide();
         m_started = {};
         platform::setEventChannelFolder(QString());
         platform::setPreferencesFolder(QString());

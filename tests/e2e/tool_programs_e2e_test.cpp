@@ -1,5 +1,6 @@
 // Each tool as the built program a user starts: its window shows on the X display, and its
 // Quit item, chosen by the key the File menu gives it, ends the program with code 0.
+#include "tests/e2e/program_folders.h"
 #include "tests/e2e/x_display.h"
 #include "tests/support/wait_for.h"
 
@@ -35,10 +36,7 @@ protected:
     {
         ASSERT_TRUE(m_root.isValid());
         QDir root(m_root.path());
-        ASSERT_TRUE(root.mkdir(QStringLiteral("runtime"),
-                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        ASSERT_TRUE(root.mkdir(QStringLiteral("config")));
-        ASSERT_TRUE(root.mkdir(QStringLiteral("app")));
+        ASSERT_TRUE(makeProgramFolders(root));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // The test's own QPA default is offscreen, which the X display never sees.
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -6,6 +6,7 @@
 #include "platform/event_channel.h"
 #include "platform/folder_item.h"
 #include "tests/app/topic_documents.h"
+#include "tests/e2e/program_folders.h"
 #include "tools/probelark/probelark_app.h"
 #include "tools/probelark/viewer_channel.h"
 
@@ -47,11 +48,7 @@ std::optional<char> processState(qint64 pid)
 void ViewerSession::SetUp()
 {
     ASSERT_TRUE(m_root.isValid());
-    QDir root(m_root.path());
-    ASSERT_TRUE(root.mkdir(QStringLiteral("runtime"),
-                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    ASSERT_TRUE(root.mkdir(QStringLiteral("config")));
-    ASSERT_TRUE(root.mkdir(QStringLiteral("app")));
+    ASSERT_TRUE(makeProgramFolders(QDir(m_root.path())));
     // The name the tester's "VeltorineRT.app" stands for on this platform.
     ASSERT_TRUE(QFile::link(QStringLiteral(VELTORINE_PROGRAM),
                             posix(QStringLiteral("app/") + ViewerChannel::kViewerExecutable)));

@@ -36,6 +36,15 @@ QByteArray mappingField(const void *address, const QByteArray &field)
 class BinaryStreamTest : public ::testing::Test
 {
 protected:
+    // The file holds `data` and is closed.
+    void writeFile(const QByteArray &data)
+    {
+        auto out = BinaryStream::create(m_file);
+        ASSERT_TRUE(out);
+        ASSERT_TRUE(out->write(data));
+        out->close();
+    }
+
     TempVolume m_disk;
     platform::FolderItem m_file = platform::FolderItem::volumes().value(0).child("data.bin");
 };
@@ -66,10 +75,7 @@ TEST_F(BinaryStreamTest, LargeReadsGiveTheFileInOrder)
     QByteArray data(17 * 1024 * 1024 + 123, Qt::Uninitialized);
     for (qsizetype i = 0; i < data.size(); ++i)
         data[i] = static_cast<char>((i * 7 + i / 4096) & 0xFF);
-    auto out = BinaryStream::create(m_file);
-    ASSERT_TRUE(out);
-    ASSERT_TRUE(out->write(data));
-    out->close();
+    ASSERT_NO_FATAL_FAILURE(writeFile(data));
 
     auto in = BinaryStream::open(m_file, BinaryStream::Mode::Read);
     ASSERT_TRUE(in);
@@ -92,10 +98,7 @@ TEST_F(BinaryStreamTest, LargeReadsGiveTheFileInOrder)
 TEST_F(BinaryStreamTest, LargeReadsAreNeverHeldInLargePages)
 {
     const QByteArray data(9 << 20, 'v');
-    auto out = BinaryStream::create(m_file);
-    ASSERT_TRUE(out);
-    ASSERT_TRUE(out->write(data));
-    out->close();
+    ASSERT_NO_FATAL_FAILURE(writeFile(data));
 
     auto in = BinaryStream::open(m_file, BinaryStream::Mode::Read);
     ASSERT_TRUE(in);

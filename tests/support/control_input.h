@@ -26,6 +26,18 @@ inline void mouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton
 }
 
 // The middle of a row of a list, in its viewport; an invalid point when the row does not show.
+// A click at `at`, or a double click: press, release, and for the second a double-click
+// press and its release, as the window system delivers them.
+inline void clickOn(QWidget *widget, QPoint at, bool twice)
+{
+    mouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    mouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    if (twice) {
+        mouse(widget, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        mouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+}
+
 inline QPoint rowMiddle(QTreeWidget *tree, int row)
 {
     QTreeWidgetItem *item = tree->topLevelItem(row);
@@ -64,8 +76,7 @@ inline bool click(const platform::Window &window, const QString &name, QPoint at
     QWidget *widget = reachable(window, name);
     if (!widget)
         return false;
-    detail::mouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    detail::mouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    detail::clickOn(widget, at, false);
     return true;
 }
 
@@ -113,12 +124,7 @@ inline bool clickRow(const platform::Window &window, const QString &name, int ro
         return false;
     }
     QWidget *viewport = tree->viewport();
-    detail::mouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    detail::mouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
-    if (twice) {
-        detail::mouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-        detail::mouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
-    }
+    detail::clickOn(viewport, at, twice);
     return true;
 }
 
@@ -140,12 +146,7 @@ inline bool clickBelowRows(const platform::Window &window, const QString &name, 
         ADD_FAILURE() << name.toStdString() << " has no room below its last row";
         return false;
     }
-    detail::mouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    detail::mouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
-    if (twice) {
-        detail::mouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-        detail::mouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
-    }
+    detail::clickOn(viewport, at, twice);
     return true;
 }
 
