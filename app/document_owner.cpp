@@ -79,25 +79,22 @@ bool DocumentOwner::mayWriteOpenDocument() const
 
 bool DocumentOwner::writeOpenDocument() { return mayWriteOpenDocument() && m_doc->WriteHelpFile(m_documentHost); }
 
-bool DocumentOwner::unreadAndUntouched()
+bool DocumentOwner::writeChanges(bool reported)
 {
-    if (!m_unreadPrint || !m_doc->isUnreadFile(m_doc->fHelpFileName))
-        return false;
-    // What a write would store: the edited topic and the link grid in the model first.
-    m_documentHost.SaveTopic(*m_doc);
-    m_documentHost.SaveGlobalTopicLinks(*m_doc);
-    return fingerprintOf(*m_doc) == *m_unreadPrint;
+    return m_doc->WriteHelpFile(m_documentHost, HelpDocument::FileForm::Viewer,
+                                reported ? HelpDocument::Failure::Reported : HelpDocument::Failure::Silent,
+                                HelpDocument::Unchanged::Skipped);
 }
 
 bool DocumentOwner::writeBeforeReplacing()
 {
-    if (!mayWriteOpenDocument() || unreadAndUntouched())
+    if (!mayWriteOpenDocument())
         return true;
     if (m_doc->fModified)
-        return m_doc->WriteHelpFile(m_documentHost);
+        return writeChanges(true);
     // An unchanged document loses nothing when its write fails: the switch goes on, and no
     // box stops the reader on the way.
-    m_doc->WriteHelpFile(m_documentHost, HelpDocument::FileForm::Viewer, HelpDocument::Failure::Silent);
+    writeChanges(false);
     return true;
 }
 
@@ -130,9 +127,6 @@ void DocumentOwner::readOpenDocument()
     m_doc->ReadHelpFile(m_documentHost);
     // The changes belonged to the document before; the one just read has none.
     m_doc->fModified = false;
-    m_unreadPrint.reset();
-    if (m_doc->readFailed())
-        m_unreadPrint = fingerprintOf(*m_doc);
 }
 
 void DocumentOwner::OpenHelpFile(const QString &basePath, const QString &topicID)
@@ -146,6 +140,10 @@ void DocumentOwner::OpenHelpFile(const QString &basePath, const QString &topicID
         readOpenDocument();
     }
     m_host.showOpenedDocument(topicID, reads);
+    // Once shown: the window's splits and the parameter file's switches are the document's
+    // as read too.
+    if (reads)
+        m_doc->noteStored(m_documentHost);
 }
 
 bool DocumentOwner::createDocument(const QString &path)
@@ -192,11 +190,14 @@ bool DocumentOwner::SaveAsFile()
 bool DocumentOwner::saveBeforeQuitting()
 {
     m_host.storeEditedTopic();
-    if (!m_doc->fModified || m_doc->fReadOnly || unreadAndUntouched())
+    if (!m_doc->fModified || m_doc->fReadOnly)
         return true;
-    // The file that could not be read is not tried: the box below says it cannot be written
-    // and offers Save As. Any other file, a Save As target among them, is written as usual.
-    const auto write = [this] { return !m_doc->isUnreadFile(m_doc->fHelpFileName) && writeOpenDocument(); };
+    // The file that could not be read is refused without a word of its own: the box below
+    // says it cannot be written and offers Save As. Any other file, a Save As target among
+    // them, is written as usual.
+    const auto write = [this] {
+        return writeChanges(!m_doc->isUnreadFile(m_doc->fHelpFileName));
+    };
     bool written = write();
     while (!written) {
         switch (m_host.askCannotSave(m_doc->fHelpFileName)) {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "document/document_writer.h"
-
 #include <QString>
 #include <memory>
-#include <optional>
 
 class DocumentHost;
 class HelpDocument;
@@ -98,15 +95,17 @@ public:
     // refused by the writer, with its message). False when it was not written.
     bool writeOpenDocument();
     bool mayWriteOpenDocument() const;
-    // Writes the open document, when it may be written, before something replaces it; false
-    // when the write of a changed document failed (reported), and the document must stay. An
-    // unchanged document's failed write is not reported and stops nothing.
+    // Writes the open document, when it may be written and was changed since its file was
+    // read or written, before something replaces it; false when the write of a modified
+    // document failed (reported), and the document must stay. A document not marked modified
+    // has its failed write unreported, and it stops nothing.
     bool writeBeforeReplacing();
     // Asks for a new file and writes the document there. False when cancelled or not written;
     // the document then keeps its file.
     bool SaveAsFile();
-    // The edited topic stored and a changed document written; when it cannot be, the user
-    // retries, saves it elsewhere or quits without it. True when the changes are kept.
+    // The edited topic stored and a modified document written when changed since its file was
+    // read or written; when it cannot be, the user retries, saves it elsewhere or quits
+    // without it. True when the changes are kept.
     bool saveBeforeQuitting();
 
 private:
@@ -114,13 +113,13 @@ private:
     void readOpenDocument();
     // The box refusing a path that cannot name a file as it stands; true when refused.
     bool refuseUnstorable(const QString &path);
-    // Whether the document is still what was read of a file that failed to read: only a page
-    // visit marked it changed, and there is nothing to write nor any reason to say so.
-    bool unreadAndUntouched();
+    // The one decision of every road that leaves the document, and of quitting: it is written
+    // only when changed since its file was last read or written. Nothing else the file now
+    // holds, another program's change to it among them, is written over for nothing; a file
+    // that failed to read is not even refused then. A failure is reported or silent.
+    bool writeChanges(bool reported);
 
     DocumentOwnerHost &m_host;
     DocumentHost &m_documentHost;
     std::unique_ptr<HelpDocument> m_doc;
-    // The print of the document right after a read that failed; none after a good one.
-    std::optional<DocumentFingerprint> m_unreadPrint;
 };

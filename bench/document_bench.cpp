@@ -29,6 +29,28 @@ void BM_WriteLargestDocument(benchmark::State &state)
     state.SetLabel("goal: CPU < 150 ms");
 }
 
+// The print a read takes of the document as read, so that a road leaving it unchanged writes
+// nothing; and such a road's write, which stops at that print.
+void BM_NoteLargestDocumentStored(benchmark::State &state)
+{
+    LargestDocument &l = largest();
+    const auto doc = l.read();
+    for (auto _ : state)
+        doc->noteStored(l.host);
+    state.SetLabel("on top of a read");
+}
+
+void BM_LeaveUnchangedLargestDocument(benchmark::State &state)
+{
+    LargestDocument &l = largest();
+    const auto doc = l.read();
+    doc->noteStored(l.host);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(doc->WriteHelpFile(l.host, HelpDocument::FileForm::Viewer,
+                                                    HelpDocument::Failure::Reported, HelpDocument::Unchanged::Skipped));
+    }
+}
+
 // The read's parts: the file's bytes alone, then those bytes parsed into the tree (line ends
 // as the preferences say); the rest of BM_ReadLargestDocument is filling the model.
 void BM_ReadLargestFileBytes(benchmark::State &state)
@@ -54,5 +76,7 @@ BENCHMARK(BM_ReadLargestDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLargestFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndParseLargestFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLargestDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoteLargestDocumentStored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveUnchangedLargestDocument)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -29,7 +29,9 @@
 #include "xml/stream_writer.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <bit>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -78,6 +80,13 @@ public:
 
     void write()
     {
+        writeStored();
+        finish();
+    }
+
+    // All but the pre-compiled indexes and the document's end: what a print covers.
+    void writeStored()
+    {
         m_out.start(L("Veltorine"));
         m_out.start(L("General"));
         writeGeneral();
@@ -115,8 +124,12 @@ public:
                                             "IncludeOpen", "IncludePrint", "IncludeAbout"};
         for (std::int32_t k = 1; k <= HelpDocument::ControlBarTools; ++k)
             m_out.flag(L(tools[k - 1]), m_doc.fControlBarBtns[k]);
+    }
+
+    void finish()
+    {
         if (m_viewer) {
-                writeIndex(m_doc.fPreCompiledIndexMacOSX, -10, "PreCompiledIndexMacOSX");
+            writeIndex(m_doc.fPreCompiledIndexMacOSX, -10, "PreCompiledIndexMacOSX");
             writeIndex(m_doc.fPreCompiledIndexWindows, -12, "PreCompiledIndexWindows");
             writeIndex(m_doc.fPreCompiledIndexLinux, -13, "PreCompiledIndexLinux");
         }
@@ -293,15 +306,6 @@ private:
     bool m_viewer;
 };
 
-// The document's text in the store's layout, CR line ends; `lost` counts the characters
-// written as "?".
-QByteArray documentText(HelpDocument &doc, DocumentHost &host, bool viewer, qsizetype *lost)
-{
-    xml::StreamWriter out(expectedFileSize(doc));
-    DocumentWriter(doc, host, out, viewer).write();
-    return out.take(lost);
-}
-
 // Whether the file already holds this document text but for the number in the Revision
 // element and the line-ending convention, both of which the reader takes alike: writing it
 // would then change nothing the reader sees but that number. Only a regular file is read, and
@@ -331,44 +335,53 @@ bool holdsSameDocument(const platform::FolderItem &item, const QByteArray &text)
            std::all_of(number.begin(), number.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
 }
 
-// The host of a print: no window, so no splitters to read and no index to build.
-class WindowlessHost final : public DocumentHost
+// Folds the bytes into the hash eight at a time, each step a bijection of the hash: fast on
+// the largest document, and no protection against made collisions, nor meant as one.
+std::uint64_t folded(std::uint64_t hash, QByteArrayView bytes)
 {
-public:
-    void SetReadWriteState(HelpDocument &) override {}
-    void setIndexButtonVisible(bool) override {}
-    std::int32_t splitterLeft(Splitter) const override { return 0; }
-    void adjustSplitter(Splitter, std::int64_t) override {}
-    void startPictureLoader(HelpDocument &) override {}
-    void SaveTopic(HelpDocument &) override {}
-    void SaveGlobalTopicLinks(HelpDocument &) override {}
-    void LoadGlobalTopicLinks(HelpDocument &) override {}
-    QString GetPreCompiledIndex(HelpDocument &, std::int32_t) override { return {}; }
-    void progressStart(const QString &) override {}
-    void progressUpdate(const QString &) override {}
-    void progressClose() override {}
-    std::int32_t windowHeight() const override { return 0; }
-    std::int32_t windowWidth() const override { return 0; }
-    std::int32_t windowTop() const override { return 0; }
-    std::int32_t windowLeft() const override { return 0; }
-};
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+    const char *p = bytes.data();
+    qsizetype n = bytes.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        hash = (std::rotl(hash, 23) ^ word) * kOdd;
+    }
+    for (; n > 0; ++p, --n)
+        hash = (std::rotl(hash, 23) ^ std::uint8_t(*p)) * kOdd;
+    return hash;
+}
+
+// The print of the stored part of a viewer document (DocumentWriter::writeStored), the number
+// in its Revision element aside, with the switches of the indexes that follow it.
+DocumentFingerprint printOf(QByteArrayView stored, const HelpDocument &d)
+{
+    static const QByteArray open("<Revision>");
+    static const QByteArray close("</Revision>");
+    qsizetype start = stored.indexOf(open);
+    qsizetype end = start < 0 ? -1 : stored.indexOf(close, start);
+    if (end < 0)
+        start = end = stored.size();
+    else
+        start += open.size();
+    const std::uint64_t indexes = (d.fPreCompiledIndexMacOSX ? 1u : 0u) | (d.fPreCompiledIndexWindows ? 2u : 0u) |
+                                  (d.fPreCompiledIndexLinux ? 4u : 0u);
+    std::uint64_t hash = folded(indexes, stored.first(start));
+    hash = folded(hash, stored.sliced(end));
+    return {stored.size() - (end - start), hash};
+}
 
 } // namespace
 
-DocumentFingerprint fingerprintOf(HelpDocument &doc)
+void HelpDocument::noteStored(DocumentHost &host)
 {
     const platform::DocumentBusyScope busy;
-    WindowlessHost host;
-    qsizetype lost = 0;
-    const QByteArray text = documentText(doc, host, true, &lost);
-    // FNV-1a: no protection against made collisions, nor meant as one; a document is
-    // compared with itself as it was.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : text) {
-        hash ^= std::uint8_t(c);
-        hash *= 1099511628211ull;
-    }
-    return {text.size(), hash};
+    // What a write stores first, so that the print is of what a write would store.
+    host.SaveTopic(*this);
+    host.SaveGlobalTopicLinks(*this);
+    xml::StreamWriter out(expectedFileSize(*this));
+    DocumentWriter(*this, host, out, true).writeStored();
+    m_storedPrint = printOf(out.written(), *this);
 }
 
 bool HelpDocument::isUnreadFile(const QString &path) const
@@ -382,7 +395,7 @@ bool HelpDocument::isUnreadFile(const QString &path) const
     return m_failedReadIdentity && platform::fileIdentity(item) == m_failedReadIdentity;
 }
 
-bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure failure)
+bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure failure, Unchanged unchanged)
 {
     // Part of the file, written over the whole of it, would lose the rest for good.
     if (m_beingRead)
@@ -396,6 +409,17 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
     }
     const bool reported = viewer && failure == Failure::Reported;
 
+    // No tree is left behind from an earlier read or write.
+    XMLModule::gRootNode = KvXML::create(TXMLNode::DocumentRoot);
+    xml::StreamWriter out(expectedFileSize(*this));
+    DocumentWriter writer(*this, host, out, viewer);
+    writer.writeStored();
+    const std::optional<DocumentFingerprint> print =
+        viewer ? std::optional(printOf(out.written(), *this)) : std::nullopt;
+    // The indexes are not built, nor the file looked at, for a document the road only leaves.
+    if (unchanged == Unchanged::Skipped && print && print == m_storedPrint)
+        return true;
+
     // What was read of an unreadable file is not the document: writing it there would lose
     // the rest for good.
     if (isUnreadFile(fHelpFileName)) {
@@ -408,10 +432,9 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
         return false;
     }
 
-    // No tree is left behind from an earlier read or write.
-    XMLModule::gRootNode = KvXML::create(TXMLNode::DocumentRoot);
+    writer.finish();
     qsizetype lost = 0;
-    const QByteArray text = documentText(*this, host, viewer, &lost);
+    const QByteArray text = out.take(&lost);
 
     const QByteArray bytes = viewer ? GeneralLib::ConvertFromCR(text, AppString::gAppOptions.XMLLineEndings) : text;
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(fHelpFileName);
@@ -422,8 +445,10 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
     }
     // Looking at a document marks it changed; rewriting it then would only count up its
     // revision and copy it, and on a file that may not be written say so for nothing.
-    if (holdsSameDocument(item, text))
+    if (holdsSameDocument(item, text)) {
+        m_storedPrint = print;
         return true;
+    }
     // A file that may not be replaced is not copied as a revision either, nor even read.
     if (const auto refusal = platform::refusedWrite(item)) {
         if (reported)
@@ -437,6 +462,7 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
             reportUnwritable(fHelpFileName, result);
         return false;
     }
+    m_storedPrint = print;
     if (lost > 0)
         platform::messageBox(QStringLiteral("Some characters of font names, topic IDs, tag names or colours cannot be "
                                             "stored in a help document and were written as \"?\"."));

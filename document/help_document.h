@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/action_slots.h"
+#include "document/document_writer.h"
 #include "document/stored_text.h"
 #include "foundation/bounded_array.h"
 #include "foundation/lazy_cells.h"
@@ -68,8 +69,16 @@ public:
     // Whether a failed write is reported (the viewer's form only): the write of an unchanged
     // document loses nothing when it fails, and may fail silently.
     enum class Failure { Reported, Silent };
-    // False when the file was not written.
-    bool WriteHelpFile(DocumentHost &host, FileForm form = FileForm::Viewer, Failure failure = Failure::Reported);
+    // Whether a document that nothing changed since its file was last read or written (what
+    // the window stores with it, its splits, included) is written again. A road that leaves
+    // the document skips it: the file may hold another program's change since.
+    enum class Unchanged { Written, Skipped };
+    // False when the file was not written; true also when an unchanged document was skipped.
+    bool WriteHelpFile(DocumentHost &host, FileForm form = FileForm::Viewer, Failure failure = Failure::Reported,
+                       Unchanged unchanged = Unchanged::Written);
+    // The document as it now stands, with the window's state, is the one its file holds: it
+    // is taken once a read has ended and the window has shown the document.
+    void noteStored(DocumentHost &host);
     void SaveRevisions();
     void ReadTopic(std::int32_t i, const xml::Element &topic);
     void ReadTopicUnicode(std::int32_t i, const xml::Element &topic);
@@ -206,6 +215,9 @@ private:
     QString m_failedReadPath;
     // Where the unread file lay on disk when the read failed; none when it could not be found.
     std::optional<platform::FileIdentity> m_failedReadIdentity;
+    // The print of the document as its file held it when last read or written by the viewer;
+    // none while unknown, and a write is then never skipped.
+    std::optional<DocumentFingerprint> m_storedPrint;
     std::uint64_t m_generation = 0;
     // The size and string length of each slot's picture that failed to decode; -1 for none.
     struct PictureAttempt

@@ -12,6 +12,7 @@ void HelpDocument::InitHelpFile(DocumentHost &host)
     m_readFailed = false;
     m_failedReadPath.clear();
     m_failedReadIdentity.reset();
+    m_storedPrint.reset();
     fRevision = 1;
     fWindowsSize = 12;
     fWindowsFont = QStringLiteral("Times New Roman");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -41,6 +42,8 @@ public:
     // A record's element, built by its own writer as a node, in its place.
     void node(const TXMLNode &element);
 
+    // The bytes so far: every element ended, and the start of each one a child has begun.
+    QByteArrayView written() const { return m_out; }
     // The bytes written; *unmappable counts the characters MacRoman lacks, written as "?".
     QByteArray take(qsizetype *unmappable);
 

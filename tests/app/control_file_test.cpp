@@ -143,6 +143,7 @@ TEST_F(ControlFile, RemovingTheFileQuitsAsAnyQuitDoes)
     VeltorineForm &form = open();
     tick();
     ASSERT_TRUE(exitCodes.empty());
+    doc().fShowHints = !doc().fShowHints;
     doc().fModified = true;
     QFile::remove(posix(QStringLiteral("Veltorine.vtrn")));
     QFile::remove(posix(kControlFile));

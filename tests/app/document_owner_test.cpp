@@ -109,8 +109,11 @@ TEST_P(SwitchingRule, WritesCreatesAndReportsAsTheRoadSays)
     writeTopics(QStringLiteral("A.vtrn"), QStringLiteral("A"));
     writeTopics(QStringLiteral("B.vtrn"), QStringLiteral("B"));
     ASSERT_TRUE(owner.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString()));
-    // Written or not shows as the open document's file coming back.
+    // Written or not shows as the open document's file coming back. A document that nothing
+    // changed since it was read is never written: here a change the file keeps is made, marked
+    // or not, and the road decides.
     QFile::remove(posix(QStringLiteral("A.vtrn")));
+    owner.doc().fShowHints = !owner.doc().fShowHints;
     owner.doc().fModified = r.modified;
     host.calls.clear();
     const QString target = r.targetExists ? QStringLiteral("B") : QStringLiteral("Missing");

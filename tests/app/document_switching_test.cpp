@@ -157,8 +157,9 @@ TEST_F(DocumentOpening, OpenAndGotoOnTheOpenDocumentOnlyGoesToTheTopic)
     EXPECT_FALSE(QFileInfo::exists(posix(QStringLiteral("A.vtrn"))));
     // A bare name is completed with the open document's folder; the same base path reads nothing.
     const std::int32_t topics = doc().fTopicCount;
+    doc().fShowHints = !doc().fShowHints; // a change: saved first, as the road says
     form.OpenHelpAndOrGotoTopic(QStringLiteral("a.vtrn/Contents"));
-    EXPECT_TRUE(QFileInfo::exists(posix(QStringLiteral("A.vtrn")))); // saved first, as the road says
+    EXPECT_TRUE(QFileInfo::exists(posix(QStringLiteral("A.vtrn"))));
     EXPECT_EQ(doc().fTopicCount, topics);
 }
 
@@ -337,6 +338,9 @@ TEST_P(UnwritableDocument, IsReplacedUnlessChanged)
     ASSERT_EQ(form.PageControl.value(), 0);
     ASSERT_TRUE(QDir(posix(QStringLiteral("Shut"))).removeRecursively());
     writeBytes(posix(QStringLiteral("Shut")), "a file where the folder was");
+    // A modified document is changed too: one that nothing changed is not written at all.
+    if (c.modified)
+        doc().fShowHints = !doc().fShowHints;
     doc().fModified = c.modified;
     const QString a = doc().fHelpFileName;
     answers << QStringLiteral("OK");

@@ -66,7 +66,7 @@ TEST_F(FormClosing, CleanCloseWritesTheChangedDocumentAndThePreferences)
     VeltorineForm &form = open();
     QFile::remove(posix(QStringLiteral("Veltorine.vtrn")));
     QFile::remove(GeneralLib::MyGetFolderItem(GeneralConst::gOptionName).posixPath());
-    doc().fModified = true;
+    change();
     form.FormClose();
     EXPECT_TRUE(QFileInfo::exists(posix(QStringLiteral("Veltorine.vtrn"))));
     EXPECT_TRUE(ViewConst::FileExists(GeneralConst::gOptionName));
