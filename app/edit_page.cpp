@@ -439,11 +439,12 @@ void EditPage::placeLowerRight(int pw)
     constexpr int kDesignedRight = 693; // of the ID field and the Group button
     constexpr int kRightMargin = 7;     // as the stretching fields keep
     constexpr int kKeywordWidth = 242;
+    constexpr int kKeywordGap = 9; // between the index words and the ID label
     const int split = EditSplitter.left() - kDesignedSplit;
     const int over = std::max(0, kDesignedRight + split + kRightMargin - pw);
     for (const Designed &d : block)
         d.control->setLeft(d.left + split - over);
-    KeywordMemo.setWidth(std::clamp(IDLabel.left() - KeywordMemo.left(), 0, kKeywordWidth));
+    KeywordMemo.setWidth(std::clamp(IDLabel.left() - kKeywordGap - KeywordMemo.left(), 0, kKeywordWidth));
 }
 
 platform::Control &EditPage::splitterPane() { return TopicView; }

@@ -185,8 +185,12 @@ TEST_F(FormLayout, EditSplitLeavesTheTagButtonAtTheRightEdge)
     f.edit().AdjustTopicSlider(30);
     EXPECT_EQ(formControl<platform::EditField>(f, "NameEdit").left(), 252);
     EXPECT_EQ(formControl<platform::EditField>(f, "NameEdit").width(), 463);
-    EXPECT_EQ(formControl<platform::EditField>(f, "KeywordMemo").width(), 242);
     EXPECT_EQ(formControl<platform::BevelButton>(f, "TagsBtn").left(), 693);
+    // The Group button would end past the page (723 > 722): the lower right controls stop 7
+    // pixels short of its edge, and the index words end 9 pixels short of the ID label.
+    EXPECT_EQ(formControl<platform::PushButton>(f, "GroupBtn").left(), 659);
+    EXPECT_EQ(formControl<platform::StaticText>(f, "IDLabel").left(), 453);
+    EXPECT_EQ(formControl<platform::EditField>(f, "KeywordMemo").width(), 234);
 }
 
 TEST_F(FormLayout, GripCursorAndGuideLine)
