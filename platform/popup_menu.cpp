@@ -2,9 +2,7 @@
 
 #include "platform/text_start.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -22,7 +20,7 @@ constexpr int kWholeTextRole = Qt::UserRole + 1;
 QString shownRow(const QString &text) { return textStart(text, kLongestShownRow); }
 
 // Closed, it shows a chosen row too wide for it elided ("Light Pur…"), as desktop pop-ups
-// do, not cut; open, its list is wide enough for every row whole.
+// do, not cut. Open, the style already makes its list as wide as its widest row.
 class ElidingComboBox : public QComboBox
 {
 protected:
@@ -40,16 +38,6 @@ protected:
             width -= option.iconSize.width() + 4;
         option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(0, width));
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-    }
-
-    void showPopup() override
-    {
-        QAbstractItemView *list = view();
-        int widest = list->sizeHintForColumn(0);
-        if (count() > maxVisibleItems())
-            widest += list->verticalScrollBar()->sizeHint().width();
-        list->setMinimumWidth(widest + 2 * list->frameWidth());
-        QComboBox::showPopup();
     }
 };
 

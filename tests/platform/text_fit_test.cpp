@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -81,14 +82,21 @@ protected:
     int m_next = 10;
 };
 
-// Cut, the narrow pop-up would show exactly what a wide one shows over the same room.
+// It shows what a wide pop-up shows of the row elided to about its room ("Light Pur…"), not
+// the row cut at its edge.
 TEST_F(PopupText, AChosenRowTooWideIsElidedNotCut)
 {
     const QString colour = QStringLiteral("Light Purple");
     platform::PopupMenu &narrow = popup("Narrow", 80, colour);
-    platform::PopupMenu &wide = popup("Wide", 300, colour);
-    ASSERT_GT(narrow.widget()->fontMetrics().horizontalAdvance(colour), room(narrow).width()) << "the row must not fit";
-    EXPECT_NE(shown(narrow, room(narrow)), shown(wide, room(narrow)));
+    const QRect shows = room(narrow);
+    const QFontMetrics metrics = narrow.widget()->fontMetrics();
+    ASSERT_GT(metrics.horizontalAdvance(colour), shows.width()) << "the row must not fit";
+    bool elided = false;
+    for (int width = shows.width() - 6; width <= shows.width() && !elided; ++width) {
+        platform::PopupMenu &wide = popup("Wide", 300, metrics.elidedText(colour, Qt::ElideRight, width));
+        elided = shown(narrow, shows) == shown(wide, shows);
+    }
+    EXPECT_TRUE(elided);
     EXPECT_EQ(narrow.text(), colour);
 
     platform::PopupMenu &fits = popup("Fits", 80, QStringLiteral("Blue"));
