@@ -76,8 +76,9 @@ void growToText(Control &control, std::initializer_list<Control *> followers)
     for (Control *follower : followers) {
         const int margin = windowWidth - (follower->left() + follower->width());
         follower->setLeft(follower->left() + shift);
-        if (margin >= 0)
-            needed = std::max(needed, follower->left() + follower->width() + margin);
+        const int right = follower->left() + follower->width();
+        if (margin >= 0 && right > windowWidth)
+            needed = std::max(needed, right + margin);
     }
     if (needed > windowWidth)
         window.setWidth(needed);

@@ -16,7 +16,7 @@ QSize textNeed(const Control &control);
 // Grows the control to what its text needs, measured now in the fonts of this machine; it
 // never shrinks. The controls right of it on its row (`followers`, nearest first) move right
 // together as far as it would overlap the nearest, and the window widens when one of them
-// would come closer to its right edge than before.
+// would leave it, keeping the margin it had to the window's right edge.
 void growToText(Control &control, std::initializer_list<Control *> followers = {});
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/launch.h"
 #include "platform/resource_pictures.h"
 #include "platform/text_fit.h"
+#include "platform/window_grab.h"
 #include "platform/url_opener.h"
 #include "tests/support/control_input.h"
 
@@ -64,6 +65,8 @@ TEST(AboutBox, TheProgramsNameShowsWhole)
     EXPECT_LE(need.width(), about.AppNameLabel.width());
     EXPECT_LE(need.height(), about.AppNameLabel.height());
     EXPECT_LE(about.AppNameLabel.top() + about.AppNameLabel.height(), about.StaticText1.top());
+    if (qEnvironmentVariableIsSet("VELTORINE_SAVE_RENDERINGS"))
+        platform::grabWindow(about).save(qEnvironmentVariable("VELTORINE_SAVE_RENDERINGS") + "/about.png");
 }
 
 TEST(AboutBox, ClickOnTheAddressOpensTheSiteAndIsNotHandled)

@@ -33,7 +33,7 @@ TEST(GrowToText, GrowsTheControlAndMovesItsRowOutOfTheWay)
     EXPECT_GT(label.width(), 20);
     EXPECT_EQ(field.left(), label.left() + label.width()) << "moved as far as it was overlapped";
     EXPECT_EQ(box.left() - field.left(), 106) << "the row moves together";
-    EXPECT_EQ(window.width() - (box.left() + box.width()), fieldMargin) << "the window widens";
+    EXPECT_EQ(window.width() - (box.left() + box.width()), fieldMargin) << "the window widens for what left it";
 
     platform::growToText(box);
     EXPECT_GE(box.width(), platform::textNeed(box).width());

@@ -4,6 +4,7 @@
 #include "foundation/app_options.h"
 #include "platform/static_text.h"
 #include "platform/text_fit.h"
+#include "platform/window_grab.h"
 #include "platform/text_metrics.h"
 #include "styles/defaults_dlg.h"
 #include "tests/doubles/recording_defaults_host.h"
@@ -55,6 +56,7 @@ TEST(DefaultsLayout, CaptionsGrowToTheirTextAndPushTheirRowAlong)
     AppOptions options;
     RecordingDefaultsHost host{*doc, options};
     DefaultsDlg dlg(host);
+    EXPECT_EQ(dlg.width(), 819) << "what moves stays inside the window";
     const struct
     {
         const char *control, *next;
@@ -69,6 +71,8 @@ TEST(DefaultsLayout, CaptionsGrowToTheirTextAndPushTheirRowAlong)
         EXPECT_LE(c.left() + c.width() - next.left(), row.overlap) << row.control;
         EXPECT_LE(next.left() + next.width(), dlg.width()) << row.next;
     }
+    if (qEnvironmentVariableIsSet("VELTORINE_SAVE_RENDERINGS"))
+        platform::grabWindow(dlg).save(qEnvironmentVariable("VELTORINE_SAVE_RENDERINGS") + "/defaults.png");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "table_windows_fixture.h"
 #include "platform/text_fit.h"
+#include "platform/window_grab.h"
 #include "tests/support/control_input.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ TEST_F(TableEditor, ColumnWidthLabelShowsWholeBesideItsField)
     EXPECT_LE(platform::textNeed(label).width(), label.width());
     EXPECT_LE(label.left() + label.width(), editor().ColumnWidth.left());
     EXPECT_LE(editor().PictureRadio.left() + editor().PictureRadio.width(), editor().Memo.left() + editor().Memo.width());
+    if (qEnvironmentVariableIsSet("VELTORINE_SAVE_RENDERINGS"))
+        platform::grabWindow(editor()).save(qEnvironmentVariable("VELTORINE_SAVE_RENDERINGS") + "/table_definition.png");
 }
 
 TEST_F(TableEditor, InitShowsTheFirstCellOfTheFirstRow)
