@@ -27,6 +27,8 @@
 #include "view/tree_view.h"
 #include "view/view_host.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kEditPage = static_cast<int>(ViewHost::Page::Edit);
@@ -398,6 +400,7 @@ void EditPage::layout(int pw, int ph)
     IDEdit.setTop(ph - 41);
     for (platform::PushButton *b : {&NewBtn, &DeleteBtn, &MoveBtn, &GroupBtn})
         b->setTop(ph - 13);
+    placeLowerRight(pw);
 
     BodyMemo.setHeight(bodyOnly ? ph - BodyMemo.top() + 8 : ph - BodyMemo.top() - 200);
     if (m_outlineBound)
@@ -417,10 +420,31 @@ void EditPage::AdjustTopicSlider(std::int32_t d)
     shiftBy(BodyMemo, d);
     moveBy(LinksLabel, d);
     shiftBy(StringGrid, d);
-    for (platform::Control *c : std::initializer_list<platform::Control *>{
-             &KeywordsLabel, &KeywordMemo, &EditPalette, &IDLabel, &IDEdit, &NewBtn, &DeleteBtn, &MoveBtn, &GroupBtn})
-        moveBy(*c, d);
+    moveBy(KeywordsLabel, d);
+    moveBy(KeywordMemo, d);
+    placeLowerRight(m_panel.width());
     m_window.redraw();
+}
+
+void EditPage::placeLowerRight(int pw)
+{
+    struct Designed
+    {
+        platform::Control *control;
+        int left;
+    };
+    const Designed block[] = {{&EditPalette, 454}, {&IDLabel, 431}, {&IDEdit, 454}, {&NewBtn, 454},
+                              {&DeleteBtn, 512},   {&MoveBtn, 578},  {&GroupBtn, 637}};
+    constexpr int kDesignedSplit = 169;
+    constexpr int kDesignedRight = 693; // of the ID field and the Group button
+    constexpr int kRightMargin = 7;     // as the stretching fields keep
+    constexpr int kKeywordWidth = 242;
+    constexpr int kKeywordGap = 9; // between the index words and the ID label
+    const int split = EditSplitter.left() - kDesignedSplit;
+    const int over = std::max(0, kDesignedRight + split + kRightMargin - pw);
+    for (const Designed &d : block)
+        d.control->setLeft(d.left + split - over);
+    KeywordMemo.setWidth(std::clamp(IDLabel.left() - kKeywordGap - KeywordMemo.left(), 0, kKeywordWidth));
 }
 
 platform::Control &EditPage::splitterPane() { return TopicView; }

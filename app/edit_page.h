@@ -149,6 +149,10 @@ public:
 private:
     void setUpControls();
     void bindEvents();
+    // The lower right controls follow the split as designed, yet never come closer to the
+    // page's right edge than the stretching fields do, so they show whole at any width a
+    // document stores; the index words field then ends where they begin.
+    void placeLowerRight(int pageWidth);
 
     platform::Window &m_window;
     platform::PagePanel &m_panel;

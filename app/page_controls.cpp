@@ -5,6 +5,7 @@
 #include "platform/resource_pictures.h"
 #include "platform/scroll_bar.h"
 #include "platform/static_text.h"
+#include "platform/text_fit.h"
 
 #include <QColor>
 
@@ -31,6 +32,8 @@ void titleLabel(platform::StaticText &label)
     label.setBold(true);
     label.setTextColor(QColor(0, 0, 255));
     label.setAmpersandsDoubled(true); // it holds the title with every "&" doubled
+    // As high as a line of its font needs; the layout sets its width.
+    platform::growToText(label);
 }
 
 void sizeTopicArea(platform::StaticText &title, platform::Canvas &image, platform::EditField &memo,

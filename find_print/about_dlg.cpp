@@ -1,5 +1,6 @@
 #include "find_print/about_dlg.h"
 
+#include "platform/text_fit.h"
 #include "platform/url_opener.h"
 
 #include <QColor>
@@ -34,6 +35,7 @@ AboutDlg::AboutDlg()
     AppNameLabel.setBold(true);
     AppNameLabel.setAlignment(Qt::AlignHCenter);
     AppNameLabel.setText(QStringLiteral("Veltorine 4.0"));
+    platform::growToText(AppNameLabel);
     StaticText1.setTextFont(QStringLiteral("System"), 12);
     StaticText1.setAlignment(Qt::AlignHCenter);
     StaticText1.setText(AboutTexts::kNoticeOfRights);

@@ -4,6 +4,9 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
 
 namespace platform {
 
@@ -16,9 +19,31 @@ constexpr int kWholeTextRole = Qt::UserRole + 1;
 
 QString shownRow(const QString &text) { return textStart(text, kLongestShownRow); }
 
+// Closed, it shows a chosen row too wide for it elided ("Light Pur…"), as desktop pop-ups
+// do, not cut. Open, the style already makes its list as wide as its widest row.
+class ElidingComboBox : public QComboBox
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        // The style keeps a pixel clear at either end of the room, and an icon beside it.
+        int width = room.width() - 2;
+        if (!option.currentIcon.isNull())
+            width -= option.iconSize.width() + 4;
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(0, width));
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
 } // namespace
 
-PopupMenu::PopupMenu(Window &window, const QString &name) : Control(window, name, new QComboBox)
+PopupMenu::PopupMenu(Window &window, const QString &name) : Control(window, name, new ElidingComboBox)
 {
     combo()->setEditable(false);
     // Opening it leaves the focus in the field that has it, as a push button does.

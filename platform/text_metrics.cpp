@@ -67,6 +67,13 @@ int textDescent(const QFont &font)
     return static_cast<int>(std::ceil(metricsFor(font).descent()));
 }
 
+int textAscent(const QFont &font)
+{
+    if (fakeWidth || fakeHeight)
+        return 0;
+    return static_cast<int>(std::ceil(metricsFor(font).ascent()));
+}
+
 TextMetricsScope::TextMetricsScope(Width width, Height height, Height descent)
     : m_previousWidth(std::move(fakeWidth)), m_previousHeight(std::move(fakeHeight)),
       m_previousDescent(std::move(fakeDescent))

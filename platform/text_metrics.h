@@ -20,6 +20,9 @@ double textWidthExact(const QFont &font, const QString &text);
 int textHeight(const QFont &font);
 // How far the font reaches below its baseline, in whole pixels rounded up.
 int textDescent(const QFont &font);
+// How far the font reaches above its baseline, in whole pixels rounded up; under a
+// TextMetricsScope 0, so that a text there stands where its line alone places it.
+int textAscent(const QFont &font);
 
 // Changes whenever the answers of the functions above may change (a TextMetricsScope begins or
 // ends), so that what was measured before can be told apart.

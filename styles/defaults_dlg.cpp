@@ -1,6 +1,7 @@
 #include "styles/defaults_dlg.h"
 
 #include "foundation/named_colors.h"
+#include "platform/text_fit.h"
 #include "styles/defaults_host.h"
 
 #include <set>
@@ -149,8 +150,7 @@ DefaultsDlg::DefaultsDlg(DefaultsHost &host)
       CustomContents(edit(*this, "CustomContents", {139, 495, 86, 22})),
       CustomIndex(edit(*this, "CustomIndex", {139, 520, 86, 22})),
       CustomSearch(edit(*this, "CustomSearch", {139, 546, 86, 22})),
-      // Room up to its field: this platform's fonts draw the text wider than 88 pixels.
-      StaticText5(label(*this, "StaticText5", "Parameter File:", {11, 591, 96, 20})),
+      StaticText5(label(*this, "StaticText5", "Parameter File:", {11, 591, 88, 20})),
       ParameterFileEdit(edit(*this, "ParameterFileEdit", {111, 589, 280, 23})),
       EditParameterButton(button(*this, "EditParameterBtn", "Edit", {406, 590, 50, 20})),
       CancelBtn(button(*this, "CancelBtn", "Cancel", {649, 587, 69, 20})),
@@ -167,6 +167,8 @@ DefaultsDlg::DefaultsDlg(DefaultsHost &host)
         if (!defaultSize.contains(control.get()))
             control->setTextFont(QString(), 12);
     }
+    platform::growToText(PositionRadio, {&StaticText3, &TopEdit, &StaticText4, &LeftEdit});
+    platform::growToText(StaticText5, {&ParameterFileEdit, &EditParameterButton});
     ImageSizeLimitEdit.setText(QStringLiteral("0"));
     OKBtn.setDefault(true);
     CancelBtn.setCancel(true);

@@ -5,6 +5,7 @@
 #include "foundation/list_sorting.h"
 #include "foundation/named_colors.h"
 #include "foundation/text_helpers.h"
+#include "platform/text_fit.h"
 #include "platform/yield.h"
 #include "tables/cell_property_dlg.h"
 #include "tables/table_host.h"
@@ -168,6 +169,7 @@ TableDefnDlg::TableDefnDlg(TableHost &host)
 {
     for (const auto &control : controls())
         control->setTextFont(QString(), 12);
+    platform::growToText(ColumnWidthLabel, {&ColumnWidth, &ActionLabel, &ActionPopup, &TextRadio, &PictureRadio});
     OKBtn.setDefault(true);
     CancelBtn.setCancel(true);
     TableImage.setTakesFocus(false);

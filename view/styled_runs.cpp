@@ -28,7 +28,7 @@ void TTopicView::DrawStr(const QString &line, std::int32_t before)
         }
         platform::yield();
     }
-    TextOut(fXPos, fYPos, run);
+    TextOut(fXPos, fYPos + m_textDrop, run);
     fYPos += fLineHeight;
 
     // A block drawn below the line it stands in.
@@ -50,7 +50,7 @@ void TTopicView::DrawStr(const QString &line, std::int32_t before)
 QString TTopicView::DoMarkup(const QString &run, std::int32_t j, std::int32_t before, std::int32_t lineLength)
 {
     if (!run.isEmpty()) {
-        TextOut(fXPos, fYPos, run);
+        TextOut(fXPos, fYPos + m_textDrop, run);
         fXPos += StringWidth(run);
     }
     // Every entry reached at this place is applied in turn (the run is drawn only once).

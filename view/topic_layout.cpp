@@ -10,6 +10,7 @@
 #include "platform/yield.h"
 #include "view/topic_view.h"
 
+#include <algorithm>
 #include <limits>
 
 TTopicView::DrawState::DrawState(const TView &v)
@@ -32,6 +33,12 @@ void TTopicView::AdjustSize()
     fScale = 1.0f;
     fInverseScale = 1.0f;
     fLineHeight = StringHeight(QStringLiteral("xxx")) + 4;
+    // A line's text stands with its baseline (size + 6) / 2 below the line's top; a font that
+    // reaches higher above its baseline than that is drawn lower, within its line.
+    m_textDrop = 0;
+    for (const bool bold : {false, true})
+        m_textDrop = std::max(m_textDrop, platform::textAscent(platform::textFont(fTextFont, fTextSize, bold, false, false)) -
+                                              (fTextSize + 6) / 2);
 
     m_canvasWidth = fCanvas ? fCanvas->width() : fPicWidth;
     m_canvasHeight = fCanvas ? fCanvas->height() : fPicHeight;

@@ -83,6 +83,9 @@ public:
 
     platform::WordWrap fMemo;
     std::int32_t fLineHeight = 0;
+    // How far below a line's top its text is drawn beyond where the line places it, so that
+    // the tallest letters of the first line are not cut at the top of the canvas.
+    std::int32_t m_textDrop = 0;
     std::int32_t fLineCount = 0;
     QString fTopicStr;
     std::int32_t fTagIndex = 0;

@@ -2,6 +2,10 @@
 #include "tests/app/form_control.h"
 #include "tests/app/viewing_pages.h"
 
+#include "platform/page_panel.h"
+#include "platform/text_fit.h"
+#include "platform/window_grab.h"
+
 #include <ostream>
 
 namespace {
@@ -181,8 +185,12 @@ TEST_F(FormLayout, EditSplitLeavesTheTagButtonAtTheRightEdge)
     f.edit().AdjustTopicSlider(30);
     EXPECT_EQ(formControl<platform::EditField>(f, "NameEdit").left(), 252);
     EXPECT_EQ(formControl<platform::EditField>(f, "NameEdit").width(), 463);
-    EXPECT_EQ(formControl<platform::EditField>(f, "KeywordMemo").width(), 242);
     EXPECT_EQ(formControl<platform::BevelButton>(f, "TagsBtn").left(), 693);
+    // The Group button would end past the page (723 > 722): the lower right controls stop 7
+    // pixels short of its edge, and the index words end 9 pixels short of the ID label.
+    EXPECT_EQ(formControl<platform::PushButton>(f, "GroupBtn").left(), 659);
+    EXPECT_EQ(formControl<platform::StaticText>(f, "IDLabel").left(), 453);
+    EXPECT_EQ(formControl<platform::EditField>(f, "KeywordMemo").width(), 234);
 }
 
 TEST_F(FormLayout, GripCursorAndGuideLine)
@@ -201,6 +209,63 @@ TEST_F(FormLayout, GripCursorAndGuideLine)
     EXPECT_LE(f.guideLineX(), 300);
     grip.onMouseUp(0, 0);
     EXPECT_FALSE(f.guideLineShown());
+}
+
+struct StoredSize
+{
+    const char *name;
+    int width, height;
+};
+
+void PrintTo(const StoredSize &s, std::ostream *os) { *os << s.name; }
+
+class EditPageAtStoredSize : public FormFixture, public ::testing::WithParamInterface<StoredSize>
+{
+};
+
+// The sample stores its lists 200 wide, as the suite's tools make documents, and a document
+// may store any size: placed at it, the Edit page shows every control whole.
+TEST_P(EditPageAtStoredSize, ShowsEveryControlWholeAndApart)
+{
+    VeltorineForm &f = openSampleOn(2);
+    doc().fWindowWidth = GetParam().width;
+    doc().fWindowHeight = GetParam().height;
+    f.PlaceWindow();
+    f.FormResize();
+    ASSERT_EQ(f.width(), GetParam().width);
+    const int pageWidth = formControl<platform::PagePanel>(f, "PageControl").width();
+    const char *const names[] = {"NameLabel", "NameEdit", "ConditionLabel", "ConditionEdit", "TagsBtn",
+                                 "BodyLabelCheckBox", "BodyMemo", "LinksLabel", "StringGrid", "KeywordsLabel",
+                                 "KeywordMemo", "EditPalette", "IDLabel", "IDEdit", "NewBtn", "DeleteBtn",
+                                 "MoveBtn", "GroupBtn"};
+    auto box = [&f](const char *name) {
+        const platform::Control &c = formControl<platform::Control>(f, name);
+        return QRect(c.left(), c.top(), c.width(), c.height());
+    };
+    for (const char *name : names) {
+        EXPECT_LE(box(name).right() + 1, pageWidth) << name;
+        EXPECT_LE(box(name).bottom() + 1, f.height()) << name;
+        EXPECT_GT(box(name).width(), 0) << name;
+    }
+    if (qEnvironmentVariableIsSet("VELTORINE_SAVE_RENDERINGS"))
+        platform::grabWindow(f).save(qEnvironmentVariable("VELTORINE_SAVE_RENDERINGS") + "/edit_page_" +
+                                     GetParam().name + ".png");
+    // The lower right controls keep clear of the index words beside them.
+    for (const char *left : {"KeywordsLabel", "KeywordMemo"}) {
+        for (const char *right : {"EditPalette", "IDLabel", "IDEdit", "NewBtn", "DeleteBtn", "MoveBtn", "GroupBtn"})
+            EXPECT_FALSE(box(left).intersects(box(right))) << left << " under " << right;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EditPageAtStoredSize,
+                         ::testing::Values(StoredSize{"OfTheSuitesTools", 700, 500}, StoredSize{"Wide", 900, 600}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The titles are drawn in 18-point bold of whatever the desktop's sans font is.
+TEST_F(FormLayout, TitleLabelsAreAsHighAsTheirFontNeeds)
+{
+    for (platform::StaticText *title : {&contentsTitle(form()), &indexTitle(form())})
+        EXPECT_LE(platform::textNeed(*title).height(), title->height()) << title->name().toStdString();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/app_folders.h"
 #include "platform/launch.h"
 #include "platform/resource_pictures.h"
+#include "platform/text_fit.h"
+#include "platform/window_grab.h"
 #include "platform/url_opener.h"
 #include "tests/support/control_input.h"
 
@@ -53,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(Swing, AboutTicks,
                                            TickCase{4, 160, 16}, TickCase{5, 120, 15}, TickCase{6, 80, 14},
                                            TickCase{7, 40, 13}, TickCase{8, 80, 14}, TickCase{11, 200, 17}),
                          [](const auto &info) { return "tick" + std::to_string(info.param.tick); });
+
+// The name is drawn in 16-point bold of the desktop's font, whatever it is: it shows whole
+// and stays above the notice under it.
+TEST(AboutBox, TheProgramsNameShowsWhole)
+{
+    AboutDlg about;
+    const QSize need = platform::textNeed(about.AppNameLabel);
+    EXPECT_LE(need.width(), about.AppNameLabel.width());
+    EXPECT_LE(need.height(), about.AppNameLabel.height());
+    EXPECT_LE(about.AppNameLabel.top() + about.AppNameLabel.height(), about.StaticText1.top());
+    if (qEnvironmentVariableIsSet("VELTORINE_SAVE_RENDERINGS"))
+        platform::grabWindow(about).save(qEnvironmentVariable("VELTORINE_SAVE_RENDERINGS") + "/about.png");
+}
 
 TEST(AboutBox, ClickOnTheAddressOpensTheSiteAndIsNotHandled)
 {

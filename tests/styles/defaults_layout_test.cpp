@@ -3,6 +3,8 @@
 #include "document/help_document.h"
 #include "foundation/app_options.h"
 #include "platform/static_text.h"
+#include "platform/text_fit.h"
+#include "platform/window_grab.h"
 #include "platform/text_metrics.h"
 #include "styles/defaults_dlg.h"
 #include "tests/doubles/recording_defaults_host.h"
@@ -43,6 +45,34 @@ TEST(DefaultsLayout, EveryLabelShowsItsWholeTextClearOfItsNeighbour)
         }
     }
     EXPECT_EQ(labels, 15);
+}
+
+// In this machine's fonts, whatever they are: a caption the design drew too narrow for its
+// text is grown to it, and the control to its right keeps clear of it (by the overlap the
+// design gave them, none for the parameter file's label).
+TEST(DefaultsLayout, CaptionsGrowToTheirTextAndPushTheirRowAlong)
+{
+    auto doc = std::make_unique<HelpDocument>();
+    AppOptions options;
+    RecordingDefaultsHost host{*doc, options};
+    DefaultsDlg dlg(host);
+    EXPECT_EQ(dlg.width(), 819) << "what moves stays inside the window";
+    const struct
+    {
+        const char *control, *next;
+        int overlap;
+    } rows[] = {{"PositionRadio", "StaticText3", 4}, {"StaticText5", "ParameterFileEdit", 0}};
+    for (const auto &row : rows) {
+        const platform::Control &c = *dlg.control(QString::fromLatin1(row.control));
+        const platform::Control &next = *dlg.control(QString::fromLatin1(row.next));
+        const QSize need = platform::textNeed(c);
+        EXPECT_LE(need.width(), c.width()) << row.control;
+        EXPECT_LE(need.height(), c.height()) << row.control;
+        EXPECT_LE(c.left() + c.width() - next.left(), row.overlap) << row.control;
+        EXPECT_LE(next.left() + next.width(), dlg.width()) << row.next;
+    }
+    if (qEnvironmentVariableIsSet("VELTORINE_SAVE_RENDERINGS"))
+        platform::grabWindow(dlg).save(qEnvironmentVariable("VELTORINE_SAVE_RENDERINGS") + "/defaults.png");
 }
 
 } // namespace

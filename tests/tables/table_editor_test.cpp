@@ -2,6 +2,8 @@
 #include "tables/table_defn_dlg.h"
 
 #include "table_windows_fixture.h"
+#include "platform/text_fit.h"
+#include "platform/window_grab.h"
 #include "tests/support/control_input.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,17 @@ protected:
     TableRec &edited() { return *editor().fEditTable; }
     void click(const char *name) { TableWindowsFixture::click(editor(), name); }
 };
+
+// In this machine's fonts the label shows its whole text, and its row moves clear of it.
+TEST_F(TableEditor, ColumnWidthLabelShowsWholeBesideItsField)
+{
+    const platform::StaticText &label = editor().ColumnWidthLabel;
+    EXPECT_LE(platform::textNeed(label).width(), label.width());
+    EXPECT_LE(label.left() + label.width(), editor().ColumnWidth.left());
+    EXPECT_LE(editor().PictureRadio.left() + editor().PictureRadio.width(), editor().Memo.left() + editor().Memo.width());
+    if (qEnvironmentVariableIsSet("VELTORINE_SAVE_RENDERINGS"))
+        platform::grabWindow(editor()).save(qEnvironmentVariable("VELTORINE_SAVE_RENDERINGS") + "/table_definition.png");
+}
 
 TEST_F(TableEditor, InitShowsTheFirstCellOfTheFirstRow)
 {

@@ -197,4 +197,48 @@ TEST(TopicViewPainting, ARealTopicPaintsText)
     EXPECT_GT(blue, 10);
 }
 
+class FirstLine : public ::testing::TestWithParam<int>
+{
+};
+
+// Whatever the font and size, no letter of the first line reaches above the canvas, where
+// the title stands: painted below a margin, the picture shows no ink in it.
+TEST_P(FirstLine, ShowsItsTallestLettersWhole)
+{
+    EchoDocumentHost host;
+    auto doc = std::make_unique<HelpDocument>();
+    doc->SetOpeningDefaults(host);
+    doc->InitHelpFile(host);
+    doc->fMacintoshSize = GetParam();
+    platform::Window window(platform::Window::Frame::Document, "Topic", 800, 300);
+    auto &canvas = window.add<platform::Canvas>("ContentsTopicImage", 0, 0, 780, 300);
+    auto &scroll = window.add<platform::ScrollBar>("ContentsScrollBar", 780, 0, 15, 300);
+    TTopicView view(*doc, [] { return QString(); });
+    view.Init(&canvas, &scroll);
+    view.LoadTopic("Read first: %B[Bold fjord]");
+    ASSERT_EQ(view.fLineCount, 1);
+    constexpr int kMargin = 40;
+    QImage image(780, 300 + kMargin, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view.fObjects->paintAt(painter, 0, kMargin);
+    painter.end();
+    int above = 0, below = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            (y < kMargin ? above : below) += image.pixelColor(x, y).lightness() < 200;
+    EXPECT_GT(below, 0);
+    EXPECT_EQ(above, 0) << "ink above the canvas in " << doc->fMacintoshFont.toStdString();
+    // Within its line: the next line's top is not reached.
+    int lowest = 0;
+    for (int y = kMargin; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 200)
+                lowest = y - kMargin;
+    EXPECT_LT(lowest, view.fLineHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FirstLine, ::testing::Values(10, 12, 14, 18, 24, 36),
+                         [](const auto &info) { return "Size" + std::to_string(info.param); });
+
 } // namespace
