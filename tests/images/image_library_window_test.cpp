@@ -14,6 +14,7 @@
 #include <new>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -77,8 +78,10 @@ TEST_F(LibraryWindow, AnErrorWhilePaintingIsReportedAndTheLibraryGoesOn)
     const auto showing = [&](int paints) {
         platform::ResponderScope scope([&](platform::ModalRun &run) {
             if (&run.window() != &m_lib) {
+                // Answered as the user answers it: once the box waits in its own loop.
                 reports << run.text();
-                EXPECT_TRUE(run.press(QStringLiteral("OK")));
+                platform::Window *box = &run.window();
+                QTimer::singleShot(0, [box] { box->find<platform::PushButton>(QStringLiteral("OK"))->push(); });
                 return;
             }
             QWidget *canvas = m_lib.ImageCanvas.widget();
