@@ -151,7 +151,8 @@ protected:
     void clickOutlineRow(int row)
     {
         auto &outline = formControl<platform::Canvas>(*m_form, "TopicView");
-        clickAt(outline.widget(), QPoint(60, TTreeView::FirstRowTop + (row - 1) * TTreeView::RowHeight + TTreeView::RowHeight / 2));
+        const int y = TTreeView::FirstRowTop + (row - 1) * TTreeView::RowHeight + TTreeView::RowHeight / 2;
+        clickAt(outline.widget(), QPoint(60, y));
     }
 
     QString title;
