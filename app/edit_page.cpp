@@ -9,7 +9,6 @@
 #include "foundation/edit_field_helpers.h"
 #include "foundation/error_report.h"
 #include "foundation/report_boxes.h"
-#include "foundation/shown_title.h"
 #include "foundation/text_helpers.h"
 #include "platform/bevel_button.h"
 #include "platform/check_box.h"
@@ -36,6 +35,17 @@ constexpr std::int32_t kLinkGridRows = 50;
 constexpr char16_t kEnterKey = 3;
 constexpr char16_t kForwardDeleteKey = 127;
 constexpr std::int32_t kNoTopicSelected = 10015;
+
+// A key that would change the text of a field: a typed character, Backspace or forward delete.
+bool editsText(char16_t key) { return key == 8 || key >= 0x20; }
+
+QString tooLongToEdit(qsizetype characters)
+{
+    return QStringLiteral("This field shows only the first %1 of the %2 characters it holds, and cannot edit "
+                          "them: an edit would lose the rest. The text is kept whole.")
+        .arg(platform::EditField::kLongestShownLine)
+        .arg(characters);
+}
 
 template <class T, class... Args>
 T &onEditPage(platform::Window &window, platform::PagePanel &panel, const char *name, int left, int top, int width,
@@ -106,8 +116,6 @@ void EditPage::setUpControls()
     ::splitterGrip(EditSplitter);
     verticalScrollBar(TopicScrollBar, TTreeView::RowHeight);
     NameLabel.setText(QStringLiteral("Title:"));
-    // A title shows its start; the field gives the whole back until the author edits it.
-    NameEdit.setLongestShownText(GeneralLib::kLongestShownTitle);
     NameEdit.setText(QStringLiteral("Click the New button to create a topic!"));
     BodyLabelCheckBox.setCaption(QStringLiteral("Body"));
     TagsBtn.setIcon(platform::resourcePicture(QStringLiteral("tooltagon")));
@@ -340,8 +348,8 @@ void EditPage::BodyLabelCheckBox_Action() { m_host.FormResize(); }
 
 // Enter is the page's New wherever its focus is, a text field included. Forward delete is
 // its Delete only on the outline: in a field it deletes the character after the caret, as
-// in every text field here. A field is read-only while no topic is selected; typing there
-// says why.
+// in every text field here. A field is read-only while no topic is selected, or while it
+// shows only the start of a text too long for it; typing there says why.
 bool EditPage::ShortcutKeys(platform::EditField *field, const QString &key)
 {
     const char16_t c = key.isEmpty() ? 0 : key.at(0).unicode();
@@ -351,6 +359,14 @@ bool EditPage::ShortcutKeys(platform::EditField *field, const QString &key)
     }
     if (pageShows() && c == kForwardDeleteKey && !field && outlineHasFocus()) {
         m_host.DeleteBtnClick();
+        return true;
+    }
+    if (field && field->showsPart()) {
+        if (!editsText(c))
+            return false;
+        GeneralConst::gErrorString = tooLongToEdit(field->text().size());
+        GeneralConst::gConflictType = -1;
+        GeneralLib::PoseInfoDialog();
         return true;
     }
     if (field && field->isReadOnly()) {

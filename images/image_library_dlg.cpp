@@ -75,6 +75,7 @@ void ImageLibraryDlg::bindEvents()
     OKBtn.onAction = [this] { OKBtnClick(); };
     onActivate = [this] { Event_Activate(); };
     onDeactivate = [this] { Event_Deactivate(); };
+    m_paintErrorReport.onAction = [this] { ViewConst::ShowException(ImageCanvas); };
 }
 
 HelpDocument &ImageLibraryDlg::doc() const { return m_host.imageDocument(); }
@@ -86,6 +87,7 @@ void ImageLibraryDlg::Init()
     fImageView = std::make_unique<TImageView>(doc());
     fImageView->IView(nullptr, &ImageScrollBar, &ImageCanvas, 1, 1);
     fImageView->fSelected = 0;
+    m_paintErrorReported = false;
     fImageView->AdjustSize();
     EnableBtns();
 }
@@ -161,7 +163,14 @@ void ImageLibraryDlg::ImageCanvas_Paint(platform::Graphics &)
         fImageView->refreshCanvas(0, 0, ImageCanvas.width(), ImageCanvas.height());
         fImageView->refreshBackground();
     } catch (...) {
-        ViewConst::ShowException(ImageCanvas);
+        // Painting ends here. A box would run the event loop inside this paint, which would
+        // paint the window again while its painter is open: the report waits for the paint
+        // to end. A picture that fails every paint is reported once a showing, or each
+        // repaint after the box would bring the box back.
+        if (!m_paintErrorReported) {
+            m_paintErrorReported = true;
+            m_paintErrorReport.setMode(platform::Timer::Mode::Single);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/check_box.h"
 #include "platform/push_button.h"
 #include "platform/scroll_bar.h"
+#include "platform/timer.h"
 #include "platform/window.h"
 
 #include <QImage>
@@ -83,4 +84,7 @@ private:
     void bindEvents();
 
     ImageHost &m_host;
+    // The report of an error raised while the grid painted, shown once that paint is over.
+    platform::Timer m_paintErrorReport{0};
+    bool m_paintErrorReported = false;
 };

@@ -121,7 +121,7 @@ private:
 
 EditField::EditField(Window &window, const QString &name, bool multiline)
     : Control(window, name, multiline ? static_cast<QWidget *>(new QTextEdit) : new QLineEdit),
-      m_multiline(multiline), m_longestShown(multiline ? 0 : kLongestShownLine)
+      m_multiline(multiline)
 {
     if (m_multiline) {
         memo()->setAcceptRichText(false);
@@ -211,14 +211,14 @@ void EditField::setText(const QString &text)
         if (m_multiline) {
             memo()->setPlainText(toWidget(text));
         } else {
-            QString shown = m_longestShown > 0 ? textStart(text, m_longestShown) : text;
+            m_showsPart = text.size() > kLongestShownLine;
+            QString shown = textStart(text, kLongestShownLine);
             line()->setText(shown.replace(u'\r', u' ').replace(u'\n', u' '));
         }
     }
     m_shown = shownText();
+    applyReadOnly();
 }
-
-void EditField::setLongestShownText(qsizetype characters) { m_longestShown = std::max<qsizetype>(0, characters); }
 
 bool EditField::isReadOnly() const
 {
@@ -227,9 +227,15 @@ bool EditField::isReadOnly() const
 
 void EditField::setReadOnly(bool readOnly)
 {
+    m_readOnly = readOnly;
+    applyReadOnly();
+}
+
+void EditField::applyReadOnly()
+{
     if (!widget())
         return;
-    m_multiline ? memo()->setReadOnly(readOnly) : line()->setReadOnly(readOnly);
+    m_multiline ? memo()->setReadOnly(m_readOnly) : line()->setReadOnly(m_readOnly || m_showsPart);
 }
 
 bool EditField::acceptsTabs() const { return m_multiline && widget() && !memo()->tabChangesFocus(); }
@@ -301,7 +307,7 @@ QString EditField::selText() const
 
 void EditField::setSelText(const QString &text)
 {
-    if (!widget())
+    if (!widget() || m_showsPart)
         return;
     if (m_multiline)
         memo()->textCursor().insertText(toWidget(text));

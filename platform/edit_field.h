@@ -30,13 +30,16 @@ public:
     QString text() const;
     void setText(const QString &text);
 
-    // A single-line field lays out at most this many characters of a text set by code
-    // (default kLongestShownLine), so a huge text costs no more than that; text() still
-    // gives it whole until it is edited. 0: no bound. Multi-line fields show every text whole.
+    // A single-line field lays out at most this many characters of a text set by code, so a
+    // huge text costs no more than that. A longer text shows its start and the field takes no
+    // edits, by the user or by code, until code sets a text it shows whole: an edit could only
+    // give back what the field shows, and would drop the rest. text() gives it whole.
+    // Multi-line fields show every text whole.
     static constexpr qsizetype kLongestShownLine = 100000;
-    qsizetype longestShownText() const { return m_longestShown; }
-    void setLongestShownText(qsizetype characters);
+    // Whether the field shows only the start of its text, and so takes no edits.
+    bool showsPart() const { return m_showsPart; }
 
+    // Also true while the field shows only part of its text, whatever was set here.
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
 
@@ -121,9 +124,11 @@ private:
     QLineEdit *line() const;
     QString shownText() const;
     void applyFont(const std::function<void(QFont &)> &change);
+    void applyReadOnly();
     bool m_multiline;
     int m_maxLength = 0;
-    qsizetype m_longestShown;
+    bool m_readOnly = false;
+    bool m_showsPart = false;
     // The text last set by code and what the widget showed for it; while it shows that
     // still, text() is the given text.
     QString m_given;

@@ -1,9 +1,11 @@
-// A topic title of millions of characters: every page, the title field, the tree rows, Find
-// Topics and the book lay out its start only, and the model keeps it whole.
+// A topic title of millions of characters: every page, the tree rows, Find Topics and the
+// book lay out its start only, the title field as much as a field holds, and the model keeps
+// it whole. An edit of a long title keeps what the author did not touch.
 #include "app/contents_page.h"
 #include "app/edit_page.h"
 #include "app/index_page.h"
 #include "find_print/print_pdf_dlg.h"
+#include "platform/canvas.h"
 #include "platform/edit_field.h"
 #include "platform/list_box.h"
 #include "platform/static_text.h"
@@ -12,6 +14,8 @@
 #include "tests/app/form_fixture.h"
 #include "tests/app/topic_documents.h"
 #include "tests/support/control_input.h"
+#include "tests/support/field_keys.h"
+#include "tests/support/mouse_input.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/shown_windows.h"
 #include "view/tree_view.h"
@@ -19,6 +23,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <ostream>
 
 namespace {
 
@@ -97,22 +102,97 @@ TEST_F(LongTitle, EveryPageLaysOutItsStartAndTheModelKeepsItWhole)
     form.SetPageControl(2);
     form.edit().selectOutlineTopic(1);
     auto &field = formControl<platform::EditField>(form, "NameEdit");
-    EXPECT_LE(qobject_cast<QLineEdit *>(field.widget())->text().size(), kLongestLaidOut);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(field.widget())->text().size(), platform::EditField::kLongestShownLine);
     EXPECT_EQ(field.text(), title);
     form.edit().fTopicTreeView->ForceRedraw();
     EXPECT_LE(longestString(*form.edit().fTopicTreeView->fObjects), kLongestLaidOut);
     form.edit().SaveTopic();
     EXPECT_EQ(doc().fTopicTitle[1], title);
 
-    // An edit of the shortened title is the author's new title.
+    // Too long for the field, the title takes no edit: a key typed says why, and the title
+    // stays whole.
+    titles.clear();
     auto *line = qobject_cast<QLineEdit *>(field.widget());
     line->end(false);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Exclam, Qt::NoModifier, QStringLiteral("!"));
     QApplication::sendEvent(line, &key);
-    EXPECT_EQ(field.text(), title.left(kLongestLaidOut) + u'!');
+    EXPECT_EQ(field.text(), title);
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Information Message")});
     form.edit().SaveTopic();
-    EXPECT_EQ(doc().fTopicTitle[1], title.left(kLongestLaidOut) + u'!');
+    EXPECT_EQ(doc().fTopicTitle[1], title);
 }
+
+// The author edits a long title as any other: click in Title, End, a letter, another topic
+// chosen, Save. A title the field holds whole gains the letter; one longer than a field
+// holds takes no edit, a box says why, and the title is written whole.
+struct TitleEditCase
+{
+    const char *name;
+    qsizetype length;
+    bool editable;
+};
+
+void PrintTo(const TitleEditCase &c, std::ostream *os) { *os << c.name; }
+
+class LongTitleEdit : public FormFixture, public ::testing::WithParamInterface<TitleEditCase>
+{
+protected:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        title = longTitle().left(GetParam().length - 1) + u'z';
+        ASSERT_TRUE(writeDocument(pathText(QStringLiteral("Veltorine.vtrn")),
+                                  {{QStringLiteral("placeholder"), {}, {}, QStringLiteral("Contents")},
+                                   {QStringLiteral("Second"), {}, {}, {}}},
+                                  [this](HelpDocument &d) { d.fTopicTitle[1] = title; }));
+        open();
+    }
+
+    void clickOutlineRow(int row)
+    {
+        auto &outline = formControl<platform::Canvas>(*m_form, "TopicView");
+        const int y = TTreeView::FirstRowTop + (row - 1) * TTreeView::RowHeight + TTreeView::RowHeight / 2;
+        clickAt(outline.widget(), QPoint(60, y));
+    }
+
+    QString title;
+};
+
+TEST_P(LongTitleEdit, KeepsWhatTheAuthorDidNotTouch)
+{
+    const TitleEditCase &c = GetParam();
+    VeltorineForm &form = *m_form;
+    ASSERT_TRUE(ControlInput::click(form, QStringLiteral("EditBtn")));
+    clickOutlineRow(1);
+    ASSERT_EQ(form.edit().fTopicTreeView->fSelected, 1);
+    titles.clear();
+    texts.clear();
+
+    auto &field = formControl<platform::EditField>(form, "NameEdit");
+    ASSERT_TRUE(ControlInput::click(form, QStringLiteral("NameEdit")));
+    FieldKeys::press(field, Qt::Key_End);
+    FieldKeys::press(field, Qt::Key_X, QStringLiteral("x"));
+    clickOutlineRow(2);
+    ASSERT_EQ(form.edit().fTopicTreeView->fSelected, 2);
+    ASSERT_TRUE(ControlInput::click(form, QStringLiteral("GeneralBtn")));
+    ASSERT_TRUE(ControlInput::click(form, QStringLiteral("SaveFileBtn")));
+
+    const QString written = firstTitleOf(pathText(QStringLiteral("Veltorine.vtrn")));
+    EXPECT_EQ(written.size(), c.editable ? c.length + 1 : c.length);
+    EXPECT_EQ(written, c.editable ? title + u'x' : title);
+    if (c.editable) {
+        EXPECT_EQ(titles, QStringList());
+    } else {
+        ASSERT_EQ(titles, QStringList{QStringLiteral("Information Message")});
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("cannot edit"))) << texts[0].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, LongTitleEdit,
+                         ::testing::Values(TitleEditCase{"Of40004Characters", 40004, true},
+                                           TitleEditCase{"OfAHundredThousand", 100000, true},
+                                           TitleEditCase{"LongerThanAFieldHolds", 100001, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Find Topics lists the title's start; a click on its row shows the topic, title whole.
 TEST_F(LongTitle, FindTopicsRowsLayOutItsStart)

@@ -77,4 +77,19 @@ TEST_F(SampleDocumentTest, HoldsWhatAGuideToTheProgramShows)
     EXPECT_EQ(d.fConditionalName[1], "Advanced");
 }
 
+// The viewer opens "Index Of" beside it when it is there, else the guide, and never the
+// document used last: the guide says so.
+TEST_F(SampleDocumentTest, SaysWhichDocumentTheViewerOpens)
+{
+    const HelpDocument &d = *m_doc;
+    const std::int32_t start = d.GetTopicIndex(QStringLiteral("Getting Started"));
+    ASSERT_GT(start, 0);
+    EXPECT_TRUE(d.fTopicBody[start].text().contains(
+        QStringLiteral("%I[Index Of.vtrn] when it lies beside the program, or else this guide")));
+    for (std::int32_t t = 1; t <= d.fTopicCount; ++t) {
+        for (const char *claim : {"used last", "last document"})
+            EXPECT_FALSE(d.fTopicBody[t].text().contains(QLatin1String(claim))) << d.fTopicTitle[t].toStdString();
+    }
+}
+
 } // namespace

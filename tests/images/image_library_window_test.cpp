@@ -5,12 +5,18 @@
 #include "images/image_library_dlg.h"
 #include "platform/modal.h"
 #include "tests/doubles/recording_image_host.h"
+#include "platform/vector_shapes.h"
 #include "tests/support/control_input.h"
+#include "tests/support/wait_for.h"
 #include "view/thumbnail_grid.h"
 
 #include <memory>
+#include <new>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -44,6 +50,66 @@ protected:
         ASSERT_TRUE(ControlInput::click(window, QStringLiteral("ImageCanvas"), QPoint(x, y)));
     }
 };
+
+// A thumbnail whose picture cannot be drawn: memory ran out while it painted.
+class UndrawablePicture : public platform::PixmapShape
+{
+public:
+    explicit UndrawablePicture(int &raised) : m_raised(raised) {}
+    void paint(QPainter &) const override
+    {
+        ++m_raised;
+        throw std::bad_alloc();
+    }
+
+private:
+    int &m_raised;
+};
+
+// An error raised while the grid paints ends that paint and is reported once the paint is
+// over, once a showing however often the grid fails again; the library goes on.
+TEST_F(LibraryWindow, AnErrorWhilePaintingIsReportedAndTheLibraryGoesOn)
+{
+    fill(3);
+    QStringList reports;
+    int raised = 0;
+    // One showing: the grid painted `paints` times with a thumbnail that cannot be drawn,
+    // then a click on picture 2 and Done.
+    const auto showing = [&](int paints) {
+        platform::ResponderScope scope([&](platform::ModalRun &run) {
+            if (&run.window() != &m_lib) {
+                // Answered as the user answers it: once the box waits in its own loop.
+                reports << run.text();
+                platform::Window *box = &run.window();
+                QTimer::singleShot(0, [box] { box->find<platform::PushButton>(QStringLiteral("OK"))->push(); });
+                return;
+            }
+            QWidget *canvas = m_lib.ImageCanvas.widget();
+            const int raisedBefore = raised;
+            const qsizetype reportsBefore = reports.size();
+            for (int paint = 1; paint <= paints && raised == raisedBefore + paint - 1; ++paint) {
+                // The window on screen; an activation draws the grid anew, so the picture
+                // joins the grid just before it paints.
+                EXPECT_TRUE(waitFor([&] { return canvas->window()->windowHandle()->isExposed(); }));
+                QCoreApplication::processEvents();
+                m_lib.fImageView->fObjects->append(std::make_shared<UndrawablePicture>(raised));
+                canvas->repaint();
+                EXPECT_EQ(raised, raisedBefore + paint) << "painted " << paint;
+                EXPECT_TRUE(waitFor([&] { return reports.size() > reportsBefore; }));
+            }
+            QCoreApplication::processEvents();
+            clickCanvas(m_lib, 182, 66);
+            EXPECT_EQ(m_lib.selection(), 2) << "a click still selects";
+            EXPECT_TRUE(run.press(QStringLiteral("OKBtn")));
+        });
+        return m_lib.pick(0);
+    };
+    const QString report = QStringLiteral("Exception in control ImageCanvas in window Image Library");
+    EXPECT_EQ(showing(3), 2);
+    EXPECT_EQ(reports, QStringList{report});
+    EXPECT_EQ(showing(1), 2);
+    EXPECT_EQ(reports, (QStringList{report, report})) << "the next showing reports again";
+}
 
 TEST_F(LibraryWindow, ButtonsFollowTheSelection)
 {

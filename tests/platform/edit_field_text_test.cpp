@@ -82,23 +82,39 @@ TEST(FieldLength, APastedLongTextIsKeptWhole)
     EXPECT_EQ(field.text(), longText());
 }
 
-// A huge text is laid out only as far as the field's bound, and given back whole; an edit
-// keeps what was shown.
+// A huge text is laid out only as far as the field's bound, and given back whole. An edit
+// could give back only what the field shows: such a field takes none, by keys or by code,
+// whatever its owner set, until it is given a text it shows whole.
 TEST(FieldLength, AHugeTextShowsItsStartAndComesBackWhole)
 {
     Window window(Window::Frame::Document, QStringLiteral("Fields"), 400, 300);
     auto &field = window.add<EditField>(QStringLiteral("Field"), 10, 10, 300, 22);
-    const QString huge(EditField::kLongestShownLine * 20, u'x');
+    const QString huge = QString(EditField::kLongestShownLine, u'x') + QStringLiteral("tail");
     field.setText(huge);
     EXPECT_EQ(widgetText(field).size(), EditField::kLongestShownLine);
     EXPECT_EQ(field.text(), huge);
+    EXPECT_TRUE(field.showsPart());
 
-    field.setLongestShownText(10);
-    field.setText(QStringLiteral("0123456789abcdef"));
-    EXPECT_EQ(widgetText(field), "0123456789");
-    EXPECT_EQ(field.text(), "0123456789abcdef");
+    field.setReadOnly(false);
+    EXPECT_TRUE(field.isReadOnly());
     FieldKeys::typeAtEnd(field, QStringLiteral("!"));
-    EXPECT_EQ(field.text(), "0123456789!");
+    FieldKeys::press(field, Qt::Key_Backspace, QStringLiteral("\b"));
+    field.setSelText(QStringLiteral("?"));
+    EXPECT_EQ(field.text(), huge);
+
+    // A text it shows whole, up to the bound: editable again, and an edit keeps all of it.
+    const QString whole(EditField::kLongestShownLine - 1, u'y');
+    field.setText(whole);
+    EXPECT_FALSE(field.showsPart());
+    EXPECT_FALSE(field.isReadOnly());
+    FieldKeys::typeAtEnd(field, QStringLiteral("!"));
+    EXPECT_EQ(field.text(), whole + u'!');
+
+    // The owner's read-only stays when the text changes.
+    field.setReadOnly(true);
+    field.setText(huge);
+    field.setText(QStringLiteral("short"));
+    EXPECT_TRUE(field.isReadOnly());
 }
 
 } // namespace

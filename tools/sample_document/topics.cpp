@@ -15,8 +15,9 @@ const std::vector<SampleTopic> &sampleTopics()
          "%$[PICTURE_MAIN_WINDOW]\r"
          "Click a part of the picture above to read about it."},
         {1, "Getting Started", "GettingStarted", "", {"start", "first steps"},
-         "Veltorine opens the document you used last, or this guide when there is none. The topics below "
-         "show the main window, how to open a document and where your settings are kept."},
+         "Veltorine opens the document %I[Index Of.vtrn] when it lies beside the program, or else this "
+         "guide. The topics below show the main window, how to open a document and where your settings "
+         "are kept."},
         {2, "Starting Veltorine", "Starting", "", {"start", "launch"},
          "Open Veltorine like any other program. If Veltorine is already running, a second start hands "
          "its document to the running program instead of opening another window.\r"
@@ -40,8 +41,8 @@ const std::vector<SampleTopic> &sampleTopics()
          "\"Contents\" of the new document is shown first.\r"
          "Changes to the document you leave are saved before the other one opens."},
         {2, "Preferences", "Preferences", "", {"preferences", "settings"},
-         "Your settings are kept in a preferences file of your own. It remembers the last document, the "
-         "options of %@[Finding Text] and the line endings of the files Veltorine writes.\r"
+         "Your settings are kept in a preferences file of your own. It remembers the options of "
+         "%@[Finding Text] and the line endings of the files Veltorine writes.\r"
          "When the file is missing, Veltorine starts with its first-run settings."},
         {1, "Reading Help", "Reading", "", {"reading", "viewing"},
          "Choose a topic on the %@[Contents page] or look up a word on the %@[Index page]. "
