@@ -13,17 +13,20 @@
 #include "platform/app_exit.h"
 #include "platform/bevel_button.h"
 #include "platform/launch.h"
+#include "platform/list_box.h"
+#include "platform/edit_field.h"
 #include "platform/modal.h"
 #include "platform/push_button.h"
 #include "tables/table_rec.h"
 #include "tests/support/control_input.h"
 #include "tests/support/text_fit.h"
+#include "tests/support/user_input.h"
 
 #include <QApplication>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <iostream>
+#include <algorithm>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -39,6 +42,18 @@ constexpr int kToolSlot = 23; // a palette's tool slot
 const QStringList kClosing = {"OK", "Cancel", "Done", "Close", "Quit", "Save", "Revert", "Yes", "No"};
 // The main window's page buttons: each page is explored in turn.
 const QStringList kPages = {"ContentsBtn", "IndexBtn", "GeneralBtn", "EditBtn"};
+
+// The windows the road below reaches: the main window (its four pages) and every dialog and
+// box on the way.
+const char *const kReached[] = {
+    "Alpha Help",           "About Veltorine",       "Action",           "Action Definition",
+    "Action List",          "Conditionals",          "Confirmation",     "Defaults",
+    "Documents and Guides", "Find  & Replace",       "Find Topics",      "Fonts",
+    "Get Properties From",  "Group Commands",        "Image Definition", "Image Library",
+    "Information Message",  "Link Definition",       "List Item Definition", "List Topics",
+    "Move Topics",          "Parameter File: ",      "Print PDF Book",   "Table Definition",
+    "Table List",           "Table Reference",       "Verify Options",
+};
 
 class ViewerTextFit : public ::testing::Test
 {
@@ -171,11 +186,46 @@ protected:
         measure(*window.contentWidget());
         if (!dynamic_cast<MessageModal *>(&window) && m_depth < 3) {
             ++m_depth;
+            // A row chosen in each list, as the buttons that act on one want.
+            for (const auto &c : window.controls()) {
+                auto *list = dynamic_cast<platform::ListBox *>(c.get());
+                if (list && list->listCount() > 0 && list->widget()->isVisibleTo(window.contentWidget()) &&
+                    list->isEnabled())
+                    ControlInput::clickRow(window, list->name(), 0);
+            }
+            // The menu that opened this window still has rows for its button to come back for.
+            const bool menuLeft = m_menuLeft;
             pressEverything(window, [&window] { return window.isClosed() || !window.isVisible(); });
+            m_menuLeft = menuLeft;
             --m_depth;
         }
         if (!window.isClosed() && window.isVisible())
             run.cancel();
+    }
+
+    // The Tags button shows while the body has the focus: each row of its menu in turn, each
+    // on a word put at the end of the body, outside the tags put there before.
+    void pressTags()
+    {
+        auto *body = m_window->find<platform::EditField>(QStringLiteral("BodyMemo"));
+        auto *tags = m_window->find<platform::BevelButton>(QStringLiteral("TagsBtn"));
+        ASSERT_TRUE(body && tags);
+        for (int again = 0; again < 60; ++again) {
+            QApplication::setActiveWindow(m_window->contentWidget());
+            UserInput::click(body->widget(), QPoint(8, 8));
+            // A word of its own chosen: a link wants words to match.
+            body->setSelStart(int(body->text().size()));
+            body->setSelText(QStringLiteral(" word"));
+            body->setSelStart(int(body->text().size()) - 4);
+            body->setSelLength(4);
+            if (!tags->widget()->isVisibleTo(m_window->contentWidget()))
+                break;
+            m_menuLeft = false;
+            ControlInput::click(*m_window, tags->name());
+            measureShowing();
+            if (!m_menuLeft)
+                break;
+        }
     }
 
     ViewerFolders m_folders;
@@ -207,11 +257,16 @@ TEST_F(ViewerTextFit, EveryTextFitsItsPlace)
     pressTools("SpeedBtnPalette");
     ControlInput::click(form, QStringLiteral("EditBtn"));
     pressTools("EditPalette");
+    pressTags();
 
+    // The road reached every window the user reaches this way.
     QStringList measured(m_measured.begin(), m_measured.end());
     measured.sort();
-    RecordProperty("windows", measured.join(QStringLiteral(", ")).toStdString());
-    std::cout << "measured: " << measured.join(QStringLiteral(" | ")).toStdString() << std::endl;
+    for (const char *title : kReached) {
+        EXPECT_TRUE(std::any_of(measured.begin(), measured.end(),
+                                [title](const QString &m) { return m.startsWith(QLatin1String(title)); }))
+            << title << " not reached; measured: " << measured.join(QStringLiteral(" | ")).toStdString();
+    }
     EXPECT_TRUE(allTextsFit(m_misfits));
 }
 

@@ -73,6 +73,9 @@ public:
         m_control = w->objectName();
         if (m_control.isEmpty() || m_control.startsWith(QLatin1String("qt_")))
             return;
+        if (!hasText(w))
+            return;
+        inWindow(*w);
         if (auto *label = qobject_cast<QLabel *>(w))
             this->label(*label);
         else if (auto *button = qobject_cast<QPushButton *>(w))
@@ -94,6 +97,57 @@ public:
     std::vector<TextMisfit> misfits;
 
 private:
+    static bool hasText(const QWidget *w)
+    {
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            return !label->text().isEmpty();
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            return !button->text().isEmpty();
+        if (auto *group = qobject_cast<const QGroupBox *>(w))
+            return !group->title().isEmpty();
+        if (auto *popup = qobject_cast<const QComboBox *>(w))
+            return popup->count() > 0;
+        return qobject_cast<const QTabWidget *>(w) || qobject_cast<const QTreeView *>(w);
+    }
+
+    // Where the control draws its text; the whole control for a list, a pop-up, a group box
+    // and a tab panel.
+    static QRect textRect(const QWidget &w)
+    {
+        const QRect all = w.rect();
+        if (auto *label = qobject_cast<const QLabel *>(&w)) {
+            const QSize size = label->wordWrap() ? QSize(all.width(), label->heightForWidth(all.width()))
+                                                 : label->sizeHint();
+            return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size.boundedTo(all.size()), all);
+        }
+        if (qobject_cast<const QPushButton *>(&w) || qobject_cast<const QToolButton *>(&w)) {
+            auto &button = static_cast<const QAbstractButton &>(w);
+            const QSize size = captionSize(button.fontMetrics(), button.text()).boundedTo(all.size());
+            return QStyle::alignedRect(button.layoutDirection(), Qt::AlignCenter, size, all);
+        }
+        return all;
+    }
+
+    // A text that shows lies wholly inside the window: the window's edge cuts what lies beyond.
+    void inWindow(const QWidget &w)
+    {
+        const QWidget *top = w.window();
+        if (!w.isVisibleTo(top))
+            return;
+        QRect shown = w.rect();
+        QPoint offset;
+        for (const QWidget *p = &w; p && p != top; p = p->parentWidget()) {
+            offset += p->pos();
+            if (p->parentWidget())
+                shown &= p->parentWidget()->rect().translated(-offset);
+        }
+        const QRect text = textRect(w);
+        const QRect inside = text & shown;
+        const QString what = QStringLiteral("(its place in the window)");
+        check(what, "wide", text.width(), inside.width());
+        check(what, "high", text.height(), inside.height());
+    }
+
     void check(const QString &text, const char *across, int needed, int given)
     {
         if (needed > given)
