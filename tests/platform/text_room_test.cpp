@@ -20,6 +20,7 @@ const QString kLong = QStringLiteral("A text of many words that wraps onto more 
 TEST(TextRoom, AWrappedLabelGrowsDownAndWhatLiesUnderItMovesOnThePanelAndWindowGrow)
 {
     platform::Window w(platform::Window::Frame::Document, QStringLiteral("Room"), 300, 140);
+    w.setGrowBox(false); // the user cannot resize it; the code still can
     auto &tabs = w.add<platform::TabPanel>(QStringLiteral("Tabs"), 5, 5, 290, 125, QStringList{"One", "Two"});
     auto &label = w.add<platform::StaticText>(QStringLiteral("Label"), 15, 35, 120, 15);
     label.setMultiline(true);
