@@ -60,11 +60,12 @@ endfunction()
 # veltorine_add_xdisplay_twin(<test executable> <gtest filter>)
 # Registers the tests of an existing executable that match the filter a second time, named
 # "xdisplay.<test>" and labelled xdisplay, so scripts/test runs them again on a real X display.
+# They run alone: the display's focus and pointer are shared with nothing else.
 function(veltorine_add_xdisplay_twin name filter)
   veltorine_discover_tests(${name} xdisplay_${name}_TESTS "${VELTORINE_TEST_FONTS}"
     TEST_FILTER "${filter}"
     TEST_PREFIX "xdisplay."
-    PROPERTIES TIMEOUT 120 LABELS xdisplay)
+    PROPERTIES TIMEOUT 120 LABELS xdisplay RUN_SERIAL TRUE)
 endfunction()
 
 # veltorine_add_wide_fonts_twin(<test executable> <gtest filter>)
