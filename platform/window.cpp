@@ -210,7 +210,8 @@ void Window::setWidth(int width)
     if (!m_widget)
         return;
     m_size.setWidth(width);
-    if (m_frame != Frame::Document)
+    // A window the user cannot resize still takes the size code gives it.
+    if (m_frame != Frame::Document || !m_growBox)
         m_widget->setFixedWidth(width);
     m_widget->resize(frameSize(m_size));
     m_size = contentSizeOf(m_widget->size()); // as the size limits allow
@@ -222,7 +223,7 @@ void Window::setHeight(int height)
     if (!m_widget)
         return;
     m_size.setHeight(height);
-    if (m_frame != Frame::Document)
+    if (m_frame != Frame::Document || !m_growBox)
         m_widget->setFixedHeight(frameSize(m_size).height());
     m_widget->resize(frameSize(m_size));
     m_size = contentSizeOf(m_widget->size()); // as the size limits allow

@@ -1,7 +1,8 @@
 // Shared main of every test executable: an offscreen application, test-mode standard
 // paths, an application folder and a preferences folder of its own so no test touches the real
 // ones or another test program's, a responder that fails any modal run a test did not answer,
-// and the modules' globals put back after each test.
+// the modules' globals put back after each test, and the suite's fonts at the scale its pictures
+// were drawn at, whatever the desktop that started the program has set.
 #include "platform/app_folders.h"
 #include "platform/modal.h"
 #include "tests/support/module_globals.h"
@@ -29,6 +30,12 @@ class ModuleGlobalsPerTest : public ::testing::EmptyTestEventListener
 
 int main(int argc, char **argv)
 {
+    // ctest sets these for each test; this holds for a test program started by hand as well.
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", VELTORINE_TEST_FONTS);
+    for (const char *scale : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                              "QT_ENABLE_HIGHDPI_SCALING"})
+        qunsetenv(scale);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A runtime folder of our own: without one Qt complains on every start, test listing too.

@@ -9,9 +9,12 @@
 #include <QColor>
 #include <QImage>
 #include <QStringList>
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -266,31 +269,46 @@ void PrintTo(const InkCase &c, std::ostream *os) { *os << c.name; }
 class CellInk : public ::testing::TestWithParam<InkCase>
 {
 protected:
-    struct Ink
-    {
-        int count = 0;
-        int lowestRow = -1;
-    };
-
-    static Ink inkOf(TableRec table)
+    // The red pixels of each row of the picture, from its top.
+    static std::vector<int> inkRows(TableRec table)
     {
         const QImage picture = table.Image({});
-        Ink ink;
+        std::vector<int> rows(static_cast<std::size_t>(picture.height()), 0);
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 const QColor c = picture.pixelColor(x, y);
-                if (c.alpha() > 0 && c.red() > c.green() + 40) {
-                    ++ink.count;
-                    ink.lowestRow = y;
-                }
+                if (c.alpha() > 0 && c.red() > c.green() + 40)
+                    ++rows[static_cast<std::size_t>(y)];
             }
         }
-        return ink;
+        return rows;
+    }
+
+    // The rows from the one with ink lowest down up to the highest with ink.
+    static std::vector<int> fromTheBottom(const std::vector<int> &rows)
+    {
+        std::vector<int> inked(rows.rbegin(), rows.rend());
+        while (!inked.empty() && inked.front() == 0)
+            inked.erase(inked.begin());
+        while (!inked.empty() && inked.back() == 0)
+            inked.pop_back();
+        return inked;
+    }
+
+    static int lowestInk(const std::vector<int> &rows)
+    {
+        for (int y = int(rows.size()) - 1; y >= 0; --y)
+            if (rows[static_cast<std::size_t>(y)] > 0)
+                return y;
+        return -1;
     }
 };
 
-// Whatever the placement, the whole text is drawn inside its row: as much ink as the same
-// text shows at the top of a row three times as high, none of it on or below the row's line.
+// Whatever the placement and the font, the lowest line's descenders are drawn whole and above
+// the row's line: from its lowest row of ink up, past the baseline, the text shows row for row
+// the ink the same text shows at the top of a row three times as high, wrapped at the same
+// width. Higher up, a text of more lines than the row holds may be cut by the row's upper
+// line: that is not the point here.
 TEST_P(CellInk, DescendersStayAboveTheRowsLowerLine)
 {
     TableRec table = oneCellTable();
@@ -298,17 +316,31 @@ TEST_P(CellInk, DescendersStayAboveTheRowsLowerLine)
     table.fRowColTextColor(1, 1) = "Red";
     table.fRowColWrapLines(1, 1) = GetParam().wrap;
     table.fRowColVerticalJustification(1, 1) = GetParam().vjust;
-    const Ink ink = inkOf(table);
+    const std::vector<int> rows = inkRows(table);
 
     TableRec roomy = table;
     roomy.fRowRowHeight[1] = 60;
-    roomy.fRowColWrapLines(1, 1) = false;
     roomy.fRowColVerticalJustification(1, 1) = -1;
-    const Ink whole = inkOf(roomy);
+    const std::vector<int> whole = fromTheBottom(inkRows(roomy));
+    ASSERT_FALSE(whole.empty());
 
-    ASSERT_GT(whole.count, 0);
-    EXPECT_EQ(ink.count, whole.count);
-    EXPECT_LT(ink.lowestRow, 20) << "the row's lower line runs along y = 20";
+    // How many rows the descenders reach below the letters that stand on the baseline.
+    TableRec oneLine = roomy;
+    oneLine.fRowColWrapLines(1, 1) = false;
+    const int lowest = lowestInk(inkRows(oneLine));
+    oneLine.fRowColText(1, 1) = "xxxxx";
+    const int descenders = lowest - lowestInk(inkRows(oneLine));
+    ASSERT_GT(descenders, 0);
+
+    ASSERT_GE(lowestInk(rows), 0) << "no ink in the row";
+    EXPECT_LT(lowestInk(rows), 20) << "the row's lower line runs along y = 20";
+    std::vector<int> shown = fromTheBottom(rows);
+    ASSERT_LE(shown.size(), whole.size());
+    if (shown.size() < whole.size())
+        shown.pop_back(); // the row the upper line cuts through
+    const std::vector<int> sameRows(whole.begin(), whole.begin() + std::ptrdiff_t(shown.size()));
+    EXPECT_EQ(shown, sameRows) << "red pixels per row, from the lowest up";
+    EXPECT_GT(shown.size(), std::size_t(descenders)) << "the descenders and the row above them show";
 }
 
 const InkCase kInkCases[] = {

@@ -8,6 +8,7 @@
 #include "platform/popup_menu.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
+#include "platform/text_room.h"
 #include "platform/yield.h"
 #include "tools/tool_common/tool_document.h"
 #include "tools/tool_common/tool_fields.h"
@@ -58,6 +59,8 @@ Fusewick::Fusewick()
     MergeBtn.onAction = [this] { MergeBtn_Action(); };
     onCloseRequest = [this] { return m_busy; };
     onClose = [this] { Event_Close(); };
+    // A desktop font wider than the design's still shows every text whole.
+    platform::growTextsToFit(*this);
 }
 
 Fusewick::~Fusewick() = default;

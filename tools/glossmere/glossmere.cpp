@@ -8,6 +8,7 @@
 #include "platform/edit_field.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
+#include "platform/text_room.h"
 #include "tools/tool_common/tool_document.h"
 #include "tools/tool_common/tool_fields.h"
 #include "tools/tool_common/tool_messages.h"
@@ -48,6 +49,8 @@ Glossmere::Glossmere()
     ExportBtn.onAction = [this] { ExportBtn_Action(); };
     ImportBtn.onAction = [this] { ImportBtn_Action(); };
     onClose = [this] { Event_Close(); };
+    // A desktop font wider than the design's still shows every text whole.
+    platform::growTextsToFit(*this);
 }
 
 Glossmere::~Glossmere() = default;

@@ -7,6 +7,7 @@
 #include "platform/edit_field.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
+#include "platform/text_room.h"
 #include "platform/tab_panel.h"
 #include "tools/probelark/probelark_texts.h"
 
@@ -154,6 +155,8 @@ Probelark::Probelark()
     Timer1.onAction = [this] { Timer1_Action(); };
     onClose = [this] { Event_Close(); };
     Timer1.setMode(platform::Timer::Mode::Multiple);
+    // A desktop font wider than the design's still shows every text whole.
+    platform::growTextsToFit(*this);
 }
 
 Probelark::~Probelark() = default;

@@ -1,6 +1,8 @@
 #include "fusewick_fixture.h"
 #include "reference_check.h"
 
+#include "tests/support/text_fit.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -38,6 +40,12 @@ TEST_F(WindowTest, OpensEmptyWithItsControlsInPlace)
     EXPECT_EQ(w.TopicPopup.left(), 226);
     EXPECT_EQ(w.MergeBtn.top(), 243);
     EXPECT_EQ(w.document().fTopicCount, 0);
+}
+
+// Whatever fonts the desktop draws it in, every text shows whole in its place.
+TEST_F(WindowTest, EveryTextFitsItsPlace)
+{
+    EXPECT_TRUE(allTextsFit(textMisfits(window())));
 }
 
 struct ProposalCase

@@ -1,5 +1,7 @@
 #include "glossmere_fixture.h"
 
+#include "tests/support/text_fit.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -25,6 +27,12 @@ TEST_F(WindowTest, OpensEmptyWithItsControlsInPlace)
     EXPECT_EQ(w.defaultButton(), nullptr);
     EXPECT_EQ(w.ImportBtn.left(), 220);
     EXPECT_EQ(w.DefaultTranslationCheckBox.left(), 414);
+}
+
+// Whatever fonts the desktop draws it in, every text shows whole in its place.
+TEST_F(WindowTest, EveryTextFitsItsPlace)
+{
+    EXPECT_TRUE(allTextsFit(textMisfits(window())));
 }
 
 struct PathRuleCase

@@ -6,11 +6,11 @@
 #include "platform/static_text.h"
 #include "tests/support/golden.h"
 #include "tests/support/mouse_input.h"
+#include "tests/support/text_fit.h"
 #include "tools/probelark/probelark_app.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 #include <ostream>
@@ -69,19 +69,10 @@ TEST_F(WindowTest, OpensWithTheDesignedControlsOnTheFirstTab)
     expectGolden(describe(w), QStringLiteral("probelark/controls.txt"));
 }
 
-// The fonts here are not the ones the design was drawn with: every text must still show
-// whole in its place.
+// Whatever fonts the desktop draws it in, every text shows whole in its place, on every tab.
 TEST_F(WindowTest, EveryTextFitsItsPlace)
 {
-    for (const auto &c : window().controls()) {
-        auto *label = qobject_cast<QLabel *>(c->widget());
-        if (!label)
-            continue;
-        if (label->wordWrap())
-            EXPECT_LE(label->heightForWidth(c->width()), c->height()) << c->name().toStdString();
-        else
-            EXPECT_LE(label->sizeHint().width(), c->width()) << c->name().toStdString();
-    }
+    EXPECT_TRUE(allTextsFit(textMisfits(window())));
 }
 
 TEST_F(WindowTest, MultiLineFieldsPassTabOnToTheNextControl)

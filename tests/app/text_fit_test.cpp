@@ -1,0 +1,273 @@
+// Every window of the viewer shows each of its texts whole, in whatever fonts the desktop
+// draws it: its four pages, and every dialog and box the user reaches from them, found by
+// pressing what the user can press, as deep as a dialog opens another.
+#include "tests/app/in_process_viewer.h"
+#include "tests/app/picture_documents.h"
+#include "tests/app/topic_documents.h"
+#include "tests/app/viewer_folders.h"
+
+#include "app/command_table.h"
+#include "app/t_button_palette.h"
+#include "app/veltorine_form.h"
+#include "foundation/message_modal.h"
+#include "platform/app_exit.h"
+#include "platform/bevel_button.h"
+#include "platform/launch.h"
+#include "platform/list_box.h"
+#include "platform/edit_field.h"
+#include "platform/modal.h"
+#include "platform/push_button.h"
+#include "tables/table_rec.h"
+#include "tests/support/control_input.h"
+#include "tests/support/text_fit.h"
+#include "tests/support/user_input.h"
+
+#include <QApplication>
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <set>
+#include <string_view>
+#include <tuple>
+
+namespace {
+
+using Kind = platform::ModalRun::Kind;
+
+constexpr int kToolSlot = 23; // a palette's tool slot
+
+// Buttons that end a dialog, leave the program or write the document: pressing them shows
+// no window that the others do not.
+const QStringList kClosing = {"OK", "Cancel", "Done", "Close", "Quit", "Save", "Revert", "Yes", "No"};
+// The main window's page buttons: each page is explored in turn.
+const QStringList kPages = {"ContentsBtn", "IndexBtn", "GeneralBtn", "EditBtn"};
+
+// The windows the road below reaches: the main window (its four pages) and every dialog and
+// box on the way.
+const char *const kReached[] = {
+    "Alpha Help",           "About Veltorine",       "Action",           "Action Definition",
+    "Action List",          "Conditionals",          "Confirmation",     "Defaults",
+    "Documents and Guides", "Find  & Replace",       "Find Topics",      "Fonts",
+    "Get Properties From",  "Group Commands",        "Image Definition", "Image Library",
+    "Information Message",  "Link Definition",       "List Item Definition", "List Topics",
+    "Move Topics",          "Parameter File: ",      "Print PDF Book",   "Table Definition",
+    "Table List",           "Table Reference",       "Verify Options",
+};
+
+class ViewerTextFit : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folders.enter());
+        std::vector<TestTopic> topics = numberedTopics(QStringLiteral("Topic "), 3);
+        topics[0].keywords = QStringList{QStringLiteral("Keyword")};
+        ASSERT_TRUE(writeDocument(ViewerFolders::pathText(QStringLiteral("Alpha.vtrn")), topics, [](HelpDocument &d) {
+            putPictures(d, 2, QSize(8, 8));
+            d.fActionCount = 1;
+            d.fActionTitle[1] = QStringLiteral("Open");
+            d.fConditionalCount = 1;
+            d.fConditionalName[1] = QStringLiteral("Mac");
+            d.fConditionalState[1] = true;
+            for (std::int32_t tool = 1; tool <= HelpDocument::ControlBarTools; ++tool)
+                d.fControlBarBtns[tool] = true;
+            auto table = std::make_unique<TableRec>();
+            table->Init(1, 1, 1, 4);
+            table->fTitle = QStringLiteral("Prices");
+            d.fTable[1] = std::move(table);
+            d.fTableCount = 1;
+        }));
+        m_started = startInProcess({m_folders.posix(QStringLiteral("Alpha.vtrn"))}, m_window);
+        ASSERT_FALSE(m_started.exitCode);
+        ASSERT_TRUE(m_window);
+    }
+    void TearDown() override
+    {
+        m_started = {};
+        m_folders.leave();
+    }
+
+    void measure(const QWidget &window)
+    {
+        m_measured.insert(window.windowTitle());
+        for (const TextMisfit &m : textMisfits(window)) {
+            const auto key = std::make_tuple(m.window, m.control, m.text, QString::fromLatin1(m.across));
+            if (m_seen.insert(key).second) {
+                m_misfits.push_back(m);
+            }
+        }
+    }
+
+    // Every window showing now that is not modal: the main window and what it keeps open.
+    void measureShowing()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !top->windowTitle().isEmpty())
+                measure(*top);
+    }
+
+    // Presses every button of the window that the user can press and that does not end it,
+    // once each; a window that goes away ends the round.
+    void pressEverything(const platform::Window &window, const std::function<bool()> &gone)
+    {
+        for (const auto &c : window.controls()) {
+            if (gone())
+                return;
+            QWidget *w = c->widget();
+            if (!w || !w->isVisibleTo(window.contentWidget()) || !w->isEnabled())
+                continue;
+            QString caption;
+            if (auto *push = dynamic_cast<platform::PushButton *>(c.get()))
+                caption = push->caption();
+            else if (!dynamic_cast<platform::BevelButton *>(c.get()))
+                continue;
+            caption.remove(u'&');
+            if (kClosing.contains(caption) || kPages.contains(c->name()))
+                continue;
+            const QString key = window.title() + u'/' + c->name();
+            if (m_pressed.contains(key))
+                continue;
+            m_pressed.insert(key);
+            // A button that shows a menu is pressed again while its menu has rows not yet chosen.
+            for (int again = 0; again < 60; ++again) {
+                m_menuLeft = false;
+                ControlInput::click(window, c->name());
+                measureShowing();
+                if (!m_menuLeft || gone())
+                    break;
+            }
+        }
+    }
+
+    // Clicks each tool of a palette, as the user clicks its slot.
+    void pressTools(const char *palette)
+    {
+        auto *p = m_window->find<TButtonPalette>(QString::fromLatin1(palette));
+        ASSERT_NE(p, nullptr);
+        int slot = 0;
+        for (const CommandRow &row : commandRows()) {
+            const std::int32_t tool = row.tool;
+            if (tool == 0 || std::string_view(row.control) != palette)
+                continue;
+            if (!p->fFixedBtnPositions && !p->GetVisible(tool))
+                continue;
+            const int at = p->fFixedBtnPositions ? tool - 1 : slot++;
+            if (!p->widget()->isVisibleTo(m_window->contentWidget()))
+                return;
+            ControlInput::click(*m_window, p->name(), QPoint(at * kToolSlot + kToolSlot / 2, kToolSlot / 2));
+            measureShowing();
+        }
+    }
+
+    // Each window that runs modally is measured, its buttons pressed a level down, then it is
+    // left as the user leaves it; a menu gives each of its rows in turn.
+    void explore(platform::ModalRun &run)
+    {
+        if (run.kind() == Kind::Menu) {
+            for (const QString &item : run.items()) {
+                const QString key = run.title() + u'/' + item;
+                if (!item.isEmpty() && !item.startsWith(u'-') && !m_chosen.contains(key)) {
+                    m_chosen.insert(key);
+                    m_menuLeft = true;
+                    run.choose(item);
+                    return;
+                }
+            }
+            m_menuLeft = false;
+            run.cancel();
+            return;
+        }
+        if (run.kind() != Kind::Window) {
+            run.cancel();
+            return;
+        }
+        platform::Window &window = run.window();
+        measure(*window.contentWidget());
+        if (!dynamic_cast<MessageModal *>(&window) && m_depth < 3) {
+            ++m_depth;
+            // A row chosen in each list, as the buttons that act on one want.
+            for (const auto &c : window.controls()) {
+                auto *list = dynamic_cast<platform::ListBox *>(c.get());
+                if (list && list->listCount() > 0 && list->widget()->isVisibleTo(window.contentWidget()) &&
+                    list->isEnabled())
+                    ControlInput::clickRow(window, list->name(), 0);
+            }
+            // The menu that opened this window still has rows for its button to come back for.
+            const bool menuLeft = m_menuLeft;
+            pressEverything(window, [&window] { return window.isClosed() || !window.isVisible(); });
+            m_menuLeft = menuLeft;
+            --m_depth;
+        }
+        if (!window.isClosed() && window.isVisible())
+            run.cancel();
+    }
+
+    // The Tags button shows while the body has the focus: each row of its menu in turn, each
+    // on a word put at the end of the body, outside the tags put there before.
+    void pressTags()
+    {
+        auto *body = m_window->find<platform::EditField>(QStringLiteral("BodyMemo"));
+        auto *tags = m_window->find<platform::BevelButton>(QStringLiteral("TagsBtn"));
+        ASSERT_TRUE(body && tags);
+        for (int again = 0; again < 60; ++again) {
+            QApplication::setActiveWindow(m_window->contentWidget());
+            UserInput::click(body->widget(), QPoint(8, 8));
+            // A word of its own chosen: a link wants words to match.
+            body->setSelStart(int(body->text().size()));
+            body->setSelText(QStringLiteral(" word"));
+            body->setSelStart(int(body->text().size()) - 4);
+            body->setSelLength(4);
+            if (!tags->widget()->isVisibleTo(m_window->contentWidget()))
+                break;
+            m_menuLeft = false;
+            ControlInput::click(*m_window, tags->name());
+            measureShowing();
+            if (!m_menuLeft)
+                break;
+        }
+    }
+
+    ViewerFolders m_folders;
+    platform::BringToFrontScope m_front{[] {}};
+    platform::ProgramEndScope m_end{[](int) {}};
+    platform::LauncherScope m_launcher{[](const QString &, const QStringList &) { return true; }};
+    VeltorineForm *m_window = nullptr;
+    StartedVeltorine m_started;
+
+    std::vector<TextMisfit> m_misfits;
+    std::set<std::tuple<QString, QString, QString, QString>> m_seen;
+    QSet<QString> m_measured;
+    QSet<QString> m_pressed;
+    QSet<QString> m_chosen;
+    bool m_menuLeft = false;
+    int m_depth = 0;
+    platform::ResponderScope m_responder{[this](platform::ModalRun &run) { explore(run); }};
+};
+
+TEST_F(ViewerTextFit, EveryTextFitsItsPlace)
+{
+    VeltorineForm &form = *m_window;
+    for (const char *page : {"ContentsBtn", "IndexBtn", "GeneralBtn", "EditBtn"}) {
+        ControlInput::click(form, QString::fromLatin1(page));
+        measureShowing();
+        pressEverything(form, [] { return false; });
+    }
+    ControlInput::click(form, QStringLiteral("ContentsBtn"));
+    pressTools("SpeedBtnPalette");
+    ControlInput::click(form, QStringLiteral("EditBtn"));
+    pressTools("EditPalette");
+    pressTags();
+
+    // The road reached every window the user reaches this way.
+    QStringList measured(m_measured.begin(), m_measured.end());
+    measured.sort();
+    for (const char *title : kReached) {
+        EXPECT_TRUE(std::any_of(measured.begin(), measured.end(),
+                                [title](const QString &m) { return m.startsWith(QLatin1String(title)); }))
+            << title << " not reached; measured: " << measured.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_TRUE(allTextsFit(m_misfits));
+}
+
+} // namespace
