@@ -5,6 +5,7 @@
 #include "app/host_commands_parse.h"
 #include "foundation/path_helpers.h"
 #include "platform/beep.h"
+#include "platform/deferred_requests.h"
 #include "platform/file_kind.h"
 
 #include <optional>
@@ -35,13 +36,14 @@ bool IsServedAnytime(const platform::AppEvent &event)
     switch (ParseHostCommand(*direct).kind) {
     case HostCommand::Kind::GetFile:
     case HostCommand::Kind::GetTopic:
+        return true;
     case HostCommand::Kind::ShowWindow:
     case HostCommand::Kind::HideWindow:
     case HostCommand::Kind::Top:
     case HostCommand::Kind::Left:
     case HostCommand::Kind::Width:
     case HostCommand::Kind::Height:
-        return true;
+        return !platform::windowOnLoan();
     default:
         return false;
     }

@@ -11,7 +11,8 @@ void MyProcessToTop();
 
 // Whether a host's event only reads the document (the file and topic queries) or shows, hides,
 // moves or sizes the window: those are served even inside a running operation or a box;
-// every other request waits for its turn.
+// every other request waits for its turn. The window's commands wait too while a print has
+// borrowed the window's size (platform::windowOnLoan).
 bool IsServedAnytime(const platform::AppEvent &event);
 
 // The program's application object: the open-document event, the "Help" events of host

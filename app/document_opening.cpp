@@ -33,6 +33,8 @@ void VeltorineForm::OpenFileBtnClick()
     const QString chosen = ViewConst::MySelectFile(ViewConst::ExtractFilePath(doc().fHelpFileName), QStringLiteral("veltorine"));
     if (chosen.isEmpty())
         return;
+    // The road begins with the topic shown forgotten: hosts see none of it until it ends.
+    const HostQueryAnswers::Road road(m_owner->hostAnswers());
     m_navigation->ClearHistory(m_navigation->fContentsHistory);
     m_navigation->ClearHistory(m_navigation->fIndexHistory);
     fFirstHelpFileOpened = true;

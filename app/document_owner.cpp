@@ -100,6 +100,7 @@ bool DocumentOwner::writeBeforeReplacing()
 
 bool DocumentOwner::switchDocument(DocumentRoad road, const QString &basePath, const QString &topicID)
 {
+    const HostQueryAnswers::Road switching(m_hostAnswers);
     // Every road passes here before it looks at, reads, creates or writes the file.
     if (refuseUnstorable(basePath + kExtension))
         return false;
@@ -148,6 +149,7 @@ void DocumentOwner::OpenHelpFile(const QString &basePath, const QString &topicID
 
 bool DocumentOwner::createDocument(const QString &path)
 {
+    const HostQueryAnswers::Road switching(m_hostAnswers);
     if (ViewConst::FileExists(path))
         ViewConst::DeleteFile(path);
     // On the open document's own name too, a new empty document is made, not the old one kept.
@@ -160,6 +162,7 @@ bool DocumentOwner::createDocument(const QString &path)
 
 bool DocumentOwner::reopen()
 {
+    const HostQueryAnswers::Road switching(m_hostAnswers);
     const QString base = basePathOf(m_doc->fHelpFileName);
     if (base.isEmpty())
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/host_query_answers.h"
+
 #include <QString>
 #include <memory>
 
@@ -71,6 +73,8 @@ public:
     // The one document for the owner's life: a switch reads into it again.
     HelpDocument &doc() { return *m_doc; }
     const HelpDocument &doc() const { return *m_doc; }
+    // What hosts are told of the document; held while a road switches or empties it.
+    HostQueryAnswers &hostAnswers() { return m_hostAnswers; }
 
     // A document's file name without its extension: the name every road passes.
     static QString basePathOf(const QString &fileName);
@@ -122,4 +126,5 @@ private:
     DocumentOwnerHost &m_host;
     DocumentHost &m_documentHost;
     std::unique_ptr<HelpDocument> m_doc;
+    HostQueryAnswers m_hostAnswers;
 };

@@ -35,6 +35,7 @@ std::unique_ptr<platform::PageSink> FormBookHost::openBookPrinter()
 
 void FormBookHost::beginBookLayout(QSize area)
 {
+    m_windowLoan.emplace();
     m_sizeBeforeBook = QSize(m_window.width(), m_window.height());
     m_window.fitTopicArea(m_contents.topicCanvas(), area);
     m_window.SetPageControl(0);
@@ -57,4 +58,5 @@ void FormBookHost::endBookLayout()
     m_window.setWidth(m_sizeBeforeBook.width());
     m_window.setHeight(m_sizeBeforeBook.height());
     m_window.FormResize();
+    m_windowLoan.reset();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "find_print/book_host.h"
+#include "platform/deferred_requests.h"
 
 #include <QSize>
 #include <memory>
+#include <optional>
 
 class ContentsPage;
 class Navigation;
@@ -34,6 +36,8 @@ private:
     ContentsPage &m_contents;
     Navigation &m_navigation;
     std::unique_ptr<PrintPDFDlg> m_bookDlg;
-    // The window's size before a book run.
+    // The window's size before a book run, and the loan that keeps hosts from changing it
+    // until the run gives it back.
     QSize m_sizeBeforeBook;
+    std::optional<platform::WindowLoanScope> m_windowLoan;
 };

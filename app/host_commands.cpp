@@ -10,6 +10,13 @@
 
 #include <algorithm>
 
+HostCommands::HostCommands(HostCommandTarget &target, DocumentOwner &owner) : m_target(target), m_owner(owner)
+{
+    m_owner.hostAnswers().setSource([this] { return HostQueryAnswers::Pair{m_owner.doc().fHelpFileName, SelectedTopicID()}; });
+}
+
+HostCommands::~HostCommands() { m_owner.hostAnswers().setSource({}); }
+
 QString HostCommands::DoCommand(const QString &command)
 {
     using Kind = HostCommand::Kind;
@@ -45,8 +52,12 @@ QString HostCommands::DoCommand(const QString &command)
         m_target.GotoTopicID(parsed.topicID);
         return {};
     case Kind::GetFile:
+        if (const auto &held = m_owner.hostAnswers().held())
+            return held->file;
         return m_owner.doc().fHelpFileName;
     case Kind::GetTopic:
+        if (const auto &held = m_owner.hostAnswers().held())
+            return held->topicID;
         return SelectedTopicID();
     case Kind::Invalid:
         break;

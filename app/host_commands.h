@@ -32,7 +32,10 @@ public:
 class HostCommands
 {
 public:
-    HostCommands(HostCommandTarget &target, DocumentOwner &owner) : m_target(target), m_owner(owner) {}
+    HostCommands(HostCommandTarget &target, DocumentOwner &owner);
+    ~HostCommands();
+    HostCommands(const HostCommands &) = delete;
+    HostCommands &operator=(const HostCommands &) = delete;
 
     // The reply text: empty but for the query commands. A command no rule takes is shown
     // to the user.

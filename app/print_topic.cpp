@@ -4,6 +4,7 @@
 #include "foundation/app_string.h"
 #include "foundation/edit_field_helpers.h"
 #include "foundation/write_refusal.h"
+#include "platform/deferred_requests.h"
 #include "platform/graphics.h"
 #include "platform/printing.h"
 #include "platform/vector_shapes.h"
@@ -61,6 +62,8 @@ void VeltorineForm::PrintTopic(std::int32_t page)
 
     platform::Canvas &canvas = page == 0 ? m_contents->topicCanvas() : m_index->topicCanvas();
     TTopicView &view = page == 0 ? *m_contents->fContentsTopicView : *m_index->fIndexTopicView;
+    // A host's window command waits until the window has its width back.
+    const platform::WindowLoanScope loan;
     const std::int32_t formerWidth = width();
     // The topic wraps at its canvas's width: the window takes the width that gives the canvas
     // the printable width, for the time of the job.

@@ -14,6 +14,9 @@ struct DeferredQueue
     int holds = 0;
     int replyWaits = 0;
     int documentWork = 0;
+    int windowLoans = 0;
+    // Ended loans whose requests still wait: each leaves a mark at the queue's end.
+    int loanMarks = 0;
     bool scheduled = false;
 };
 
@@ -109,5 +112,23 @@ DocumentBusyScope::DocumentBusyScope() { ++deferredQueue().documentWork; }
 DocumentBusyScope::~DocumentBusyScope() { --deferredQueue().documentWork; }
 
 bool documentBusy() { return deferredQueue().documentWork > 0; }
+
+WindowLoanScope::WindowLoanScope() { ++deferredQueue().windowLoans; }
+
+WindowLoanScope::~WindowLoanScope()
+{
+    DeferredQueue &queue = deferredQueue();
+    --queue.windowLoans;
+    if (queue.requests.empty())
+        return;
+    ++queue.loanMarks;
+    deferRequest([] { --deferredQueue().loanMarks; });
+}
+
+bool windowOnLoan()
+{
+    const DeferredQueue &queue = deferredQueue();
+    return queue.windowLoans > 0 || queue.loanMarks > 0;
+}
 
 } // namespace platform

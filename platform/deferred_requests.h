@@ -80,4 +80,20 @@ private:
 
 bool documentBusy();
 
+// Held while an operation has borrowed the main window's size for its work (a print lays its
+// topics out at the page's width, then gives the window its size back): what would size,
+// move, show or hide the window waits in the queue like the other requests, or the operation
+// would go on at the wrong size and then undo the request. Once the loan ends, such a request
+// still waits while anything that came before it waits, so they all run in the order they came.
+class WindowLoanScope
+{
+public:
+    WindowLoanScope();
+    ~WindowLoanScope();
+    WindowLoanScope(const WindowLoanScope &) = delete;
+    WindowLoanScope &operator=(const WindowLoanScope &) = delete;
+};
+
+bool windowOnLoan();
+
 } // namespace platform

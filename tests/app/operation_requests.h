@@ -4,6 +4,7 @@
 // host's or a user's request delivered at a chosen yield turn of an operation, the way it
 // arrives: a frame on the channel, a new version of the control file, an event posted to the
 // window, a click through the X server. Nothing here calls what serves a request.
+#include "actions/parameters.h"
 #include "app/application_start.h"
 #include "app/veltorine_form.h"
 #include "document/help_document.h"
@@ -19,6 +20,7 @@
 #include "tests/app/in_process_viewer.h"
 #include "tests/app/viewer_folders.h"
 #include "tests/app/topic_documents.h"
+#include "tests/app/viewing_pages.h"
 #include "tests/app/x_click_fence.h"
 #include "tests/e2e/x_display.h"
 #include "tests/support/wait_for.h"
@@ -106,7 +108,7 @@ private:
 
 // Hosts, each in a process of its own: the viewer takes a request from its own process as a
 // document's own action, which may not open or create files. Each sends one frame, waits for
-// the reply (or the channel's end) and ends.
+// the reply (or the channel's end), hands what it read back through a pipe and ends.
 class HostProcesses
 {
 public:
@@ -115,22 +117,28 @@ public:
     HostProcesses &operator=(const HostProcesses &) = delete;
     ~HostProcesses()
     {
-        for (const pid_t child : m_children)
-            ::waitpid(child, nullptr, 0);
+        for (Sent &sent : m_sent) {
+            ::close(sent.replyPipe);
+            ::waitpid(sent.child, nullptr, 0);
+        }
     }
 
-    void send(const platform::AppEvent &event)
+    // The number of the request sent, for reply().
+    int send(const platform::AppEvent &event)
     {
         const QByteArray frame = platform::channel_frames::frame(platform::encodeEvent(event));
         const QByteArray path = QFile::encodeName(platform::eventChannelPath(VeltorineCreatorCode()));
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        ASSERT_LT(std::size_t(path.size()), sizeof address.sun_path);
-        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        EXPECT_LT(std::size_t(path.size()), sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), std::min(std::size_t(path.size()), sizeof address.sun_path - 1));
+        int pipeEnds[2];
+        EXPECT_EQ(::pipe(pipeEnds), 0);
         const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
+        EXPECT_GE(child, 0);
         if (child == 0) {
             // Only calls a forked copy of a program with threads may make.
+            ::close(pipeEnds[0]);
             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
             if (socket < 0 || ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
                 ::_exit(1);
@@ -142,15 +150,43 @@ public:
             }
             pollfd reply{socket, POLLIN, 0};
             char bytes[512];
-            if (::poll(&reply, 1, 10000) > 0)
-                (void)!::read(socket, bytes, sizeof bytes);
+            while (::poll(&reply, 1, 10000) > 0) {
+                const ssize_t n = ::read(socket, bytes, sizeof bytes);
+                if (n <= 0 || ::write(pipeEnds[1], bytes, std::size_t(n)) != n)
+                    break;
+            }
             ::_exit(0);
         }
-        m_children.push_back(child);
+        ::close(pipeEnds[1]);
+        m_sent.push_back({child, pipeEnds[0], {}});
+        return int(m_sent.size()) - 1;
+    }
+
+    // The reply to request `sent` once it has come whole; none before.
+    std::optional<platform::EventReply> reply(int sent)
+    {
+        Sent &s = m_sent.at(std::size_t(sent));
+        for (pollfd ready{s.replyPipe, POLLIN, 0}; ::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN);) {
+            char bytes[512];
+            const ssize_t n = ::read(s.replyPipe, bytes, sizeof bytes);
+            if (n <= 0)
+                break;
+            s.read.append(bytes, n);
+        }
+        const std::optional<quint32> length = platform::channel_frames::announcedLength(s.read);
+        if (!length || s.read.size() < 4 + qsizetype(*length))
+            return std::nullopt;
+        return platform::decodeReply(QByteArrayView(s.read).sliced(4, *length));
     }
 
 private:
-    std::vector<pid_t> m_children;
+    struct Sent
+    {
+        pid_t child;
+        int replyPipe;
+        QByteArray read;
+    };
+    std::vector<Sent> m_sent;
 };
 
 // What reaches the program while an operation runs.
@@ -158,7 +194,7 @@ enum class Request {
     OpenEvent,         // a host's open-document event for Other.vtrn
     FileCommand,       // "VeltorineFile:" naming Other
     TopicInOther,      // "Help"/"TPID" into Other.vtrn
-    TopicInSame,       // "Help"/"TPID" into the document in use
+    TopicInSame,       // "Help"/"TPID" into the document in use, a topic every operation keeps
     ReadParameterFile, // "VeltorineTopic:ReadParameterFile"
     ControlFileLine,   // a new version of the control file naming Other
     ClickOnOpen,       // the user's click on the control bar's Open, through the X server
@@ -281,9 +317,11 @@ protected:
             m_host.send(topic(pathText("Other.vtrn") + QStringLiteral("/Second")));
             break;
         case Request::TopicInSame:
-            m_host.send(topic(m_inUse + QStringLiteral("/W5")));
+            m_host.send(topic(m_inUse + QStringLiteral("/W500")));
             break;
         case Request::ReadParameterFile:
+            // Only a read after this turn can know the new value.
+            writeParameterFile("changed");
             m_host.send(command(QStringLiteral("VeltorineTopic:ReadParameterFile")));
             break;
         case Request::ControlFileLine:
@@ -355,8 +393,35 @@ protected:
             return m_window->doc().fHelpFileName == pathText("Other.vtrn");
         if (endsTheProgram(request))
             return m_ended.has_value();
+        if (request == Request::TopicInSame)
+            return contentsTitle(*m_window).text() == QStringLiteral("Work 500");
+        if (request == Request::ReadParameterFile)
+            return parameterValue() == QStringLiteral("changed");
         return log.size() > m_logged;
     }
+
+    // The parameter file a document names by kParameterFile, holding $$State$$ = value.
+    static constexpr const char *kParameterFile = "Work.params";
+    void writeParameterFile(const char *value)
+    {
+        QFile file(posix(QLatin1String(kParameterFile)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("$$State$$ = ") + value + '\n');
+    }
+    // The value of $$State$$ in the open document's parameters.
+    QString parameterValue() const
+    {
+        QString value;
+        GetParameterValue(m_window->doc(), QStringLiteral("$$State$$"), value);
+        return value;
+    }
+
+    // A host's command, sent as the other requests are; its number for replyTo().
+    int sendCommand(const QString &text)
+    {
+        return m_host.send(platform::AppEvent{"Help", "CMDS", {{platform::kDirectObject, platform::kTextType, text}}, {}});
+    }
+    std::optional<platform::EventReply> replyTo(int sent) { return m_host.reply(sent); }
 
     // The control file written with the modification time `at` ms after a fixed moment: the
     // test, not the file system's clock, tells the versions apart.

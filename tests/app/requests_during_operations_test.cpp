@@ -76,6 +76,8 @@ public:
     bool holdsWork(const HelpDocument &d) const { return d.fHelpFileName == pathText("Work.vtrn"); }
     // The title of the topic the Contents page shows.
     QString shownTitle() const { return contentsTitle(form()).text(); }
+    // The page shown: 0 for Contents, 3 for General.
+    int shownPage() const { return form().PageControl.value(); }
     // Work.vtrn open, read to its end.
     bool isWorkRead() const
     {
@@ -113,11 +115,13 @@ protected:
                 d.fTopicExpanded[t] = true;
             }
             d.fTopicLinksMatchingWord[2][1] = QStringLiteral("spare");
+            d.fParameterFile = QLatin1String(kParameterFile);
             d.fTopicLinksTopicTitle[2][1] = QStringLiteral("Work 1");
             if (operation.pictures)
                 putPictures(d, kPictures, QSize(120, 120), {1, 2, 3});
         }));
         m_workBytes = fileBytes(posix("Work.vtrn"));
+        writeParameterFile("before");
         m_inUse = pathText("Work.vtrn");
         QString import;
         for (int i = 1; i <= kImported; ++i)
@@ -526,6 +530,260 @@ TEST_F(RequestsInArrivalOrder, ComeAfterTheOperationInTheOrderTheyCame)
     EXPECT_EQ(log, (QStringList{"ended in Work.vtrn done", "TPID in Work.vtrn done", "open Other.vtrn in Work.vtrn done",
                                 "CMDS in Other.vtrn", "CMDS in Other.vtrn", "end 0 in Other.vtrn"}));
     expectWorkFileWhole();
+}
+
+// The queries a host may ask at any time, answered at once inside every operation. While a
+// road switches the document (the Open button from the General page, the Open tool from the
+// Contents page) they answer the pair they answered before it began, and the new pair once it
+// has ended, the pages set up after it.
+struct QueryRow
+{
+    const char *name;
+    const char *command;
+    bool file;
+};
+
+void PrintTo(const QueryRow &row, std::ostream *os) { *os << row.name; }
+
+const QueryRow kQueries[] = {
+    {"GetFile", "VeltorineGetFile", true},
+    {"GetTopic", "VeltorineGetTopic", false},
+};
+
+// The Open tool of the Contents page's control bar, in the read and before the topic shows.
+const Operation kOpenToolOperations[] = {
+    {"OpenToolRead", "ContentsBtn", "SpeedBtnPalette", 5, answerOpen, openedWhole, true, false, inTheRead},
+    {"OpenToolTree", "ContentsBtn", "SpeedBtnPalette", 5, answerOpen, openedWhole, true, false, beforeTheTopicShows},
+};
+
+class QueriesDuringOperations : public OperationOnWork,
+                                public ::testing::WithParamInterface<std::tuple<Operation, QueryRow>>
+{
+protected:
+    void SetUp() override
+    {
+        OperationOnWork::SetUp();
+        // The topics the program starts on carry IDs of their own, so an answer tells the
+        // document it came from.
+        ASSERT_TRUE(writeDocument(pathText("Veltorine.vtrn"), {{"Start 1", {}, {}, "S1"}, {"Start 2", {}, {}, "S2"}}));
+        prepare(std::get<0>(GetParam()));
+    }
+
+    // The reply to a query sent now, once it has come.
+    std::optional<platform::EventReply> ask(const char *command)
+    {
+        const int sent = sendCommand(QString::fromLatin1(command));
+        std::optional<platform::EventReply> reply;
+        waitFor([&] { return (reply = replyTo(sent)).has_value(); }, 10000);
+        return reply;
+    }
+};
+
+TEST_P(QueriesDuringOperations, AreAnsweredAtOnceAndNeverWithHalfASwitch)
+{
+    const auto &[operation, row] = GetParam();
+    start();
+    if (HasFatalFailure())
+        return;
+    const bool onContents = std::string_view(operation.page) == "ContentsBtn";
+    int sent = -1;
+    std::optional<platform::EventReply> during;
+    {
+        RequestsAtTurns at;
+        at.add(
+            1, [&] { sent = sendCommand(QString::fromLatin1(row.command)); },
+            [&] { return sent >= 0 && (during = replyTo(sent)).has_value(); },
+            operation.when ? std::function<bool()>([&] { return operation.when(*this); }) : std::function<bool()>());
+        run(at);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(during.has_value()) << "the query was not answered during the operation";
+    EXPECT_TRUE(during->ok);
+    const std::optional<platform::EventReply> after = ask(row.command);
+    ASSERT_TRUE(after.has_value());
+    if (operation.opens) {
+        // The page shown chooses the topic: none on the General page.
+        const QString before = row.file ? pathText("Veltorine.vtrn") : onContents ? QStringLiteral("S1") : QString();
+        const QString opened = row.file ? pathText("Work.vtrn") : onContents ? QStringLiteral("Contents") : QString();
+        EXPECT_EQ(during->text, before) << "answered in the middle of the open road";
+        EXPECT_EQ(after->text, opened) << "answered once the switch has ended";
+    } else if (row.file) {
+        EXPECT_EQ(during->text, pathText("Work.vtrn"));
+        EXPECT_EQ(after->text, pathText("Work.vtrn"));
+    }
+    EXPECT_TRUE(operation.done(*this, openDocument())) << state().toStdString();
+}
+
+std::vector<Operation> queryOperations()
+{
+    std::vector<Operation> operations(std::begin(kOperations), std::end(kOperations));
+    operations.insert(operations.end(), std::begin(kOpenToolOperations), std::end(kOpenToolOperations));
+    return operations;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QueriesDuringOperations,
+                         ::testing::Combine(::testing::ValuesIn(queryOperations()), ::testing::ValuesIn(kQueries)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// A host's window commands while a print has borrowed the window's size to lay its topics out
+// at the page's width: they wait for the print, which goes on at the size it took, and take
+// effect after it, where the print's giving the window back does not undo them.
+constexpr int kTopicCopies = 1500;
+
+bool answerTopicPrint(Self &self, platform::ModalRun &run)
+{
+    if (run.kind() == Kind::PageSetup) {
+        run.answer();
+        return true;
+    }
+    if (run.kind() != Kind::Print)
+        return false;
+    // One sheet a copy: enough sheets for a few turns of the loop.
+    run.setPrintChoice(0, 0, kTopicCopies);
+    run.answer(self.file("Topic.pdf"));
+    return true;
+}
+
+bool topicPrinted(const Self &self, const HelpDocument &d)
+{
+    return self.holdsWork(d) && d.fTopicCount == kTopics && QFile(self.file("Topic.pdf")).size() > 0;
+}
+
+// The book lays its topics out on the Contents page, once it has sized the window for them.
+bool bookSizedTheWindow(const Self &self) { return self.shownPage() == 0; }
+
+const Operation kPrints[] = {
+    {"BookPrinting", "GeneralBtn", "BookBtn", 0, answerBook, bookPrinted, false, false, bookSizedTheWindow},
+    // The Print tool of the Contents page's control bar.
+    {"TopicPrinting", "ContentsBtn", "SpeedBtnPalette", 6, answerTopicPrint, topicPrinted},
+};
+
+struct WindowRow
+{
+    const char *name;
+    const char *command;
+    bool (*holds)(const platform::Window &);
+};
+
+void PrintTo(const WindowRow &row, std::ostream *os) { *os << row.name; }
+
+const WindowRow kWindowCommands[] = {
+    {"Width", "VeltorineWindow:Width=631", [](const platform::Window &w) { return w.width() == 631; }},
+    {"Height", "VeltorineWindow:Height=331", [](const platform::Window &w) { return w.height() == 331; }},
+    {"Left", "VeltorineWindow:Left=37", [](const platform::Window &w) { return w.left() == 37; }},
+    {"Top", "VeltorineWindow:Top=41", [](const platform::Window &w) { return w.top() == 41; }},
+    {"Hide", "VeltorineWindow:Hide", [](const platform::Window &w) { return !w.isVisible(); }},
+};
+
+class WindowCommandsDuringPrints : public OperationOnWork,
+                                   public ::testing::WithParamInterface<std::tuple<Operation, WindowRow>>
+{
+protected:
+    void SetUp() override
+    {
+        OperationOnWork::SetUp();
+        prepare(std::get<0>(GetParam()));
+    }
+
+    // The window's frame, and whether it shows.
+    std::pair<QRect, bool> window() const
+    {
+        return {QRect(form().left(), form().top(), form().width(), form().height()), form().isVisible()};
+    }
+};
+
+TEST_P(WindowCommandsDuringPrints, WaitForThePrintAndHoldAfterIt)
+{
+    const auto &[operation, row] = GetParam();
+    start();
+    if (HasFatalFailure())
+        return;
+    form().show();
+    ASSERT_FALSE(row.holds(form())) << "the command would change nothing";
+    std::pair<QRect, bool> lent;
+    std::vector<std::pair<QRect, bool>> seen;
+    std::size_t queued = 0;
+    {
+        RequestsAtTurns at;
+        // The window as the print sized it, once it has.
+        at.add(
+            1, [&] { lent = window(); }, [] { return true; },
+            operation.when ? std::function<bool()>([&] { return operation.when(*this); }) : std::function<bool()>());
+        at.add(
+            0,
+            [&] {
+                queued = platform::deferredRequestCount();
+                sendCommand(QString::fromLatin1(row.command));
+            },
+            [&] { return platform::deferredRequestCount() > queued || row.holds(form()); });
+        for (int probe = 0; probe < 3; ++probe)
+            at.add(0, [&] { seen.push_back(window()); }, [] { return true; });
+        run(at);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_TRUE(lent.second);
+    using Window = std::pair<QRect, bool>;
+    EXPECT_EQ(seen, std::vector<Window>(3, lent)) << "the print went on with another window than it took";
+    EXPECT_TRUE(waitFor([&] { return row.holds(form()) && platform::deferredRequestCount() == 0; }, 10000))
+        << "the host's command did not hold after the print: " << form().width() << "x" << form().height() << " at "
+        << form().left() << "," << form().top();
+    EXPECT_TRUE(operation.done(*this, openDocument())) << state().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowCommandsDuringPrints,
+                         ::testing::Combine(::testing::ValuesIn(kPrints), ::testing::ValuesIn(kWindowCommands)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// Two window commands and a topic request, one in each of three turns of a book: they come
+// after the book in the order they came, and the last width holds.
+class WindowCommandsInArrivalOrder : public OperationOnWork
+{
+protected:
+    void SetUp() override
+    {
+        OperationOnWork::SetUp();
+        prepare(kPrints[0]);
+    }
+};
+
+TEST_F(WindowCommandsInArrivalOrder, ComeAfterThePrintInTheOrderTheyCame)
+{
+    start();
+    if (HasFatalFailure())
+        return;
+    {
+        RequestsAtTurns at;
+        std::size_t queued = 0;
+        qsizetype logged = 0;
+        const auto queue = [&](std::function<void()> send) {
+            at.add(
+                1,
+                [&, send] {
+                    queued = platform::deferredRequestCount();
+                    logged = log.size();
+                    send();
+                },
+                [&] { return platform::deferredRequestCount() > queued || log.size() > logged; },
+                [&] { return bookSizedTheWindow(*this); });
+        };
+        queue([&] { sendCommand(QStringLiteral("VeltorineWindow:Width=631")); });
+        queue([&] { deliver(Request::TopicInSame); });
+        queue([&] { sendCommand(QStringLiteral("VeltorineWindow:Width=611")); });
+        run(at);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_TRUE(waitFor([&] { return log.size() == 4 && platform::deferredRequestCount() == 0; }, 10000))
+        << log.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(log, (QStringList{"ended in Work.vtrn done", "CMDS in Work.vtrn done", "TPID in Work.vtrn done",
+                                "CMDS in Work.vtrn done"}));
+    EXPECT_EQ(form().width(), 611);
 }
 
 } // namespace

@@ -86,4 +86,25 @@ TEST(DeferredRequests, WaitWhileADocumentIsBusyAndTimersGoOn)
     EXPECT_EQ(log, (QStringList{"timer", "read ended", "first", "second"}));
 }
 
+// A window lent to an operation stays lent until what came while it was lent has run: what
+// comes after the loan ends then waits behind it. With nothing waiting, the loan ends with
+// its scope.
+TEST(DeferredRequests, AWindowStaysLentUntilWhatCameDuringTheLoanHasRun)
+{
+    QStringList log;
+    {
+        const platform::WindowLoanScope loan;
+        EXPECT_TRUE(platform::windowOnLoan());
+        const platform::DeferredRequestHold running;
+        deferRequest([&] { log << QStringLiteral("during the loan"); });
+    }
+    EXPECT_TRUE(platform::windowOnLoan());
+    ASSERT_TRUE(waitFor(allRan));
+    EXPECT_FALSE(platform::windowOnLoan());
+    EXPECT_EQ(log, QStringList{"during the loan"});
+
+    { const platform::WindowLoanScope loan; }
+    EXPECT_FALSE(platform::windowOnLoan());
+}
+
 } // namespace
