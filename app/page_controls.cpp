@@ -33,7 +33,7 @@ void titleLabel(platform::StaticText &label)
     label.setTextColor(QColor(0, 0, 255));
     label.setAmpersandsDoubled(true); // it holds the title with every "&" doubled
     // As high as a line of its font needs; the layout sets its width.
-    platform::growToText(label);
+    platform::growRowToText(label, {});
 }
 
 void sizeTopicArea(platform::StaticText &title, platform::Canvas &image, platform::EditField &memo,

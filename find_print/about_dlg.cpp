@@ -35,7 +35,7 @@ AboutDlg::AboutDlg()
     AppNameLabel.setBold(true);
     AppNameLabel.setAlignment(Qt::AlignHCenter);
     AppNameLabel.setText(QStringLiteral("Veltorine 4.0"));
-    platform::growToText(AppNameLabel);
+    platform::growRowToText(AppNameLabel, {});
     StaticText1.setTextFont(QStringLiteral("System"), 12);
     StaticText1.setAlignment(Qt::AlignHCenter);
     StaticText1.setText(AboutTexts::kNoticeOfRights);

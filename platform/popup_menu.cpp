@@ -19,6 +19,16 @@ constexpr int kWholeTextRole = Qt::UserRole + 1;
 
 QString shownRow(const QString &text) { return textStart(text, kLongestShownRow); }
 
+// The style keeps a pixel clear at either end of the field, and an icon beside it.
+QString elidedChoice(const QComboBox &combo, const QStyleOptionComboBox &option)
+{
+    const QRect room = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    int width = room.width() - 2;
+    if (!option.currentIcon.isNull())
+        width -= option.iconSize.width() + 4;
+    return combo.fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(0, width));
+}
+
 // Closed, it shows a chosen row too wide for it elided ("Light Pur…"), as desktop pop-ups
 // do, not cut. Open, the style already makes its list as wide as its widest row.
 class ElidingComboBox : public QComboBox
@@ -31,12 +41,7 @@ protected:
         QStyleOptionComboBox option;
         initStyleOption(&option);
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        const QRect room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        // The style keeps a pixel clear at either end of the room, and an icon beside it.
-        int width = room.width() - 2;
-        if (!option.currentIcon.isNull())
-            width -= option.iconSize.width() + 4;
-        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(0, width));
+        option.currentText = elidedChoice(*this, option);
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
 };
@@ -155,5 +160,16 @@ void PopupMenu::setListIndex(int row)
 }
 
 QString PopupMenu::text() const { return list(listIndex()); }
+
+QString shownWhenChosen(const QComboBox &combo, const QString &row)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    option.subControls = QStyle::SC_All;
+    option.currentText = row;
+    return elidedChoice(combo, option);
+}
 
 } // namespace platform

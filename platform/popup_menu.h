@@ -39,4 +39,8 @@ private:
     void keepSelection(int row);
 };
 
+// What a closed pop-up shows when `row` is chosen: the row whole, or elided where it is too
+// wide for the pop-up.
+QString shownWhenChosen(const QComboBox &combo, const QString &row);
+
 } // namespace platform

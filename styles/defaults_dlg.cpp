@@ -167,8 +167,8 @@ DefaultsDlg::DefaultsDlg(DefaultsHost &host)
         if (!defaultSize.contains(control.get()))
             control->setTextFont(QString(), 12);
     }
-    platform::growToText(PositionRadio, {&StaticText3, &TopEdit, &StaticText4, &LeftEdit});
-    platform::growToText(StaticText5, {&ParameterFileEdit, &EditParameterButton});
+    platform::growRowToText(PositionRadio, {&StaticText3, &TopEdit, &StaticText4, &LeftEdit});
+    platform::growRowToText(StaticText5, {&ParameterFileEdit, &EditParameterButton});
     ImageSizeLimitEdit.setText(QStringLiteral("0"));
     OKBtn.setDefault(true);
     CancelBtn.setCancel(true);

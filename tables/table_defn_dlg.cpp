@@ -169,7 +169,7 @@ TableDefnDlg::TableDefnDlg(TableHost &host)
 {
     for (const auto &control : controls())
         control->setTextFont(QString(), 12);
-    platform::growToText(ColumnWidthLabel, {&ColumnWidth, &ActionLabel, &ActionPopup, &TextRadio, &PictureRadio});
+    platform::growRowToText(ColumnWidthLabel, {&ColumnWidth, &ActionLabel, &ActionPopup, &TextRadio, &PictureRadio});
     OKBtn.setDefault(true);
     CancelBtn.setCancel(true);
     TableImage.setTakesFocus(false);

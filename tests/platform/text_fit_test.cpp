@@ -28,14 +28,14 @@ TEST(GrowToText, GrowsTheControlAndMovesItsRowOutOfTheWay)
     box.setCaption(QStringLiteral("Whole"));
     const int fieldMargin = window.width() - (box.left() + box.width());
 
-    platform::growToText(label, {&field, &box});
+    platform::growRowToText(label, {&field, &box});
     EXPECT_GE(label.width(), platform::textNeed(label).width());
     EXPECT_GT(label.width(), 20);
     EXPECT_EQ(field.left(), label.left() + label.width()) << "moved as far as it was overlapped";
     EXPECT_EQ(box.left() - field.left(), 106) << "the row moves together";
     EXPECT_EQ(window.width() - (box.left() + box.width()), fieldMargin) << "the window widens for what left it";
 
-    platform::growToText(box);
+    platform::growRowToText(box, {});
     EXPECT_GE(box.width(), platform::textNeed(box).width());
     EXPECT_GT(box.width(), 40);
 }
@@ -46,7 +46,7 @@ TEST(GrowToText, NeverShrinks)
     auto &label = window.add<platform::StaticText>("Label", 10, 10, 200, 40);
     label.setText(QStringLiteral("Short"));
     auto &field = window.add<platform::EditField>("Field", 215, 10, 50, 22);
-    platform::growToText(label, {&field});
+    platform::growRowToText(label, {&field});
     EXPECT_EQ(label.width(), 200);
     EXPECT_EQ(label.height(), 40);
     EXPECT_EQ(field.left(), 215);

@@ -2,6 +2,7 @@
 // Whether every text of a window shows whole in its place, in the fonts the window is drawn
 // with: each control's text measured against the room its control gives it.
 
+#include "platform/popup_menu.h"
 #include "platform/window.h"
 
 #include <QAbstractButton>
@@ -245,7 +246,8 @@ private:
         }
     }
 
-    // The widest row, as the closed pop-up shows it when chosen.
+    // The widest row, as the closed pop-up shows it when chosen: whole, or elided to its
+    // field, never cut.
     void popup(const QComboBox &popup)
     {
         QStyleOptionComboBox option;
@@ -264,8 +266,13 @@ private:
                 widestWidth = w;
             }
         }
-        if (!widest.isEmpty())
-            check(widest, "wide", widestWidth, room.width());
+        if (widest.isEmpty())
+            return;
+        const QString shown = platform::shownWhenChosen(popup, widest);
+        if (shown != widest && !shown.endsWith(QChar(0x2026)))
+            check(widest, "wide (cut, not elided)", widestWidth, room.width());
+        else
+            check(shown, "wide", metrics.horizontalAdvance(shown), room.width());
     }
 
     QString m_window;

@@ -8,7 +8,7 @@
 #include "platform/popup_menu.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
-#include "platform/text_room.h"
+#include "platform/text_fit.h"
 #include "platform/yield.h"
 #include "tools/tool_common/tool_document.h"
 #include "tools/tool_common/tool_fields.h"

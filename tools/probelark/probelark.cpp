@@ -7,7 +7,7 @@
 #include "platform/edit_field.h"
 #include "platform/push_button.h"
 #include "platform/static_text.h"
-#include "platform/text_room.h"
+#include "platform/text_fit.h"
 #include "platform/tab_panel.h"
 #include "tools/probelark/probelark_texts.h"
 

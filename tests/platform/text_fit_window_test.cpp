@@ -3,7 +3,7 @@
 #include "platform/push_button.h"
 #include "platform/static_text.h"
 #include "platform/tab_panel.h"
-#include "platform/text_room.h"
+#include "platform/text_fit.h"
 #include "platform/window.h"
 
 #include <QRect>
@@ -17,7 +17,7 @@ QRect rectOf(const platform::Control &c) { return {c.left(), c.top(), c.width(),
 const QString kLong = QStringLiteral("A text of many words that wraps onto more lines than its place holds, "
                                      "as a wider font makes it do.");
 
-TEST(TextRoom, AWrappedLabelGrowsDownAndWhatLiesUnderItMovesOnThePanelAndWindowGrow)
+TEST(GrowToText, AWrappedLabelGrowsDownAndWhatLiesUnderItMovesOnThePanelAndWindowGrow)
 {
     platform::Window w(platform::Window::Frame::Document, QStringLiteral("Room"), 300, 140);
     w.setGrowBox(false); // the user cannot resize it; the code still can
@@ -33,7 +33,7 @@ TEST(TextRoom, AWrappedLabelGrowsDownAndWhatLiesUnderItMovesOnThePanelAndWindowG
         tabs.addToPage(*c, 0);
     tabs.addToPage(otherPage, 1);
 
-    const int needed = platform::textRoom(label).height();
+    const int needed = platform::textNeed(label).height();
     ASSERT_GT(needed, 15);
     EXPECT_TRUE(platform::growToText(label));
     const int grown = needed - 15;
@@ -47,7 +47,7 @@ TEST(TextRoom, AWrappedLabelGrowsDownAndWhatLiesUnderItMovesOnThePanelAndWindowG
     EXPECT_FALSE(platform::growToText(label)) << "a second time finds room enough";
 }
 
-TEST(TextRoom, AButtonTooNarrowGrowsRightAndItsNeighbourMoves)
+TEST(GrowToText, AButtonTooNarrowGrowsRightAndItsNeighbourMoves)
 {
     platform::Window w(platform::Window::Frame::Document, QStringLiteral("Room"), 200, 60);
     auto &button = w.add<platform::PushButton>(QStringLiteral("Button"), 10, 10, 30, 20);
@@ -63,7 +63,7 @@ TEST(TextRoom, AButtonTooNarrowGrowsRightAndItsNeighbourMoves)
     EXPECT_GE(w.width(), next.left() + next.width() + 8);
 }
 
-TEST(TextRoom, AControlWhoseTextFitsKeepsItsPlace)
+TEST(GrowToText, AControlWhoseTextFitsKeepsItsPlace)
 {
     platform::Window w(platform::Window::Frame::Document, QStringLiteral("Room"), 200, 60);
     auto &label = w.add<platform::StaticText>(QStringLiteral("Label"), 10, 10, 150, 30);
