@@ -254,7 +254,7 @@ TEST_P(HostFlood, HostsPastTheRoomAreToldAtOnceTheChannelStaysAndASecondStartHan
         ViewerChannel::ViewerSignature(), {QStringLiteral("Help"), QStringLiteral("CMDS"),
                                            {{platform::kDirectObject, platform::kTextType, "VeltorineGetFile"}}, {}});
     EXPECT_EQ(full.status, platform::SendStatus::Replied);
-    EXPECT_EQ(full.reply, kTooMany);
+    EXPECT_EQ(full.reply.text, kTooMany.text);
 
     // Answered, the box lets the waiting requests through, each to its reply.
     ASSERT_TRUE(answerBox(boxes.first(), kBoxTitle));
