@@ -112,7 +112,7 @@ struct EventChannelListener::Private
                info.st_dev == device && info.st_ino == inode;
     }
 
-    // Listens anew at the path; what the old socket still holds is taken first.
+    // Listens anew at the path, in place of the old socket.
     bool takeUp(QString *why)
     {
         const int fresh = listeningSocket(path, why);
@@ -190,17 +190,21 @@ struct EventChannelListener::Private
         return taken >= 0;
     }
 
-    // A file removed, or replaced by a program that is gone, is put back; one that another
-    // program serves is left to it.
+    // A socket file removed is put back. One that another program has put in its place is
+    // left to it.
     void checkChannel()
     {
-        if (!broken && ownsFile())
-            return;
-        if (someoneListensAt(QFile::decodeName(path)))
-            return;
-        // Whoever reached the old socket before its file went is still served.
-        if (!broken)
+        if (!broken) {
+            if (ownsFile())
+                return;
+            struct stat info{};
+            if (::lstat(path.constData(), &info) == 0)
+                return;
+            // Whoever reached the old socket before its file went is still served.
             acceptPending();
+        } else if (someoneListensAt(QFile::decodeName(path))) {
+            return;
+        }
         QString why;
         takeUp(&why);
     }
