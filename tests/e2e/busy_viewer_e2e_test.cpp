@@ -110,14 +110,17 @@ protected:
     QProcess &start(const QStringList &arguments) { return startViewer(arguments, false); }
 
     // Clicks the OK button of the viewer's message box, which lies 20 pixels in from its
-    // bottom right corner, until the box has gone.
+    // bottom right corner, until the box has gone. Each click is a few pixels beside the last:
+    // a box shown under a pointer that does not move is never told the pointer is there.
     static bool answerBox(XDisplay::WindowId box, const QString &title)
     {
+        static int clicks = 0;
         for (int attempt = 0; attempt < 5; ++attempt) {
             const std::optional<QRect> place = XDisplay::geometry(box);
             if (!place)
                 return false;
-            XDisplay::click(place->topLeft() + QPoint(place->width() - 60, place->height() - 30));
+            const int beside = clicks++ % 2 == 0 ? -3 : 3;
+            XDisplay::click(place->topLeft() + QPoint(place->width() - 60 + beside, place->height() - 30));
             if (waitUntil([&] { return XDisplay::windowsTitled(title, true).isEmpty(); }, 3000))
                 return true;
         }

@@ -105,13 +105,8 @@ WindowId focusedWindow()
 
 bool click(QPoint screenPoint)
 {
-    // A pointer that already rests on the point is moved off it first: a window shown under a
-    // pointer that does not move is not told the pointer is there, and the click would miss.
-    const QPoint beside = screenPoint + QPoint(1, 1);
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(beside.x()),
-                    QString::number(beside.y()), QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                    QString::number(screenPoint.x()), QString::number(screenPoint.y()), QStringLiteral("click"),
-                    QStringLiteral("1")})
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPoint.x()),
+                    QString::number(screenPoint.y()), QStringLiteral("click"), QStringLiteral("1")})
         .has_value();
 }
 
