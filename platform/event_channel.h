@@ -23,7 +23,12 @@ QString eventChannelPath(const QString &creatorCode);
 // another; each gets one reply in turn, when the handler returns or when it gives a reply it
 // postponed: the reply string the handler set, or an error
 // reply for a message that is malformed or too large (the handler does not see it). A peer
-// of another user is disconnected before anything it sent is read.
+// of another user is disconnected before anything it sent is read. At most
+// kMaxHostConnections connections are open at once: one more, or one that would leave the
+// program short of descriptors, gets an error reply at once and is closed. The channel
+// outlives whatever accepting meets, and its socket file is put back when it goes.
+constexpr int kMaxHostConnections = 256;
+
 class EventChannelServer
 {
 public:

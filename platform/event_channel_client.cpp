@@ -42,7 +42,10 @@ SendResult exchange(const QString &creatorCode, const QByteArray &message, Wait 
             loop.quit();
             return;
         }
+        // Out at once: the event is queued on the connection before the server can take it,
+        // so a server with no room for it can only answer, never close on an event half sent.
         socket.write(channel_frames::frame(message));
+        socket.flush();
     });
     // True once the buffer holds a whole reply, or one that cannot be taken.
     const auto replyComplete = [&] {

@@ -3,12 +3,15 @@
 // messages wait and its peer may go.
 #include "platform/event_channel.h"
 #include "platform/event_channel_frames.h"
+#include "platform/event_channel_listener.h"
 #include "platform/event_channel_peer.h"
 
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <memory>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -27,6 +30,7 @@ struct Connection
     bool gone = false;    // the peer disconnected
     bool released = false;
     bool ownProcess = false; // the peer is this program itself
+    bool counted = true;     // among the open connections
 };
 
 // The reply leaves at once: an event that ends the program (a quit command) is answered
@@ -48,6 +52,16 @@ void refuseAndClose(Connection &c, const QString &why)
     c.buffer.clear();
     if (c.socket)
         c.socket->disconnectFromServer();
+}
+
+// A connection there is no room for is told why and closed before anything it sent is read:
+// the reply has a new connection's room to itself.
+void refuseConnection(int descriptor, const QString &why)
+{
+    const QByteArray reply = channel_frames::frame(encodeReply(EventReply{false, why}));
+    [[maybe_unused]] const ssize_t sent =
+        ::send(descriptor, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::close(descriptor);
 }
 
 // A socket goes only once no handler serves it. A handler's modal run may see the peer go;
@@ -94,33 +108,46 @@ struct EventChannelServer::Private
 
     EventChannelServer *owner = nullptr;
     QString creatorCode;
-    QLocalServer server;
     QString error;
+    int openConnections = 0;
+    std::unique_ptr<EventChannelListener> listener;
+    // Declared last, so the sockets go before anything their handlers use.
+    QObject sockets;
 
-    void accept()
+    void take(int descriptor, bool roomLeft)
     {
-        while (QLocalSocket *socket = server.nextPendingConnection()) {
-            const std::optional<uint> peer = peerUserId(socket->socketDescriptor());
-            if (!peer || *peer != currentUserId()) {
-                QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-                socket->disconnectFromServer();
-                if (socket->state() == QLocalSocket::UnconnectedState)
-                    socket->deleteLater();
-                continue;
-            }
-            auto connection = std::make_shared<Connection>();
-            connection->socket = socket;
-            // Told by the kernel as the user is, so a document's action cannot pass itself off
-            // as a host.
-            connection->ownProcess = peerProcessId(socket->socketDescriptor()) == currentProcessId();
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, [connection] {
-                connection->gone = true;
-                releaseWhenIdle(*connection);
-            });
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, connection] { receive(connection); });
-            if (socket->bytesAvailable() > 0)
-                receive(connection);
+        const std::optional<uint> peer = peerUserId(descriptor);
+        if (!peer || *peer != currentUserId()) {
+            ::close(descriptor);
+            return;
         }
+        // Each waiting host holds a descriptor: past the bound, or with the program short of
+        // descriptors, one more would take what the program needs for its own files.
+        if (!roomLeft || openConnections >= kMaxHostConnections) {
+            refuseConnection(descriptor, QStringLiteral("too many connections at once"));
+            return;
+        }
+        auto *socket = new QLocalSocket(&sockets);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            ::close(descriptor);
+            return;
+        }
+        ++openConnections;
+        auto connection = std::make_shared<Connection>();
+        connection->socket = socket;
+        // Told by the kernel as the user is, so a document's action cannot pass itself off
+        // as a host.
+        connection->ownProcess = peerProcessId(descriptor) == currentProcessId();
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, [this, connection] {
+            if (connection->counted) {
+                connection->counted = false;
+                --openConnections;
+            }
+            connection->gone = true;
+            releaseWhenIdle(*connection);
+        });
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, connection] { receive(connection); });
     }
 
     void receive(const std::shared_ptr<Connection> &connection)
@@ -184,15 +211,13 @@ EventChannelServer::EventChannelServer(const QString &creatorCode) : d(std::make
 {
     d->owner = this;
     d->creatorCode = creatorCode;
-    d->server.setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(&d->server, &QLocalServer::newConnection, &d->server, [this] { d->accept(); });
 }
 
 EventChannelServer::~EventChannelServer() = default;
 
 bool EventChannelServer::listen()
 {
-    if (d->server.isListening())
+    if (isListening())
         return true;
     const QString path = eventChannelPath(d->creatorCode);
     if (path.isEmpty()) {
@@ -205,14 +230,15 @@ bool EventChannelServer::listen()
         d->error = QStringLiteral("another program serves this channel");
         return false;
     }
-    QLocalServer::removeServer(path);
-    if (d->server.listen(path))
+    d->listener = std::make_unique<EventChannelListener>(
+        [this](int descriptor, bool roomLeft) { d->take(descriptor, roomLeft); });
+    if (d->listener->listen(path, &d->error))
         return true;
-    d->error = d->server.errorString();
+    d->listener.reset();
     return false;
 }
 
-bool EventChannelServer::isListening() const { return d->server.isListening(); }
+bool EventChannelServer::isListening() const { return d->listener && d->listener->isListening(); }
 
 QString EventChannelServer::errorString() const { return d->error; }
 

@@ -18,6 +18,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/types.h>
 
 namespace {
@@ -61,9 +62,16 @@ void ViewerSession::SetUp()
     platform::setEventChannelFolder(posix(QStringLiteral("runtime")));
 }
 
-QProcess &ViewerSession::startViewer(const QStringList &arguments, bool boxesAnswered)
+QProcess &ViewerSession::startViewer(const QStringList &arguments, bool boxesAnswered, int descriptorLimit)
 {
     auto process = std::make_unique<QProcess>();
+    if (descriptorLimit > 0)
+        process->setChildProcessModifier([descriptorLimit] {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = rlim_t(descriptorLimit);
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        });
     if (!boxesAnswered) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("VELTORINE_ANSWER_BOXES_WITH_DEFAULT"));

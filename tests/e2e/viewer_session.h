@@ -55,8 +55,9 @@ protected:
     bool m_launchWaitsUntilServing = false;
 
     // The viewer started directly, as a user starts it, its output passed through; killed at
-    // the end when it still runs. Unless `boxesAnswered`, its boxes wait for the user.
-    QProcess &startViewer(const QStringList &arguments, bool boxesAnswered = true);
+    // the end when it still runs. Unless `boxesAnswered`, its boxes wait for the user. A
+    // `descriptorLimit` other than 0 is the most files it may have open.
+    QProcess &startViewer(const QStringList &arguments, bool boxesAnswered = true, int descriptorLimit = 0);
     // Those started so far, in order.
     std::vector<std::unique_ptr<QProcess>> m_processes;
 

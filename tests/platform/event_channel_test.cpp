@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -291,15 +292,20 @@ protected:
             QDeadlineTimer deadline(ms);
             while (!deadline.hasExpired() && replies.size() < count) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                buffer += socket.readAll();
-                while (true) {
-                    const auto length = platform::channel_frames::announcedLength(buffer);
-                    if (!length || buffer.size() < 4 + qsizetype(*length))
-                        break;
-                    if (auto reply = platform::decodeReply(buffer.mid(4, *length)))
-                        replies << *reply;
-                    buffer.remove(0, 4 + *length);
-                }
+                collect();
+            }
+        }
+        // Takes the replies that came so far.
+        void collect()
+        {
+            buffer += socket.readAll();
+            while (true) {
+                const auto length = platform::channel_frames::announcedLength(buffer);
+                if (!length || buffer.size() < 4 + qsizetype(*length))
+                    break;
+                if (auto reply = platform::decodeReply(buffer.mid(4, *length)))
+                    replies << *reply;
+                buffer.remove(0, 4 + *length);
             }
         }
         QLocalSocket socket;
@@ -365,6 +371,66 @@ TEST_F(PostponedReplyTest, APeerGoneBeforeTheReplyGetsNothingAndTheServerGoesOn)
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).reply, (platform::EventReply{true, "at once"}));
+}
+
+// Hosts whose requests wait hold their connections: past the bound each one more is told why
+// at once and closed, those in are served in turn, and room made by a host that goes is
+// taken by the next.
+TEST_F(PostponedReplyTest, HostsPastTheBoundAreRefusedAtOnceAndTheOthersServedInTurn)
+{
+    const int past = 20;
+    std::vector<std::unique_ptr<Peer>> peers;
+    for (int i = 0; i < platform::kMaxHostConnections + past; ++i) {
+        peers.push_back(std::make_unique<Peer>());
+        peers.back()->send("later");
+    }
+    const platform::EventReply tooMany{false, "too many connections at once"};
+    const auto refused = [&] {
+        int count = 0;
+        for (const std::unique_ptr<Peer> &peer : peers) {
+            peer->collect();
+            count += peer->replies == QList<platform::EventReply>{tooMany};
+        }
+        return count;
+    };
+    QDeadlineTimer deadline(10000);
+    while ((refused() < past || m_owed.size() < platform::kMaxHostConnections) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(refused(), past);
+    EXPECT_EQ(m_owed.size(), platform::kMaxHostConnections);
+    // Full, the channel still answers.
+    EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).reply, tooMany);
+
+    for (platform::EventReplyHandle &owed : m_owed)
+        owed.give(platform::EventReply{true, "served later"});
+    int served = 0;
+    for (int i = 0; i < platform::kMaxHostConnections; ++i) {
+        peers[size_t(i)]->wait(5000, 1);
+        served += peers[size_t(i)]->replies == QList<platform::EventReply>{{true, "served later"}};
+    }
+    EXPECT_EQ(served, platform::kMaxHostConnections);
+    // One host gone makes room for one more.
+    peers.front()->socket.abort();
+    QDeadlineTimer again(5000);
+    platform::SendResult next;
+    while ((next = platform::sendAppEvent(kCode, kTopic)).reply == tooMany && !again.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(next.reply, (platform::EventReply{true, "at once"}));
+}
+
+// The socket file removed by another program, the channel takes it up again.
+TEST_F(EventChannelTest, AChannelWhoseFileIsRemovedIsTakenUpAgain)
+{
+    ASSERT_TRUE(m_server.listen());
+    ASSERT_TRUE(QFile::remove(platform::eventChannelPath(kCode)));
+    ASSERT_FALSE(platform::isProgramRunning(kCode));
+    QDeadlineTimer deadline(10000);
+    while (!platform::isProgramRunning(kCode) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const platform::SendResult result = platform::sendAppEvent(kCode, kTopic);
+    ASSERT_EQ(result.status, SendStatus::Replied);
+    EXPECT_EQ(result.reply, (platform::EventReply{true, "shown: Intro"}));
+    EXPECT_TRUE(m_server.isListening());
 }
 
 // The program ends, or stops serving, with a reply still owed.

@@ -18,6 +18,10 @@ const QString kCR = QStringLiteral("\r");
 
 // The ticks Launch & Open waits before it opens, so a viewer just started can take it.
 constexpr std::int32_t kOpenDelayTicks = 15;
+// A viewer takes longer than that to start, and an event sent before it listens is lost:
+// the open then waits for its channel, this long at most, asking again this often.
+constexpr std::int32_t kViewerListensTicks = 600;
+constexpr std::int32_t kViewerAskTicks = 6;
 
 platform::AppEvent textEvent(const char *eventClass, const char *eventID, const QString &text)
 {
@@ -29,6 +33,16 @@ platform::AppEvent textEvent(const char *eventClass, const char *eventID, const 
 
 // What the tester sends needs no answer; a viewer that is not running misses it silently.
 void sendToViewer(const platform::AppEvent &event) { platform::sendAppEvent(ViewerChannel::ViewerSignature(), event); }
+
+// Returns once the viewer's channel takes a connection, or when the time is up; the window
+// answers the user meanwhile.
+void waitUntilViewerListens()
+{
+    const std::int32_t start = platform::tickCount();
+    while (!platform::isProgramRunning(ViewerChannel::ViewerSignature(), 500) &&
+           platform::ticksBetween(start, platform::tickCount()) < kViewerListensTicks)
+        platform::waitTicks(kViewerAskTicks, platform::WaitInput::Allowed);
+}
 
 // Refreshes the field from the clipboard unless it holds the same text in other letter case.
 void showClipboard(platform::EditField &field)
@@ -62,6 +76,7 @@ void Probelark::LaunchOpenBtn_Action()
 {
     Launch(fieldPath(AppPathEdit));
     platform::waitTicks(kOpenDelayTicks, platform::WaitInput::Allowed);
+    waitUntilViewerListens();
     OpenDocument(fieldPath(AppPathEdit), fieldPath(HelpFileEdit));
 }
 

@@ -8,6 +8,8 @@
 #include "tools/probelark/probelark_app.h"
 
 #include <QLocalServer>
+#include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -172,6 +174,44 @@ TEST_F(ChannelsTest, LaunchAndOpenWaitsMoreThanFifteenTicksWithEventsRunning)
     EXPECT_EQ(m_launched.size(), 1);
     EXPECT_EQ(turns, 3);
     EXPECT_EQ(ticksAtEvents, QList<std::int32_t>{1016});
+}
+
+// A viewer that starts listening only later gets the open once it does; one that never
+// listens is waited for ten seconds, and the open is then lost without a word.
+TEST_F(ChannelsTest, LaunchAndOpenWaitsUntilTheViewerListensTenSecondsAtMost)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<std::int32_t> listensAfter; // ticks after the launch
+        std::int32_t openedAfter;                 // at least
+    };
+    for (const Case &c : {Case{"ListensLater", 200, 200}, Case{"NeverListens", std::nullopt, 616}}) {
+        SCOPED_TRACE(c.name);
+        platform::ClockScope clock(1000);
+        m_launched.clear();
+        std::unique_ptr<FakeViewer> viewer;
+        QList<std::int32_t> ticksAtEvents;
+        // Launched now, the viewer listens once the clock has moved far enough.
+        platform::Timer starts(1);
+        starts.onAction = [&] {
+            if (c.listensAfter && !viewer && platform::tickCount() >= 1000 + *c.listensAfter) {
+                viewer = std::make_unique<FakeViewer>();
+                viewer->onEvent = [&] { ticksAtEvents << platform::tickCount(); };
+            }
+        };
+        starts.setMode(platform::Timer::Mode::Multiple);
+
+        window().LaunchOpenBtn.push();
+        EXPECT_EQ(m_launched.size(), 1);
+        EXPECT_GE(platform::tickCount(), 1000 + c.openedAfter);
+        if (c.listensAfter) {
+            ASSERT_EQ(ticksAtEvents.size(), 1);
+            EXPECT_GE(ticksAtEvents.first(), 1000 + c.openedAfter);
+            EXPECT_LT(ticksAtEvents.first(), 1000 + 600);
+        }
+        EXPECT_EQ(m_boxes, QStringList());
+    }
 }
 
 TEST_F(ChannelsTest, ClipboardPollShowsTheClipboardInBothFields)

@@ -2,6 +2,8 @@
 // its end.
 #include "probelark_fixture.h"
 
+#include "platform/system_timing.h"
+
 #include "platform/application.h"
 #include "platform/static_text.h"
 #include "tests/support/golden.h"
@@ -99,6 +101,8 @@ class DefaultButtonRule : public ProbelarkTest, public ::testing::WithParamInter
 
 TEST_P(DefaultButtonRule, MovesWithTheTabAndTheFirstTabsSteps)
 {
+    // Launch && Open waits for a viewer that never comes: on the test's clock, not the real one.
+    const platform::ClockScope clock;
     Probelark &w = window();
     for (const QString &step : GetParam().steps) {
         if (step.startsWith(QStringLiteral("tab ")))
