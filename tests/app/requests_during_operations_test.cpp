@@ -491,11 +491,14 @@ TEST_P(RequestsDuringOperations, WaitsForTheOperationAndIsServedAfterIt)
     expectWorkFileWhole();
 }
 
+// A row of a table of pairs is named by its operation and its request.
+const auto pairName = [](const auto &info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+};
+
 INSTANTIATE_TEST_SUITE_P(Table, RequestsDuringOperations,
                          ::testing::Combine(::testing::ValuesIn(kOperations), ::testing::ValuesIn(kRequests)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+                         pairName);
 
 // Requests of four kinds, one in each of four turns of one import: each waits for the import,
 // and they are served after it in the order they came, each in the document the ones before
@@ -624,9 +627,7 @@ std::vector<Operation> queryOperations()
 
 INSTANTIATE_TEST_SUITE_P(Table, QueriesDuringOperations,
                          ::testing::Combine(::testing::ValuesIn(queryOperations()), ::testing::ValuesIn(kQueries)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+                         pairName);
 
 // A host's window commands while a print has borrowed the window's size to lay its topics out
 // at the page's width: they wait for the print, which goes on at the size it took, and take
@@ -736,9 +737,7 @@ TEST_P(WindowCommandsDuringPrints, WaitForThePrintAndHoldAfterIt)
 
 INSTANTIATE_TEST_SUITE_P(Table, WindowCommandsDuringPrints,
                          ::testing::Combine(::testing::ValuesIn(kPrints), ::testing::ValuesIn(kWindowCommands)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+                         pairName);
 
 // Two window commands and a topic request, one in each of three turns of a book: they come
 // after the book in the order they came, and the last width holds.
