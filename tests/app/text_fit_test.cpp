@@ -17,6 +17,8 @@
 #include "platform/edit_field.h"
 #include "platform/modal.h"
 #include "platform/push_button.h"
+#include "platform/tab_panel.h"
+#include "platform/yield.h"
 #include "tables/table_rec.h"
 #include "tests/support/control_input.h"
 #include "tests/support/text_fit.h"
@@ -52,7 +54,32 @@ const char *const kReached[] = {
     "Get Properties From",  "Group Commands",        "Image Definition", "Image Library",
     "Information Message",  "Link Definition",       "List Item Definition", "List Topics",
     "Move Topics",          "Parameter File: ",      "Print PDF Book",   "Table Definition",
-    "Table List",           "Table Reference",       "Verify Options",
+    "Table List",           "Table Reference",       "Verify Options",   "Hotspot",
+    "Action Reference",     "Verify Topic Tags and Links",              "Please Wait",
+};
+
+// What the user chooses in a window before its buttons open what they open: a picture in the
+// well (the library opens to pick it), the picture in the library, the Windows page's topic
+// kind, whose field has a topic picker. A tab panel's choice is the tab of `page`.
+struct Choice
+{
+    const char *window;
+    const char *control;
+    QPoint at; // in the control; its middle when null
+    int page = -1;
+};
+const Choice kChosenFirst[] = {
+    {"Image Definition", "ImageCanvas", {50, 50}},
+    {"Image Library", "ImageCanvas", {182, 66}},
+    {"Action", "TabPanel1", {}, 2},
+    {"Action", "WindowsTopicRadio", {}},
+};
+
+// Windows the user leaves by the button that goes on, not by cancelling: the library gives
+// the chosen picture, the options run the verify and its report shows.
+const std::pair<const char *, const char *> kLeftBy[] = {
+    {"Image Library", "OKBtn"},
+    {"Verify Options", "OKBtn"},
 };
 
 class ViewerTextFit : public ::testing::Test
@@ -63,6 +90,10 @@ protected:
         ASSERT_TRUE(m_folders.enter());
         std::vector<TestTopic> topics = numberedTopics(QStringLiteral("Topic "), 3);
         topics[0].keywords = QStringList{QStringLiteral("Keyword")};
+        // Keywords enough that building the index takes turns of yields, its progress showing.
+        for (TestTopic &topic : topics)
+            for (int k = int(topic.keywords.size()) + 1; k <= HelpDocument::MaxTopicCells; ++k)
+                topic.keywords << topic.title + QStringLiteral(" key %1").arg(k);
         ASSERT_TRUE(writeDocument(ViewerFolders::pathText(QStringLiteral("Alpha.vtrn")), topics, [](HelpDocument &d) {
             putPictures(d, 2, QSize(8, 8));
             d.fActionCount = 1;
@@ -193,14 +224,50 @@ protected:
                     list->isEnabled())
                     ControlInput::clickRow(window, list->name(), 0);
             }
+            choose(window);
             // The menu that opened this window still has rows for its button to come back for.
             const bool menuLeft = m_menuLeft;
             pressEverything(window, [&window] { return window.isClosed() || !window.isVisible(); });
             m_menuLeft = menuLeft;
             --m_depth;
         }
-        if (!window.isClosed() && window.isVisible())
-            run.cancel();
+        if (window.isClosed() || !window.isVisible())
+            return;
+        for (const auto &[title, button] : kLeftBy)
+            if (window.title() == QLatin1String(title) && run.press(QString::fromLatin1(button)))
+                return;
+        run.cancel();
+    }
+
+    void choose(const platform::Window &window)
+    {
+        for (const Choice &c : kChosenFirst) {
+            if (window.title() != QLatin1String(c.window))
+                continue;
+            const QString name = QString::fromLatin1(c.control);
+            if (c.page < 0) {
+                if (c.at.isNull())
+                    ControlInput::click(window, name);
+                else
+                    ControlInput::click(window, name, c.at);
+                continue;
+            }
+            auto *tabs = window.find<platform::TabPanel>(name);
+            ASSERT_NE(tabs, nullptr) << name.toStdString();
+            const QPoint centre = tabs->tabRect(c.page).center();
+            QWidget *under = window.contentWidget()->childAt(centre);
+            ASSERT_NE(under, nullptr) << name.toStdString();
+            UserInput::click(under, under->mapFrom(window.contentWidget(), centre));
+        }
+    }
+
+    // A page's click may start a long operation (the Index page builds its list): what it
+    // shows while it works is measured at each turn it yields, every round of yields a turn.
+    void clickPage(const QString &page)
+    {
+        platform::YieldClockScope clock(15);
+        platform::YieldTurnObserverScope watch([this](std::uint64_t) { measureShowing(); });
+        ControlInput::click(*m_window, page);
     }
 
     // The Tags button shows while the body has the focus: each row of its menu in turn, each
@@ -249,7 +316,7 @@ TEST_F(ViewerTextFit, EveryTextFitsItsPlace)
 {
     VeltorineForm &form = *m_window;
     for (const char *page : {"ContentsBtn", "IndexBtn", "GeneralBtn", "EditBtn"}) {
-        ControlInput::click(form, QString::fromLatin1(page));
+        clickPage(QString::fromLatin1(page));
         measureShowing();
         pressEverything(form, [] { return false; });
     }

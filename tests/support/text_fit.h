@@ -111,13 +111,22 @@ private:
         return qobject_cast<const QTabWidget *>(w) || qobject_cast<const QTreeView *>(w);
     }
 
+    static int wrappedWidth(const QLabel &label)
+    {
+        const int width = label.width();
+        const QRect lines = label.fontMetrics().boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                                                             Qt::TextWordWrap | Qt::TextShowMnemonic, label.text());
+        return std::min(width, lines.width());
+    }
+
     // Where the control draws its text; the whole control for a list, a pop-up, a group box
     // and a tab panel.
     static QRect textRect(const QWidget &w)
     {
         const QRect all = w.rect();
         if (auto *label = qobject_cast<const QLabel *>(&w)) {
-            const QSize size = label->wordWrap() ? QSize(all.width(), label->heightForWidth(all.width()))
+            // Wrapped lines take the label's width at most, and no more than the widest of them.
+            const QSize size = label->wordWrap() ? QSize(wrappedWidth(*label), label->heightForWidth(all.width()))
                                                  : label->sizeHint();
             return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size.boundedTo(all.size()), all);
         }
