@@ -6,7 +6,9 @@
 #include "tests/app/topic_documents.h"
 #include "tests/app/viewer_folders.h"
 
+#include "actions/action_slots.h"
 #include "app/command_table.h"
+#include "app/contents_page.h"
 #include "app/t_button_palette.h"
 #include "app/veltorine_form.h"
 #include "foundation/message_modal.h"
@@ -20,11 +22,15 @@
 #include "platform/tab_panel.h"
 #include "platform/yield.h"
 #include "tables/table_rec.h"
+#include "view/topic_view.h"
+#include "tests/actions/action_setup.h"
 #include "tests/support/control_input.h"
+#include "tests/support/stand_in_movies.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/user_input.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -43,6 +49,8 @@ constexpr int kToolSlot = 23; // a palette's tool slot
 // no window that the others do not.
 const QStringList kClosing = {"OK", "Cancel", "Done", "Close", "Quit", "Save", "Revert", "Yes", "No"};
 // The main window's page buttons: each page is explored in turn.
+// A window of ours without a title, as measured.
+const char kUntitled[] = "(untitled)";
 const QStringList kPages = {"ContentsBtn", "IndexBtn", "GeneralBtn", "EditBtn"};
 
 // The windows the road below reaches: the main window (its four pages) and every dialog and
@@ -56,6 +64,7 @@ const char *const kReached[] = {
     "Move Topics",          "Parameter File: ",      "Print PDF Book",   "Table Definition",
     "Table List",           "Table Reference",       "Verify Options",   "Hotspot",
     "Action Reference",     "Verify Topic Tags and Links",              "Please Wait",
+    "Movie",                kUntitled, // the note an action shows
 };
 
 // What the user chooses in a window before its buttons open what they open: a picture in the
@@ -88,6 +97,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folders.enter());
+        QFile movie(m_folders.posix(QStringLiteral("clip.mov")));
+        ASSERT_TRUE(movie.open(QIODevice::WriteOnly)); // the stand-in engine plays it
+        movie.close();
         std::vector<TestTopic> topics = numberedTopics(QStringLiteral("Topic "), 3);
         topics[0].keywords = QStringList{QStringLiteral("Keyword")};
         // Keywords enough that building the index takes turns of yields, its progress showing.
@@ -96,8 +108,10 @@ protected:
                 topic.keywords << topic.title + QStringLiteral(" key %1").arg(k);
         ASSERT_TRUE(writeDocument(ViewerFolders::pathText(QStringLiteral("Alpha.vtrn")), topics, [](HelpDocument &d) {
             putPictures(d, 2, QSize(8, 8));
-            d.fActionCount = 1;
-            d.fActionTitle[1] = QStringLiteral("Open");
+            // The topic's action links show a note and play a movie.
+            setAction(d, 1, ActionKind::Message, QStringLiteral("Hello"), QStringLiteral("120,45"));
+            setAction(d, 2, ActionKind::QuickTime, QStringLiteral("$$VeltorineFolder$$clip.mov"));
+            d.fTopicBody[1] = QStringLiteral("See %A[a note//1] and %A[a movie//2].");
             d.fConditionalCount = 1;
             d.fConditionalName[1] = QStringLiteral("Mac");
             d.fConditionalState[1] = true;
@@ -121,7 +135,7 @@ protected:
 
     void measure(const QWidget &window)
     {
-        m_measured.insert(window.windowTitle());
+        m_measured.insert(window.windowTitle().isEmpty() ? QString::fromLatin1(kUntitled) : window.windowTitle());
         for (const TextMisfit &m : textMisfits(window)) {
             const auto key = std::make_tuple(m.window, m.control, m.text, QString::fromLatin1(m.across));
             if (m_seen.insert(key).second) {
@@ -130,11 +144,14 @@ protected:
         }
     }
 
-    // Every window showing now that is not modal: the main window and what it keeps open.
+    // Every window of ours showing now that is not modal: the main window and what it keeps
+    // open, titled or not (a window of ours holds its controls in its content area).
     void measureShowing()
     {
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->isVisible() && !top->windowTitle().isEmpty())
+            if (top->isVisible() &&
+                (!top->windowTitle().isEmpty() ||
+                 top->findChild<QWidget *>(QStringLiteral("contentArea"), Qt::FindDirectChildrenOnly)))
                 measure(*top);
     }
 
@@ -261,6 +278,21 @@ protected:
         }
     }
 
+    // Each action link of the topic the Contents page shows, clicked where the user clicks it:
+    // what the action shows (a note, a movie) is measured.
+    void runActionLinks()
+    {
+        ControlInput::click(*m_window, QStringLiteral("ContentsBtn"));
+        const TTopicView &view = *m_window->contents().fContentsTopicView;
+        ASSERT_EQ(view.fActionRefCount, 2);
+        for (std::int32_t a = 1; a <= view.fActionRefCount; ++a) {
+            const QPoint middle((view.fActionRefsR1Left[a] + view.fActionRefsR1Right[a]) / 2,
+                                (view.fActionRefsR1Top[a] + view.fActionRefsR1Bottom[a]) / 2);
+            ControlInput::click(*m_window, QStringLiteral("ContentsTopicImage"), middle);
+            measureShowing();
+        }
+    }
+
     // A page's click may start a long operation (the Index page builds its list): what it
     // shows while it works is measured at each turn it yields, every round of yields a turn.
     void clickPage(const QString &page)
@@ -296,6 +328,7 @@ protected:
     }
 
     ViewerFolders m_folders;
+    StandInMovies m_movies{QSize(100, 80)};
     platform::BringToFrontScope m_front{[] {}};
     platform::ProgramEndScope m_end{[](int) {}};
     platform::LauncherScope m_launcher{[](const QString &, const QStringList &) { return true; }};
@@ -315,6 +348,7 @@ protected:
 TEST_F(ViewerTextFit, EveryTextFitsItsPlace)
 {
     VeltorineForm &form = *m_window;
+    runActionLinks();
     for (const char *page : {"ContentsBtn", "IndexBtn", "GeneralBtn", "EditBtn"}) {
         clickPage(QString::fromLatin1(page));
         measureShowing();
