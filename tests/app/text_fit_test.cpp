@@ -372,3 +372,28 @@ TEST_F(ViewerTextFit, EveryTextFitsItsPlace)
 }
 
 } // namespace
+
+namespace {
+
+// A wrapped label that runs past the window's edge (the progress window's count does) cuts its
+// text only where its lines reach beyond the edge.
+TEST(TextFitMeasure, AWrappedLabelIsCutOnlyWhereItsLinesLeaveTheWindow)
+{
+    struct Case
+    {
+        const char *text;
+        bool fits;
+    };
+    for (const Case c : {Case{"3 of 57", true}, Case{"Command in progress, a sentence long enough to wrap", false}}) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Please Wait"));
+        window.resize(140, 70);
+        auto *label = new QLabel(QString::fromLatin1(c.text), &window);
+        label->setObjectName(QStringLiteral("Memo"));
+        label->setWordWrap(true);
+        label->setGeometry(20, 10, 315, 50);
+        EXPECT_EQ(textMisfits(window).empty(), c.fits) << c.text;
+    }
+}
+
+} // namespace
