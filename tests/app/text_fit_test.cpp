@@ -1,6 +1,7 @@
 // Every window of the viewer shows each of its texts whole, in whatever fonts the desktop
 // draws it: its four pages, and every dialog and box the user reaches from them, found by
-// pressing what the user can press, as deep as a dialog opens another.
+// pressing what the user can press, as deep as a dialog opens another; what running an action
+// shows, and the progress window while the index is built.
 #include "tests/app/in_process_viewer.h"
 #include "tests/app/picture_documents.h"
 #include "tests/app/topic_documents.h"
@@ -49,12 +50,13 @@ constexpr int kToolSlot = 23; // a palette's tool slot
 // no window that the others do not.
 const QStringList kClosing = {"OK", "Cancel", "Done", "Close", "Quit", "Save", "Revert", "Yes", "No"};
 // The main window's page buttons: each page is explored in turn.
-// A window of ours without a title, as measured.
-const char kUntitled[] = "(untitled)";
 const QStringList kPages = {"ContentsBtn", "IndexBtn", "GeneralBtn", "EditBtn"};
 
-// The windows the road below reaches: the main window (its four pages) and every dialog and
-// box on the way.
+// A window of ours without a title, as measured.
+const char kUntitled[] = "(untitled)";
+
+// The windows the road below reaches: the main window (its four pages), every dialog and
+// box on the way, what the topic's action links show and the progress of a long operation.
 const char *const kReached[] = {
     "Alpha Help",           "About Veltorine",       "Action",           "Action Definition",
     "Action List",          "Conditionals",          "Confirmation",     "Defaults",
@@ -256,6 +258,7 @@ protected:
         run.cancel();
     }
 
+    // The window's choices of kChosenFirst, made as the user makes them.
     void choose(const platform::Window &window)
     {
         for (const Choice &c : kChosenFirst) {
@@ -370,10 +373,6 @@ TEST_F(ViewerTextFit, EveryTextFitsItsPlace)
     }
     EXPECT_TRUE(allTextsFit(m_misfits));
 }
-
-} // namespace
-
-namespace {
 
 // A wrapped label that runs past the window's edge (the progress window's count does) cuts its
 // text only where its lines reach beyond the edge.
