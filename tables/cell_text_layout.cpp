@@ -13,6 +13,7 @@
 namespace {
 
 using table_coordinates::held;
+using table_coordinates::highestBaseline;
 
 constexpr QChar kLineBreak = u'|';
 
@@ -121,16 +122,14 @@ void TableRec::TextBox(platform::PictureRecorder &picture, QString text, std::in
     // descent above the line's lower end: the lowest line's descenders stay inside the box.
     // A block that the box cannot hold starts at the box's top, whatever the code, and loses
     // its last lines rather than the top of its first.
-    const std::int32_t rise = h - picture.textDescent();
+    const std::int32_t highest = highestBaseline(top, h, picture.textDescent());
+    const std::int64_t rise = std::int64_t(highest) - top;
     std::int32_t x = left;
-    std::int32_t y = 0;
-    if (vjust == -1)
-        y = held(std::int64_t(top) + rise);
-    else if (vjust == 1)
-        y = held((std::int64_t(top) + bottom - blockHeight) / 2 + rise);
+    std::int32_t y = highest;
+    if (vjust == 1)
+        y = std::max(y, held((std::int64_t(top) + bottom - blockHeight) / 2 + rise));
     else if (vjust == -2)
-        y = held(std::int64_t(bottom) - blockHeight + rise);
-    y = std::max(y, held(std::int64_t(top) + rise));
+        y = std::max(y, held(std::int64_t(bottom) - blockHeight + rise));
 
     if (manyLines) {
         std::int32_t width = w;
