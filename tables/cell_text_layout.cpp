@@ -13,6 +13,7 @@
 namespace {
 
 using table_coordinates::held;
+using table_coordinates::highestBaseline;
 
 constexpr QChar kLineBreak = u'|';
 
@@ -117,14 +118,18 @@ void TableRec::TextBox(platform::PictureRecorder &picture, QString text, std::in
         SimulateSplitIntoLines(picture, text, h, w, bw, blockHeight);
     }
 
+    // A line takes h rows with its font's descent at their foot, so its baseline lies that
+    // descent above the line's lower end: the lowest line's descenders stay inside the box.
+    // A block that the box cannot hold starts at the box's top, whatever the code, and loses
+    // its last lines rather than the top of its first.
+    const std::int32_t highest = highestBaseline(top, h, picture.textDescent());
+    const std::int64_t rise = std::int64_t(highest) - top;
     std::int32_t x = left;
-    std::int32_t y = 0;
-    if (vjust == -1)
-        y = held(std::int64_t(top) + h);
-    else if (vjust == 1)
-        y = held((std::int64_t(top) + bottom - blockHeight) / 2 + h);
+    std::int32_t y = highest;
+    if (vjust == 1)
+        y = std::max(y, held((std::int64_t(top) + bottom - blockHeight) / 2 + rise));
     else if (vjust == -2)
-        y = held(std::int64_t(bottom) - blockHeight); // the last baseline a line height above the bottom
+        y = std::max(y, held(std::int64_t(bottom) - blockHeight + rise));
 
     if (manyLines) {
         std::int32_t width = w;
@@ -201,7 +206,9 @@ void TableRec::TextBoxDrawIt(platform::PictureRecorder &picture, QString &line, 
         x = held(static_cast<std::int64_t>(wholePixels(right - picture.stringWidth(line))));
     else if (hjust == -2)
         x = left;
-    if (std::int64_t(y) + lineHeight <= bottom)
+    // Drawn only when its descenders end above the box's last row, as the bottom placement
+    // leaves them; the line above it then lies whole in the box too.
+    if (std::int64_t(y) + picture.textDescent() <= bottom)
         picture.drawString(line, x, y);
     line.clear();
     y = held(std::int64_t(y) + lineHeight);

@@ -15,4 +15,12 @@ inline std::int32_t held(std::int64_t position)
     return static_cast<std::int32_t>(std::clamp(position, -Far, Far));
 }
 
+// A line of text takes its line height with its font's descent at the foot: its baseline lies
+// that much less than a line height below the line's top. No line of a cell starts above its
+// box's top, so no baseline lies above this one.
+inline std::int32_t highestBaseline(std::int32_t top, std::int32_t lineHeight, std::int32_t descent)
+{
+    return held(std::int64_t(top) + lineHeight - descent);
+}
+
 } // namespace table_coordinates

@@ -147,14 +147,17 @@ void TableRec::DrawText(platform::PictureRecorder &picture, const TablePictureSo
         TextBox(picture, text, top, left, bottom, right, hjust, vjust);
         return;
     }
-    // One line, neither clipped nor split: it may run past the box and the cell. The
-    // centred baseline is not corrected for the height of the text. At the bottom the
-    // descenders stay inside the box: the row's lower line would cut them.
-    std::int32_t y = held(std::int64_t(bottom) - picture.textDescent());
+    // One line, neither clipped nor split: it may run past the box and the cell. At the
+    // bottom the descenders stay inside the box: the row's lower line would cut them. The
+    // centred baseline is not corrected for the height of the text, unless the line would
+    // then start above the box's top: the row's upper line would cut it.
+    const std::int32_t descent = picture.textDescent();
+    std::int32_t y = held(std::int64_t(bottom) - descent);
     if (vjust == -1)
         y = held(std::int64_t(top) + picture.textSize());
     else if (vjust == 1)
         y = held((std::int64_t(top) + bottom) / 2);
+    y = std::max(y, table_coordinates::highestBaseline(top, picture.textHeight(), descent));
     const double measured = std::trunc(picture.stringWidth(text));
     const std::int32_t w = held(static_cast<std::int64_t>(std::min(measured, double(table_coordinates::Far))));
     std::int32_t x = right - w;

@@ -72,21 +72,25 @@ const TextBoxCase kTextBoxCases[] = {
     {"ExactlyAsWideAsTheBox", "abcdefghi", {0, 0, 100, 90}, kLeft, kTop, {"abcdefghi@0,12"}},
     // Line breaks.
     {"BarTop", "abc|def", {10, 0, 100, 200}, kLeft, kTop, {"abc@0,22", "def@0,34"}},
-    {"BarBottom", "abc|def", {10, 0, 100, 200}, kLeft, kBottom, {"abc@0,76", "def@0,88"}},
+    {"BarBottom", "abc|def", {10, 0, 100, 200}, kLeft, kBottom, {"abc@0,88", "def@0,100"}},
     {"LeadingBarGivesEmptyFirstLine", "|abc", {10, 0, 100, 200}, kLeft, kTop, {"abc@0,34"}},
-    {"TrailingBarIsOneLine", "abc|", {10, 0, 100, 200}, kLeft, kBottom, {"abc@0,88"}},
+    {"TrailingBarIsOneLine", "abc|", {10, 0, 100, 200}, kLeft, kBottom, {"abc@0,100"}},
     {"BarInsideFittingLineIsNotCut", "a b|c", {0, 0, 100, 35}, kLeft, kTop, {"a b@0,12", "c@0,24"}},
-    // Vertical placement and clipping at the bottom.
-    {"OnlyLinesAboveTheBottomAreDrawn", "abc|def", {0, 0, 24, 200}, kLeft, kTop, {"abc@0,12"}},
-    {"BottomBlockTallerThanBoxIsWhole", "a|b|c", {50, 0, 60, 200}, kLeft, kBottom, {"a@0,24", "b@0,36", "c@0,48"}},
-    {"CentredBlockTruncatesTowardZero", "a|b|c|d", {0, 0, 31, 200}, kLeft, kMiddle, {"a@0,4", "b@0,16"}},
-    {"UnknownVerticalCodeStartsAtZero", "a|b", {50, 0, 100, 200}, kLeft, 7, {"a@0,0", "b@0,12"}},
+    // Vertical placement and clipping at the bottom: a line takes a line height down to the
+    // lower end of its descent (none with these metrics), and a block never starts above the
+    // box's top.
+    {"OnlyLinesAboveTheBottomAreDrawn", "abc|def", {0, 0, 23, 200}, kLeft, kTop, {"abc@0,12"}},
+    {"LastLineEndsOnTheBottom", "abc|def", {0, 0, 24, 200}, kLeft, kTop, {"abc@0,12", "def@0,24"}},
+    {"BottomBlockTallerThanBoxStartsAtTheTop", "a|b|c", {50, 0, 75, 200}, kLeft, kBottom, {"a@0,62", "b@0,74"}},
+    {"CentredBlockTallerThanBoxStartsAtTheTop", "a|b|c|d", {0, 0, 31, 200}, kLeft, kMiddle, {"a@0,12", "b@0,24"}},
+    {"CentredBlockTruncatesTowardZero", "a|b|c", {-10, 0, 29, 200}, kLeft, kMiddle, {"a@0,4", "b@0,16", "c@0,28"}},
+    {"UnknownVerticalCodeStartsAtTheTop", "a|b", {50, 0, 100, 200}, kLeft, 7, {"a@0,62", "b@0,74"}},
     // Horizontal placement of each line.
     {"CentredLines", "One|Three", kTall, kCentre, kTop, {"One@32,12", "Three@22,24"}},
     {"RightLines", "One|Three", kTall, kRight, kTop, {"One@65,12", "Three@45,24"}},
     {"UnknownHorizontalCodeIsLeft", "One|Three", {0, 5, 100, 95}, 9, kTop, {"One@5,12", "Three@5,24"}},
     // One line: placed by the box, leading spaces kept.
-    {"OneLineLeftBottom", "abc", kTall, kLeft, kBottom, {"abc@0,88"}},
+    {"OneLineLeftBottom", "abc", kTall, kLeft, kBottom, {"abc@0,100"}},
     {"OneLineCentred", "abc", kTall, kCentre, kMiddle, {"abc@32,56"}},
     {"OneLineRight", "abc", kTall, kRight, kTop, {"abc@65,12"}},
     {"OneLineKeepsLeadingSpaces", "    abc", kTall, kLeft, kTop, {"    abc@0,12"}},
@@ -141,6 +145,35 @@ const CutCase kCutCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(CellText, LineCut, ::testing::ValuesIn(kCutCases),
+                         [](const auto &info) { return info.param.name; });
+
+// With a font that reaches 3 below its baseline, each line's baseline lies 3 above the lower
+// end of its line height: the descenders of the lowest line end inside the box.
+class TextBoxWithDescent : public ::testing::TestWithParam<TextBoxCase>
+{
+protected:
+    platform::TextMetricsScope m_metrics{kCharacterWidth, kLineHeight, 3};
+};
+
+TEST_P(TextBoxWithDescent, KeepsTheDescendersInTheBox)
+{
+    const TextBoxCase &c = GetParam();
+    TableRec table;
+    platform::PictureRecorder picture(200, 200);
+    table.TextBox(picture, c.text, c.box.top, c.box.left, c.box.bottom, c.box.right, c.hjust, c.vjust);
+    EXPECT_EQ(drawnLines(picture), c.lines);
+}
+
+const TextBoxCase kDescentCases[] = {
+    {"Top", "abc|def", {0, 0, 24, 200}, kLeft, kTop, {"abc@0,9", "def@0,21"}},
+    {"LineWhoseDescentPassesTheBottomIsNotDrawn", "abc|def", {0, 0, 23, 200}, kLeft, kTop, {"abc@0,9"}},
+    {"Bottom", "abc|def", {0, 0, 100, 200}, kLeft, kBottom, {"abc@0,85", "def@0,97"}},
+    {"OneLineBottom", "abc", {0, 0, 100, 200}, kLeft, kBottom, {"abc@0,97"}},
+    {"Centred", "abc|def", {0, 0, 100, 200}, kLeft, kMiddle, {"abc@0,47", "def@0,59"}},
+    {"OneLineInABoxLowerThanItsLineHeight", "abc", {0, 0, 8, 200}, kLeft, kBottom, {"abc@0,9"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(CellText, TextBoxWithDescent, ::testing::ValuesIn(kDescentCases),
                          [](const auto &info) { return info.param.name; });
 
 TEST(CellTextTrim, TrailingWhitespaceAndAtMostTwoLeadingSpaces)

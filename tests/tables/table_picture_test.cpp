@@ -353,6 +353,75 @@ const InkCase kInkCases[] = {
 INSTANTIATE_TEST_SUITE_P(Tables, CellInk, ::testing::ValuesIn(kInkCases),
                          [](const auto &info) { return info.param.name; });
 
+// Whole in its cell, on whatever fonts the names stand for on this machine: every line of
+// the text shows, none of its ink lies on or beyond the row's lines, and it is the same ink,
+// pixel for pixel, as in a row of three times the room. Each row is as low as the block's
+// line heights allow, or the default 20 where that holds them.
+struct WholeCase
+{
+    QString text;
+    bool wrap;
+    int lines;
+};
+
+class CellTextWhole : public ::testing::TestWithParam<const char *>
+{
+protected:
+    static int redPixels(const QImage &picture, int fromY, int toY)
+    {
+        int red = 0;
+        for (int y = std::max(fromY, 0); y <= std::min(toY, picture.height() - 1); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.alpha() > 0 && c.red() > c.green() + 40)
+                    ++red;
+            }
+        }
+        return red;
+    }
+};
+
+TEST_P(CellTextWhole, ShowsWholeInItsCell)
+{
+    const WholeCase texts[] = {{"gypsy jquery", false, 1}, {"gypsy jquery", true, 1}, {"gypsy|jQuery", true, 2}};
+    for (const int size : {10, 12}) {
+        const int h = platform::textHeight(platform::textFont(GetParam(), size, false, false, false));
+        for (const WholeCase &text : texts) {
+            for (const int rowHeight : {text.lines * h + 2, 20}) {
+                if (rowHeight < text.lines * h + 2)
+                    continue;
+                for (const int vjust : {-1, 1, -2}) {
+                    SCOPED_TRACE(QStringLiteral("%1 at %2 (line height %3), \"%4\"%5, row %6, vertical %7")
+                                     .arg(GetParam()).arg(size).arg(h).arg(text.text)
+                                     .arg(text.wrap ? " wrapped" : "").arg(rowHeight).arg(vjust)
+                                     .toStdString());
+                    TableRec table = oneCellTable();
+                    table.fRowRowHeight[1] = rowHeight;
+                    table.fRowColMacintoshFont(1, 1) = GetParam();
+                    table.fRowColMacintoshSize(1, 1) = size;
+                    table.fRowColText(1, 1) = text.text;
+                    table.fRowColTextColor(1, 1) = "Red";
+                    table.fRowColWrapLines(1, 1) = text.wrap;
+                    table.fRowColVerticalJustification(1, 1) = vjust;
+                    const QImage picture = table.Image({});
+
+                    TableRec roomy = table;
+                    roomy.fRowRowHeight[1] = 3 * rowHeight;
+                    roomy.fRowColVerticalJustification(1, 1) = -1;
+                    const QImage whole = roomy.Image({});
+
+                    const int inside = redPixels(picture, 1, rowHeight - 1);
+                    EXPECT_GT(inside, 0);
+                    EXPECT_EQ(inside, redPixels(picture, 0, picture.height() - 1)) << "ink on the row's lines";
+                    EXPECT_EQ(inside, redPixels(whole, 0, whole.height() - 1)) << "ink of the text cut or lost";
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, CellTextWhole, ::testing::Values("Times", "Helvetica", "Courier"));
+
 class CellText : public ::testing::Test
 {
 protected:
