@@ -39,6 +39,15 @@ struct TextBoxCase
 
 void PrintTo(const TextBoxCase &c, std::ostream *os) { *os << c.name; }
 
+// The lines a table draws for the case's text in its box.
+auto linesOfTextBox(const TextBoxCase &c)
+{
+    TableRec table;
+    platform::PictureRecorder picture(200, 200);
+    table.TextBox(picture, c.text, c.box.top, c.box.left, c.box.bottom, c.box.right, c.hjust, c.vjust);
+    return drawnLines(picture);
+}
+
 class TextBoxLayout : public ::testing::TestWithParam<TextBoxCase>
 {
 protected:
@@ -47,11 +56,7 @@ protected:
 
 TEST_P(TextBoxLayout, DrawsTheLinesWhereTheyBelong)
 {
-    const TextBoxCase &c = GetParam();
-    TableRec table;
-    platform::PictureRecorder picture(200, 200);
-    table.TextBox(picture, c.text, c.box.top, c.box.left, c.box.bottom, c.box.right, c.hjust, c.vjust);
-    EXPECT_EQ(drawnLines(picture), c.lines);
+    EXPECT_EQ(linesOfTextBox(GetParam()), GetParam().lines);
 }
 
 constexpr int kLeft = -2, kCentre = 1, kRight = -1;
@@ -157,11 +162,7 @@ protected:
 
 TEST_P(TextBoxWithDescent, KeepsTheDescendersInTheBox)
 {
-    const TextBoxCase &c = GetParam();
-    TableRec table;
-    platform::PictureRecorder picture(200, 200);
-    table.TextBox(picture, c.text, c.box.top, c.box.left, c.box.bottom, c.box.right, c.hjust, c.vjust);
-    EXPECT_EQ(drawnLines(picture), c.lines);
+    EXPECT_EQ(linesOfTextBox(GetParam()), GetParam().lines);
 }
 
 const TextBoxCase kDescentCases[] = {
