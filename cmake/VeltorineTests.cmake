@@ -12,6 +12,13 @@ set(VELTORINE_DESKTOP_SCALE
   QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING)
 
 # The ENVIRONMENT_MODIFICATION list of a test on the given fontconfig file.
+# A test's time limit; the sanitizers make every program several times slower.
+if(VELTORINE_SANITIZE)
+  set(VELTORINE_TEST_TIMEOUT 600)
+else()
+  set(VELTORINE_TEST_TIMEOUT 120)
+endif()
+
 function(veltorine_test_environment_of out fonts)
   set(mods "FONTCONFIG_FILE=set:${fonts}")
   foreach(variable IN LISTS VELTORINE_DESKTOP_SCALE)
@@ -46,7 +53,7 @@ function(veltorine_add_test name)
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE ${VELTORINE_TEST_DEFINITIONS})
   veltorine_build_speed(${name} tests)
-  set(props TIMEOUT 120)
+  set(props TIMEOUT ${VELTORINE_TEST_TIMEOUT})
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()
@@ -65,7 +72,7 @@ function(veltorine_add_xdisplay_twin name filter)
   veltorine_discover_tests(${name} xdisplay_${name}_TESTS "${VELTORINE_TEST_FONTS}"
     TEST_FILTER "${filter}"
     TEST_PREFIX "xdisplay."
-    PROPERTIES TIMEOUT 120 LABELS xdisplay RUN_SERIAL TRUE)
+    PROPERTIES TIMEOUT ${VELTORINE_TEST_TIMEOUT} LABELS xdisplay RUN_SERIAL TRUE)
 endfunction()
 
 # veltorine_add_wide_fonts_twin(<test executable> <gtest filter>)
@@ -75,5 +82,5 @@ function(veltorine_add_wide_fonts_twin name filter)
   veltorine_discover_tests(${name} widefonts_${name}_TESTS "${VELTORINE_TEST_WIDE_FONTS}"
     TEST_FILTER "${filter}"
     TEST_PREFIX "widefonts.${name}."
-    PROPERTIES TIMEOUT 120 LABELS widefonts)
+    PROPERTIES TIMEOUT ${VELTORINE_TEST_TIMEOUT} LABELS widefonts)
 endfunction()

@@ -61,6 +61,11 @@ void refuseConnection(int descriptor, const QString &why)
     const QByteArray reply = channel_frames::frame(encodeReply(EventReply{false, why}));
     [[maybe_unused]] const ssize_t sent =
         ::send(descriptor, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    // A socket closed with what its peer sent still unread resets the peer, which may then
+    // drop the reply unread: what has come is read away first.
+    char sink[4096];
+    for (int round = 0; round < 64 && ::recv(descriptor, sink, sizeof sink, MSG_DONTWAIT) > 0; ++round) {
+    }
     ::close(descriptor);
 }
 
