@@ -29,6 +29,7 @@
 #include "tests/support/stand_in_movies.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/user_input.h"
+#include "tests/support/wait_for.h"
 
 #include <QApplication>
 #include <QFile>
@@ -320,7 +321,13 @@ protected:
             body->setSelText(QStringLiteral(" word"));
             body->setSelStart(int(body->text().size()) - 4);
             body->setSelLength(4);
-            if (!tags->widget()->isVisibleTo(m_window->contentWidget()))
+            // The focus may come a turn after the click: the button shows once it has come.
+            const bool shown = waitFor([&] {
+                if (!body->widget()->hasFocus())
+                    body->widget()->setFocus(Qt::MouseFocusReason);
+                return tags->widget()->isVisibleTo(m_window->contentWidget());
+            });
+            if (!shown)
                 break;
             m_menuLeft = false;
             ControlInput::click(*m_window, tags->name());
