@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/application_main_window.h"
+#include "app/document_owner.h"
 #include "app/document_path_reports.h"
 #include "app/host_commands_parse.h"
 #include "foundation/path_helpers.h"
@@ -110,18 +111,27 @@ bool App::Event_HandleAppleEvent(platform::AppEvent &event, const QString &event
         event.refusal = QStringLiteral("a document cannot open documents by a command to its own viewer");
         return false;
     }
-    MyProcessToTop();
-    if (topic) {
-        QString text = *direct;
-        if (!text.contains(QLatin1Char('/')))
-            text = m_mainWindow->helpFileName() + QLatin1Char('/') + text;
-        if (event.fromOwnProcess)
-            m_mainWindow->openHelpAsLink(text);
-        else
-            m_mainWindow->OpenHelpAndOrGotoTopic(text);
-    } else {
+    if (!topic) {
+        MyProcessToTop();
         event.replyString = m_mainWindow->DoCommand(*direct);
+        return false;
     }
+    // A text with no document part, or an empty one, names the open document.
+    QString text = *direct;
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        text = m_mainWindow->helpFileName() + QLatin1Char('/') + text;
+    else if (slash == 0)
+        text.prepend(m_mainWindow->helpFileName());
+    if (DocumentOwner::namesNoDocument(text.left(text.indexOf(QLatin1Char('/'))))) {
+        event.refusal = QStringLiteral("the document part names no document");
+        return false;
+    }
+    MyProcessToTop();
+    if (event.fromOwnProcess)
+        m_mainWindow->openHelpAsLink(text);
+    else
+        m_mainWindow->OpenHelpAndOrGotoTopic(text);
     return false;
 }
 

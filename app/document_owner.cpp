@@ -56,6 +56,11 @@ DocumentOwner::~DocumentOwner() = default;
 
 QString DocumentOwner::basePathOf(const QString &fileName) { return ViewConst::ChangeFileExt(fileName, QString()); }
 
+bool DocumentOwner::namesNoDocument(const QString &fileName)
+{
+    return ViewConst::ExtractFileName(basePathOf(fileName)).isEmpty();
+}
+
 bool DocumentOwner::isOpen(const QString &basePath) const
 {
     return !m_doc->fHelpFileName.isEmpty() && basePath.compare(basePathOf(m_doc->fHelpFileName), Qt::CaseInsensitive) == 0;
@@ -104,6 +109,11 @@ bool DocumentOwner::switchDocument(DocumentRoad road, const QString &basePath, c
     // Every road passes here before it looks at, reads, creates or writes the file.
     if (refuseUnstorable(basePath + kExtension))
         return false;
+    // A name that is only the extension, or none, would make a hidden file of the folder's.
+    if (ViewConst::ExtractFileName(basePath).isEmpty()) {
+        m_host.reportUnstorable(basePath + kExtension);
+        return false;
+    }
     const bool replaces = !isOpen(basePath);
     if (replaces && !mayCreate(road) && !ViewConst::FileExists(basePath + kExtension)) {
         m_host.reportMissing(basePath + kExtension);

@@ -78,6 +78,9 @@ public:
 
     // A document's file name without its extension: the name every road passes.
     static QString basePathOf(const QString &fileName);
+    // Whether the file name has no name of its own before the extension ("Disk:Help:.vtrn",
+    // "Disk:Help:"): no road opens or creates such a document.
+    static bool namesNoDocument(const QString &fileName);
     // Whether basePath names the open document (case aside).
     bool isOpen(const QString &basePath) const;
 

@@ -66,6 +66,7 @@ struct EventCase
     AppEvent event;
     QStringList calls;
     QString reply;
+    QString refusal = {};
 };
 
 void PrintTo(const EventCase &c, std::ostream *os) { *os << c.name; }
@@ -85,6 +86,7 @@ TEST_P(AppleEventTest, ServesTheEventAndAlwaysAnswersFalse)
     EXPECT_FALSE(app.Event_HandleAppleEvent(event, event.eventClass, event.eventID));
     EXPECT_EQ(calls, GetParam().calls);
     EXPECT_EQ(event.replyString, GetParam().reply);
+    EXPECT_EQ(event.refusal, GetParam().refusal);
 }
 
 const QString kOpen = QStringLiteral("OpenHelpAndOrGotoTopic ");
@@ -97,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"DocumentAndTopic", help("Help", "TPID", "Disk:Other.vtrn/Intro"), {"front", kOpen + "Disk:Other.vtrn/Intro"}, ""},
         EventCase{"SlashInsideTopicIsTakenAsDocument", help("Help", "TPID", "A/B"), {"front", kOpen + "A/B"}, ""},
         EventCase{"EmptyTopic", help("Help", "TPID", ""), {"front", kOpen + "Disk:Help:Guide.vtrn/"}, ""},
+        EventCase{"EmptyDocumentPartNamesTheOpenDocument", help("Help", "TPID", "/Intro"),
+                  {"front", kOpen + "Disk:Help:Guide.vtrn/Intro"}, ""},
+        EventCase{"SlashPathNamesTheOpenDocument", help("Help", "TPID", "/srv/help/guide.vtrn/Preferences"),
+                  {"front", kOpen + "Disk:Help:Guide.vtrn/srv/help/guide.vtrn/Preferences"}, ""},
+        EventCase{"DocumentOfOnlyTheExtensionIsRefused", help("Help", "TPID", "Disk:Help:.vtrn/Intro"), {}, "",
+                  "the document part names no document"},
+        EventCase{"NameOfOnlyTheExtensionIsRefused", help("Help", "TPID", ".VTRN/Intro"), {}, "",
+                  "the document part names no document"},
+        EventCase{"FolderWithoutANameIsRefused", help("Help", "TPID", "Disk:Help:/Intro"), {}, "",
+                  "the document part names no document"},
         EventCase{"QueryCommandAnswers", help("Help", "CMDS", "ASK TOPIC"), {"front", "DoCommand ASK TOPIC"}, "answer to ASK TOPIC"},
         EventCase{"OtherCommandAnswersNothing", help("help", "cmds", "SHOW"), {"front", "DoCommand SHOW"}, ""},
         EventCase{"EmptyCommand", help("Help", "CMDS", ""), {"front", "DoCommand "}, ""},

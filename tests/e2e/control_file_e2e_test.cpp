@@ -35,6 +35,7 @@ TEST_F(ControlFileE2E, EveryCommandIsAnsweredOnTheClipboardAndRemovingTheFileEnd
         const QString waiting = QStringLiteral("waiting for ") + step.name;
         platform::setClipboardText(waiting);
         tester.CFClipboardEdit.setText(waiting);
+        tester.ClipboardEdit.setText(waiting);
         tester.ControlFileDataEdit.setText(step.command);
         tester.WriteBtn.push();
         ASSERT_TRUE(QFile::exists(controlFile));
@@ -43,9 +44,11 @@ TEST_F(ControlFileE2E, EveryCommandIsAnsweredOnTheClipboardAndRemovingTheFileEnd
             ASSERT_EQ(launched().size(), 1);
             ASSERT_TRUE(waitUntilViewerServes());
         }
-        ASSERT_TRUE(waitUntil([&] { return tester.CFClipboardEdit.text() != waiting; }, 10000));
-        EXPECT_EQ(tester.CFClipboardEdit.text(), step.reply);
-        EXPECT_EQ(tester.ClipboardEdit.text(), step.reply);
+        // Each field reads the clipboard at its own moment of the poll: each is waited for.
+        for (platform::EditField *field : {&tester.CFClipboardEdit, &tester.ClipboardEdit}) {
+            ASSERT_TRUE(waitUntil([&] { return field->text() != waiting; }, 10000)) << field->name().toStdString();
+            EXPECT_EQ(field->text(), step.reply) << field->name().toStdString();
+        }
         if (step.seen) {
             SeenWindow seen;
             EXPECT_TRUE(waitUntil([&] { return step.seen(seen = SeenWindow::look(kControlledTitle)); }, 10000))

@@ -146,7 +146,7 @@ void addSampleTable(HelpDocument &d)
         {"Ctrl+C", "Copy the selected text"},
         {"Ctrl+V", "Paste text"},
         {"Ctrl+Q", "Quit Veltorine"},
-        {"Enter", "Edit page: a new topic after the selected one"},
+        {"Keypad Enter", "Edit page: a new topic after the selected one"},
         {"Delete", "Edit page outline: delete the selected topic"},
     };
     auto table = std::make_unique<TableRec>();

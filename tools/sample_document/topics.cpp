@@ -41,15 +41,16 @@ const std::vector<SampleTopic> &sampleTopics()
          "\"Contents\" of the new document is shown first.\r"
          "Changes to the document you leave are saved before the other one opens."},
         {2, "Preferences", "Preferences", "", {"preferences", "settings"},
-         "Your settings are kept in a preferences file of your own. It remembers the options of "
-         "%@[Finding Text] and the line endings of the files Veltorine writes.\r"
+         "Your settings are kept in a preferences file of your own. It remembers the options of the "
+         "Edit page's Find & Replace (see %@[Finding Text]) and the line endings of the files Veltorine "
+         "writes.\r"
          "When the file is missing, Veltorine starts with its first-run settings."},
         {1, "Reading Help", "Reading", "", {"reading", "viewing"},
          "Choose a topic on the %@[Contents page] or look up a word on the %@[Index page]. "
          "%@[Back and Forward] take you through the topics you have seen."},
         {2, "Contents Page", "ContentsPage", "", {"contents", "tree"},
-         "The contents list shows the topics as a tree. Click a title to show its topic; click the "
-         "triangle beside it to open or close its branch."},
+         "The contents list shows the topics as a tree. Click a title to show its topic; click a "
+         "closed book to open its branch."},
         {2, "Index Page", "IndexPage", "", {"index", "keywords"},
          "The index lists every keyword of the document. Open a keyword to see the topics that carry it, "
          "then click one to show it. See also %@[Type-ahead Search]."},
@@ -60,8 +61,10 @@ const std::vector<SampleTopic> &sampleTopics()
          "Each viewing page keeps its own history. %B[Back] shows the topic you saw before; %B[Forward] "
          "goes the other way again."},
         {2, "Finding Text", "Finding", "", {"find", "search"},
-         "Click %B[Find] to look for words in the titles or the text of all topics. Choose whether whole "
-         "words must match."},
+         "Click %B[Find] to look for words in the text of all topics. Choose whether whole words must "
+         "match.\r"
+         "To look in the titles, use Find & Replace of the %@[Edit page]: it finds words in the titles "
+         "or in the text, and remembers its choices."},
         {2, "Printing a Topic", "Printing", "", {"print", "PDF"},
          "Click %B[Print] to print the topic on view, or save it as a PDF file."},
         {2, "Changing the Font", "Font", "", {"font", "text size"},
@@ -119,7 +122,9 @@ const std::vector<SampleTopic> &sampleTopics()
          "%L[LIST_INI]"},
         {2, "Host Applications", "Hosts", "Advanced", {"host", "commands"},
          "Another program can show a topic of a running Veltorine by its topic ID, or send it commands "
-         "such as VELTORINEGETTOPIC and read the answer."},
+         "such as VELTORINEGETTOPIC and read the answer.\r"
+         "A host names a document in the colon form (Disk:Folder:Name.vtrn/TopicID); a text with no "
+         "document part, or an empty one, names the open document."},
     };
     return topics;
 }
