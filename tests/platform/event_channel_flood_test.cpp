@@ -140,7 +140,13 @@ TEST_F(EventChannelLoadTest, ARequestWaitingOnANewConnectionIsServedInThePassTha
     EXPECT_EQ(host.reply(5000), (EventReply{true, QStringLiteral("shown: Intro")}));
 }
 
+quint64 nowMs()
+{
+    return quint64(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count());
+}
+
 // The program's window while hosts flood the channel: each key it is sent asks for a paint.
+// A key's time stamp is when it was sent.
 class Window : public QWidget
 {
 public:
@@ -156,12 +162,6 @@ protected:
         update();
     }
     void paintEvent(QPaintEvent *) override { ++paints; }
-
-public:
-    static quint64 nowMs()
-    {
-        return quint64(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count());
-    }
 };
 
 struct FloodCase
@@ -253,7 +253,7 @@ TEST_P(HostFloodTest, HostsThatSendBackToBackAreServedAndTheWindowGoesOn)
         while (running > 0) {
             auto *key = new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 0, 0, 0, QStringLiteral("a"),
                                       false, 1, keyboard);
-            key->setTimestamp(Window::nowMs());
+            key->setTimestamp(nowMs());
             QCoreApplication::postEvent(&window, key);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
