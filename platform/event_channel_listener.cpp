@@ -26,6 +26,10 @@ constexpr rlim_t kSpareDescriptors = 32;
 constexpr int kChannelCheckMs = 1000;
 // The pause before accepting again when no descriptor at all could be had.
 constexpr int kAcceptRetryMs = 100;
+// Connections taken in one turn of the event loop. Hosts that reconnect as soon as they are
+// answered keep the queue full: the loop must come back to count out the connections they
+// left, to serve the others and to let the window paint and take input.
+constexpr int kAcceptsPerTurn = 16;
 
 bool socketAddress(const QByteArray &path, sockaddr_un &address)
 {
@@ -139,9 +143,14 @@ struct EventChannelListener::Private
         return true;
     }
 
+    // What is left in the queue past the turn's share keeps the socket readable: the notifier
+    // comes back to it on the loop's next pass.
     void acceptPending()
     {
-        while (socket >= 0) {
+        // A reserve spent, or never had, is taken back once there is room for it.
+        if (reserve < 0)
+            reserve = reserveDescriptor();
+        for (int turn = 0; socket >= 0 && turn < kAcceptsPerTurn; ++turn) {
             const int taken = ::accept4(socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (taken >= 0) {
                 accepted(taken, roomLeftAfter(taken));

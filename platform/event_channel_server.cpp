@@ -69,6 +69,21 @@ void refuseConnection(int descriptor, const QString &why)
     ::close(descriptor);
 }
 
+// What the peer has sent so far, without waiting: at most what a connection may have waiting,
+// and a byte more, so that an excess is seen.
+QByteArray sentSoFar(int descriptor)
+{
+    QByteArray bytes;
+    char chunk[16384];
+    while (bytes.size() <= kMaxBuffered) {
+        const ssize_t got = ::recv(descriptor, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (got <= 0)
+            break;
+        bytes.append(chunk, got);
+    }
+    return bytes;
+}
+
 // A socket goes only once no handler serves it. A handler's modal run may see the peer go;
 // the read notification that called the handler still uses the socket when it returns.
 void releaseWhenIdle(Connection &c)
@@ -132,6 +147,9 @@ struct EventChannelServer::Private
             refuseConnection(descriptor, QStringLiteral("too many connections at once"));
             return;
         }
+        // A request that came with the connection is served as it is taken, not a pass of the
+        // event loop later: a host's first answer does not wait for the window's paint.
+        const QByteArray waiting = sentSoFar(descriptor);
         auto *socket = new QLocalSocket(&sockets);
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
@@ -153,6 +171,10 @@ struct EventChannelServer::Private
             releaseWhenIdle(*connection);
         });
         QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, connection] { receive(connection); });
+        if (!waiting.isEmpty()) {
+            connection->buffer = waiting;
+            receive(connection);
+        }
     }
 
     void receive(const std::shared_ptr<Connection> &connection)
