@@ -34,6 +34,13 @@ using Clock = std::chrono::steady_clock;
 
 const QString kCode = QStringLiteral("fLod");
 const EventReply kTooMany{false, QStringLiteral("too many connections at once")};
+// How long a request let in, or a key, may wait; the sanitizers make every program several
+// times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kLongestWaitMs = 5000;
+#else
+constexpr qint64 kLongestWaitMs = 1000;
+#endif
 
 QByteArray request(const QString &topic)
 {
@@ -281,10 +288,10 @@ TEST_P(HostFloodTest, HostsThatSendBackToBackAreServedAndTheWindowGoesOn)
         EXPECT_EQ(heard.refused, 0) << "of " << total;
     }
     EXPECT_GE(heard.served, platform::kMaxHostConnections);
-    EXPECT_LE(heard.longestAnswerMs, 1000);
+    EXPECT_LE(heard.longestAnswerMs, kLongestWaitMs);
     EXPECT_GE(keysDuringFlood, 1);
     EXPECT_GE(paintsDuringFlood, 1);
-    EXPECT_LE(window.longestKeyWaitMs, 1000);
+    EXPECT_LE(window.longestKeyWaitMs, kLongestWaitMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostFloodTest,
