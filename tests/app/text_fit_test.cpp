@@ -216,6 +216,7 @@ protected:
     void explore(platform::ModalRun &run)
     {
         if (run.kind() == Kind::Menu) {
+            ++m_menus;
             for (const QString &item : run.items()) {
                 const QString key = run.title() + u'/' + item;
                 if (!item.isEmpty() && !item.startsWith(u'-') && !m_chosen.contains(key)) {
@@ -307,34 +308,47 @@ protected:
     }
 
     // The Tags button shows while the body has the focus: each row of its menu in turn, each
-    // on a word put at the end of the body, outside the tags put there before.
+    // on a word put at the end of the body, outside the tags put there before. The loop ends
+    // only when the menu has no row left.
     void pressTags()
     {
         auto *body = m_window->find<platform::EditField>(QStringLiteral("BodyMemo"));
         auto *tags = m_window->find<platform::BevelButton>(QStringLiteral("TagsBtn"));
         ASSERT_TRUE(body && tags);
-        for (int again = 0; again < 60; ++again) {
-            QApplication::setActiveWindow(m_window->contentWidget());
-            UserInput::click(body->widget(), QPoint(8, 8));
+        QWidget *window = m_window->contentWidget()->window();
+        m_menuLeft = true;
+        for (int again = 0; again < 60 && m_menuLeft; ++again) {
+            // The button shows when the body takes the focus, which it takes only while its
+            // window is the active one: a dialog that came and went, or the window system's
+            // word of it a turn later, may have taken the activation. The user's click in the
+            // window gives it back. A wait that runs out fails and says so, never ending the
+            // road early unnoticed.
+            const bool focused = waitFor(
+                [&] {
+                    if (QApplication::activeWindow() != window)
+                        QApplication::setActiveWindow(window);
+                    if (!body->widget()->hasFocus())
+                        UserInput::click(body->widget(), QPoint(8, 8));
+                    return body->widget()->hasFocus();
+                },
+                30000);
+            ASSERT_TRUE(focused) << "the body never took the focus; active window "
+                                 << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->windowTitle())
+                                                                  : "none");
+            ASSERT_TRUE(tags->widget()->isVisibleTo(m_window->contentWidget()))
+                << "the Tags button does not show while the body has the focus";
             // A word of its own chosen: a link wants words to match.
             body->setSelStart(int(body->text().size()));
             body->setSelText(QStringLiteral(" word"));
             body->setSelStart(int(body->text().size()) - 4);
             body->setSelLength(4);
-            // The focus may come a turn after the click: the button shows once it has come.
-            const bool shown = waitFor([&] {
-                if (!body->widget()->hasFocus())
-                    body->widget()->setFocus(Qt::MouseFocusReason);
-                return tags->widget()->isVisibleTo(m_window->contentWidget());
-            });
-            if (!shown)
-                break;
             m_menuLeft = false;
-            ControlInput::click(*m_window, tags->name());
+            const int menus = m_menus;
+            ASSERT_TRUE(ControlInput::click(*m_window, tags->name())) << "the Tags button cannot be clicked";
+            ASSERT_EQ(m_menus, menus + 1) << "the Tags button's click showed no menu";
             measureShowing();
-            if (!m_menuLeft)
-                break;
         }
+        EXPECT_FALSE(m_menuLeft) << "the Tags menu still has rows not chosen";
     }
 
     ViewerFolders m_folders;
@@ -351,6 +365,7 @@ protected:
     QSet<QString> m_pressed;
     QSet<QString> m_chosen;
     bool m_menuLeft = false;
+    int m_menus = 0; // menus run so far
     int m_depth = 0;
     platform::ResponderScope m_responder{[this](platform::ModalRun &run) { explore(run); }};
 };

@@ -7,9 +7,11 @@
 #include "document/help_document.h"
 #include "foundation/line_break.h"
 #include "platform/event_channel.h"
+#include "platform/event_channel_peer.h"
 #include "tests/app/topic_documents.h"
 #include "tools/probelark/viewer_channel.h"
 
+#include <QLocalSocket>
 #include <QProcess>
 #include <QThread>
 #include <memory>
@@ -94,17 +96,35 @@ protected:
 
     QProcess &start(const QStringList &arguments) { return startViewer(arguments); }
 
-    // Quits every copy that serves the channel, one after another. A copy started while
+    // The copy that serves the channel: the process that listens at its path.
+    QProcess *servingCopy()
+    {
+        QLocalSocket probe;
+        probe.connectToServer(platform::eventChannelPath(ViewerChannel::ViewerSignature()));
+        if (!probe.waitForConnected(kWaitMs))
+            return nullptr;
+        const std::optional<qint64> pid = platform::peerProcessId(probe.socketDescriptor());
+        for (const std::unique_ptr<QProcess> &process : m_processes)
+            if (pid && process->processId() == *pid && process->state() != QProcess::NotRunning)
+                return process.get();
+        return nullptr;
+    }
+
+    // Quits every copy that serves the channel, one after another, each waited for until it
+    // has ended: it ends in its own time once it has stopped serving. A copy started while
     // another read its first document could not serve the channel beside it, and nothing can
     // ask it to quit: it is ended without a write.
     void quitAll()
     {
-        for (std::size_t i = 0; i < m_processes.size() && viewerServes(); ++i) {
+        while (QProcess *serving = servingCopy()) {
             viewerCommand(QStringLiteral("VeltorineWindow:Quit"));
-            waitUntil([this] { return !viewerServes(); });
+            if (!serving->waitForFinished(kWaitMs)) {
+                ADD_FAILURE() << "a copy asked to quit still runs";
+                break;
+            }
         }
         for (const std::unique_ptr<QProcess> &process : m_processes) {
-            if (!process->waitForFinished(2000)) {
+            if (process->state() != QProcess::NotRunning) {
                 process->kill();
                 process->waitForFinished(5000);
             }
