@@ -1,6 +1,7 @@
 // Opening the largest legal document (largest_document.h) as the viewer does: read it, lay
-// out and paint its first topic into an offscreen 700 x 500 canvas while its pictures still
-// wait for the background loader, then let the loader finish. Goals: first topic painted
+// out its first topic, take the print of the document as read (which tells a later road that
+// leaves it unchanged to write nothing), and paint the topic into an offscreen 700 x 500
+// canvas while its pictures still wait for the background loader, then let the loader finish. Goals: first topic painted
 // under 100 ms from the start of reading; peak resident memory of the process, measured
 // once after the loader has finished, no more than twice the file's size.
 #include "images/load_pictures.h"
@@ -41,6 +42,8 @@ struct Viewer
         view->setLinkCheck([](const QString &, std::int32_t, std::int32_t) { return true; });
         view->Init(canvas, scroll);
         view->LoadTopic(doc->fTopicBody[1]);
+        // As the viewer takes it: once the topic is shown, before the paint reaches the screen.
+        doc->noteStored(l.host);
         QPainter painter(&image);
         view->fObjects->paintAt(painter, 0, -scroll->value());
     }

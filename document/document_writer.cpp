@@ -336,42 +336,113 @@ bool holdsSameDocument(const platform::FolderItem &item, const QByteArray &text)
 }
 
 // Folds the bytes into the hash eight at a time, each step a bijection of the hash: fast on
-// the largest document, and no protection against made collisions, nor meant as one.
-std::uint64_t folded(std::uint64_t hash, QByteArrayView bytes)
+// the largest document, and no protection against made collisions, nor meant as one. The
+// bytes may come in pieces: the hash is that of the pieces joined.
+class PrintHash
 {
-    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
-    const char *p = bytes.data();
-    qsizetype n = bytes.size();
-    for (; n >= 8; p += 8, n -= 8) {
+public:
+    explicit PrintHash(std::uint64_t seed) : m_hash(seed) {}
+
+    void add(QByteArrayView bytes)
+    {
+        m_size += bytes.size();
+        const char *p = bytes.data();
+        qsizetype n = bytes.size();
+        if (m_carried > 0) {
+            const qsizetype taken = std::min<qsizetype>(n, 8 - m_carried);
+            std::memcpy(m_carry + m_carried, p, std::size_t(taken));
+            m_carried += int(taken);
+            p += taken;
+            n -= taken;
+            if (m_carried < 8)
+                return;
+            fold(m_carry);
+            m_carried = 0;
+        }
+        for (; n >= 8; p += 8, n -= 8)
+            fold(p);
+        std::memcpy(m_carry, p, std::size_t(n));
+        m_carried = int(n);
+    }
+
+    DocumentFingerprint result() const
+    {
+        std::uint64_t hash = m_hash;
+        for (int i = 0; i < m_carried; ++i)
+            hash = (std::rotl(hash, 23) ^ std::uint8_t(m_carry[i])) * kOdd;
+        return {m_size, hash};
+    }
+
+private:
+    static constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+
+    void fold(const char *p)
+    {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        hash = (std::rotl(hash, 23) ^ word) * kOdd;
+        m_hash = (std::rotl(m_hash, 23) ^ word) * kOdd;
     }
-    for (; n > 0; ++p, --n)
-        hash = (std::rotl(hash, 23) ^ std::uint8_t(*p)) * kOdd;
-    return hash;
-}
+
+    std::uint64_t m_hash;
+    qsizetype m_size = 0;
+    char m_carry[8] = {};
+    int m_carried = 0;
+};
 
 // The print of the stored part of a viewer document (DocumentWriter::writeStored), the number
-// in its Revision element aside, with the switches of the indexes that follow it.
+// in its Revision element aside, with the switches of the indexes that follow it; fed the
+// stored bytes in the pieces a StreamWriter hands over, none of which cuts a leaf.
+class StoredPrint
+{
+public:
+    explicit StoredPrint(const HelpDocument &d)
+        : m_hash((d.fPreCompiledIndexMacOSX ? 1u : 0u) | (d.fPreCompiledIndexWindows ? 2u : 0u) |
+                 (d.fPreCompiledIndexLinux ? 4u : 0u))
+    {
+    }
+
+    void add(QByteArrayView piece)
+    {
+        if (!m_revisionPassed) {
+            static const QByteArray open("<Revision>");
+            static const QByteArray close("</Revision>");
+            const qsizetype start = piece.indexOf(open);
+            const qsizetype end = start < 0 ? -1 : piece.indexOf(close, start);
+            if (end >= 0) {
+                m_hash.add(piece.first(start + open.size()));
+                piece = piece.sliced(end);
+                m_revisionPassed = true;
+            }
+        }
+        m_hash.add(piece);
+    }
+
+    DocumentFingerprint result() const { return m_hash.result(); }
+
+private:
+    PrintHash m_hash;
+    bool m_revisionPassed = false;
+};
+
 DocumentFingerprint printOf(QByteArrayView stored, const HelpDocument &d)
 {
-    static const QByteArray open("<Revision>");
-    static const QByteArray close("</Revision>");
-    qsizetype start = stored.indexOf(open);
-    qsizetype end = start < 0 ? -1 : stored.indexOf(close, start);
-    if (end < 0)
-        start = end = stored.size();
-    else
-        start += open.size();
-    const std::uint64_t indexes = (d.fPreCompiledIndexMacOSX ? 1u : 0u) | (d.fPreCompiledIndexWindows ? 2u : 0u) |
-                                  (d.fPreCompiledIndexLinux ? 4u : 0u);
-    std::uint64_t hash = folded(indexes, stored.first(start));
-    hash = folded(hash, stored.sliced(end));
-    return {stored.size() - (end - start), hash};
+    StoredPrint print(d);
+    print.add(stored);
+    return print.result();
 }
 
 } // namespace
+
+// The print of what the viewer's writer would store now, hashed as it is written: the
+// whole text is never held.
+DocumentFingerprint HelpDocument::currentPrint(DocumentHost &host)
+{
+    StoredPrint print(*this);
+    xml::StreamWriter out([&print](QByteArrayView piece) { print.add(piece); });
+    DocumentWriter(*this, host, out, true).writeStored();
+    out.flush();
+    return print.result();
+}
 
 void HelpDocument::noteStored(DocumentHost &host)
 {
@@ -379,9 +450,7 @@ void HelpDocument::noteStored(DocumentHost &host)
     // What a write stores first, so that the print is of what a write would store.
     host.SaveTopic(*this);
     host.SaveGlobalTopicLinks(*this);
-    xml::StreamWriter out(expectedFileSize(*this));
-    DocumentWriter(*this, host, out, true).writeStored();
-    m_storedPrint = printOf(out.written(), *this);
+    m_storedPrint = currentPrint(host);
 }
 
 bool HelpDocument::isUnreadFile(const QString &path) const
@@ -408,6 +477,10 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
         host.SaveGlobalTopicLinks(*this);
     }
     const bool reported = viewer && failure == Failure::Reported;
+    // The indexes are not built, nor the file looked at, nor the file's text held, for a
+    // document the road only leaves.
+    if (unchanged == Unchanged::Skipped && viewer && m_storedPrint && currentPrint(host) == m_storedPrint)
+        return true;
 
     // No tree is left behind from an earlier read or write.
     XMLModule::gRootNode = KvXML::create(TXMLNode::DocumentRoot);
@@ -416,9 +489,6 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
     writer.writeStored();
     const std::optional<DocumentFingerprint> print =
         viewer ? std::optional(printOf(out.written(), *this)) : std::nullopt;
-    // The indexes are not built, nor the file looked at, for a document the road only leaves.
-    if (unchanged == Unchanged::Skipped && print && print == m_storedPrint)
-        return true;
 
     // What was read of an unreadable file is not the document: writing it there would lose
     // the rest for good.

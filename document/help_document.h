@@ -218,6 +218,7 @@ private:
     // The print of the document as its file held it when last read or written by the viewer;
     // none while unknown, and a write is then never skipped.
     std::optional<DocumentFingerprint> m_storedPrint;
+    DocumentFingerprint currentPrint(DocumentHost &host);
     std::uint64_t m_generation = 0;
     // The size and string length of each slot's picture that failed to decode; -1 for none.
     struct PictureAttempt

@@ -8,10 +8,34 @@
 
 namespace xml {
 
+namespace {
+// Small enough to stay in the cache between the writer and the sink.
+constexpr qsizetype kPieceSize = 64 * 1024;
+} // namespace
+
 StreamWriter::StreamWriter(qsizetype expectedSize)
 {
     m_out.reserve(expectedSize);
     platform::supplyPages(m_out.data(), m_out.capacity());
+}
+
+StreamWriter::StreamWriter(Sink sink) : m_sink(std::move(sink))
+{
+    m_out.reserve(2 * kPieceSize);
+}
+
+void StreamWriter::pieceEnds()
+{
+    if (m_sink && m_out.size() >= kPieceSize)
+        flush();
+}
+
+void StreamWriter::flush()
+{
+    if (!m_sink || m_out.isEmpty())
+        return;
+    m_sink(m_out);
+    m_out.resize(0); // keeps its room for the next piece
 }
 
 void StreamWriter::indent(std::int32_t depth)
@@ -90,6 +114,7 @@ void StreamWriter::end()
         }
     }
     m_open.pop_back();
+    pieceEnds();
     platform::yield();
 }
 
@@ -123,6 +148,7 @@ void StreamWriter::text(QLatin1String name, QStringView value)
             m_out.append("]]>");
         leafEnd(name);
     }
+    pieceEnds();
     platform::yield();
 }
 
@@ -136,6 +162,7 @@ void StreamWriter::hexText(QLatin1String name, QStringView text)
         ViewConst::AppendUnicodeHex(m_out, text);
         leafEnd(name);
     }
+    pieceEnds();
     platform::yield();
 }
 
@@ -145,6 +172,7 @@ void StreamWriter::hexDigits(QLatin1String name, const QByteArray &digits)
     m_out.append('>');
     m_out.append(digits);
     leafEnd(name);
+    pieceEnds();
     platform::yield();
 }
 
@@ -154,6 +182,7 @@ void StreamWriter::number(QLatin1String name, std::int32_t value)
     m_out.append('>');
     m_out.append(QByteArray::number(value));
     leafEnd(name);
+    pieceEnds();
     platform::yield();
 }
 
@@ -162,6 +191,7 @@ void StreamWriter::flag(QLatin1String name, bool value)
     leafStart(name);
     m_out.append(value ? ">true" : ">false");
     leafEnd(name);
+    pieceEnds();
     platform::yield();
 }
 
@@ -171,6 +201,7 @@ void StreamWriter::node(const TXMLNode &element)
     qsizetype lost = 0;
     m_out.append(element.WriteNodesMacRoman(element, depth(), &lost));
     m_unmappable += lost;
+    pieceEnds();
 }
 
 QByteArray StreamWriter::take(qsizetype *unmappable)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TXMLNode;
@@ -19,6 +20,10 @@ class StreamWriter
 {
 public:
     explicit StreamWriter(qsizetype expectedSize = 0);
+    // Hands the bytes to `sink` a piece at a time instead of keeping them all: a piece ends
+    // where an element or leaf ends, so none is ever cut within a leaf.
+    using Sink = std::function<void(QByteArrayView piece)>;
+    explicit StreamWriter(Sink sink);
 
     void start(QLatin1String name);
     // Attributes and the value belong to the element last started, before its first child.
@@ -41,8 +46,11 @@ public:
     // A record's element, built by its own writer as a node, in its place.
     void node(const TXMLNode &element);
 
-    // The bytes so far: every element ended, and the start of each one a child has begun.
+    // The bytes so far (with a sink, those not yet handed to it): every element ended, and
+    // the start of each one a child has begun.
     QByteArrayView written() const { return m_out; }
+    // With a sink: hands it what is left.
+    void flush();
     // The bytes written; *unmappable counts the characters MacRoman lacks, written as "?".
     QByteArray take(qsizetype *unmappable);
 
@@ -59,9 +67,11 @@ private:
     void indent(std::int32_t depth);
     void leafStart(QLatin1String name);
     void leafEnd(QLatin1String name);
+    void pieceEnds();
     std::int32_t depth() const { return static_cast<std::int32_t>(m_open.size()) - 1; }
 
     QByteArray m_out;
+    Sink m_sink;
     qsizetype m_unmappable = 0;
     std::vector<Open> m_open;
 };

@@ -5,6 +5,7 @@
 #include "tables/table_rec.h"
 #include "tests/support/file_kinds.h"
 
+#include <functional>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -275,6 +276,86 @@ TEST_F(DocumentTest, AChangeOfTheDocumentIsWrittenWithTheNextRevision)
     EXPECT_TRUE(again->WriteHelpFile(m_host));
     EXPECT_NE(fileOf(), odd);
 }
+
+// A document far longer than the pieces its print is hashed in: a road that leaves it writes
+// it only when something changed since it was read, wherever in the stored text that is; the
+// revision number a write counts up is no change.
+constexpr std::int32_t kLongTopics = 300;
+
+struct LeavingCase
+{
+    const char *name;
+    std::function<void(HelpDocument &)> change;
+};
+
+void PrintTo(const LeavingCase &c, std::ostream *os) { *os << c.name; }
+
+class LeavingALongDocument : public DocumentTest, public ::testing::WithParamInterface<LeavingCase>
+{
+protected:
+    std::unique_ptr<HelpDocument> readLong()
+    {
+        fillEveryElement(*m_doc);
+        m_doc->fTopicCount = kLongTopics;
+        for (std::int32_t i = 3; i <= kLongTopics; ++i) {
+            m_doc->fTopicTitle[i] = QStringLiteral("Topic %1").arg(i);
+            m_doc->fTopicBody[i] = QStringLiteral("Text of topic %1. ").arg(i).repeated(40);
+            m_doc->fTopicKeywords[i][1] = QStringLiteral("word %1").arg(i);
+        }
+        EXPECT_TRUE(m_doc->WriteHelpFile(m_host));
+        EXPECT_GT(fileOf().size(), 10 * 64 * 1024); // ten of the writer's pieces and more
+        auto doc = readDocument("Disk:Help.vtrn");
+        doc->noteStored(m_host);
+        return doc;
+    }
+
+    bool leave(HelpDocument &doc)
+    {
+        return doc.WriteHelpFile(m_host, HelpDocument::FileForm::Viewer, HelpDocument::Failure::Reported,
+                                 HelpDocument::Unchanged::Skipped);
+    }
+};
+
+TEST_P(LeavingALongDocument, WritesOnlyAChange)
+{
+    auto doc = readLong();
+    const QByteArray stored = fileOf();
+    if (!GetParam().change) {
+        ASSERT_TRUE(leave(*doc));
+        EXPECT_EQ(fileOf(), stored);
+        return;
+    }
+    GetParam().change(*doc);
+    ASSERT_TRUE(leave(*doc));
+    ASSERT_NE(fileOf(), stored);
+    const QByteArray written = fileOf();
+    // The write is what the next road compares with: leaving again writes nothing.
+    m_volume.put("Disk/Help.vtrn", stored);
+    ASSERT_TRUE(leave(*doc));
+    EXPECT_EQ(fileOf(), stored);
+    EXPECT_NE(written, stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LeavingALongDocument,
+    ::testing::Values(
+        LeavingCase{"Nothing", {}},
+        LeavingCase{"GlobalLink", [](HelpDocument &d) { d.fGlobalLinksMatchingWord[1] = QStringLiteral("helps"); }},
+        LeavingCase{"FirstTopicTitle", [](HelpDocument &d) { d.fTopicTitle[1] = QStringLiteral("Contentz"); }},
+        LeavingCase{"MiddleTopicBody",
+                    [](HelpDocument &d) { d.fTopicBody[150] = d.fTopicBody[150].text() + QStringLiteral("x"); }},
+        LeavingCase{"LastTopicKeyword",
+                    [](HelpDocument &d) { d.fTopicKeywords[kLongTopics][2] = QStringLiteral("more"); }},
+        LeavingCase{"OneByteOfAPicture",
+                    [](HelpDocument &d) {
+                        QString pixels = d.fImagePixelString[3].text();
+                        pixels[pixels.size() - 1] = pixels.back() == u'0' ? u'1' : u'0';
+                        d.fImagePixelString[3] = pixels;
+                    }},
+        LeavingCase{"Table", [](HelpDocument &d) { d.fTable[1]->fRowColText(1, 1) = QStringLiteral("Celt"); }},
+        LeavingCase{"LastControlBarTool", [](HelpDocument &d) { d.fControlBarBtns[HelpDocument::ControlBarTools] = false; }},
+        LeavingCase{"IndexSwitch", [](HelpDocument &d) { d.fPreCompiledIndexLinux = true; }}),
+    [](const ::testing::TestParamInfo<LeavingCase> &info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, CountsStopAtTheFirstEmptyCell)
 {
