@@ -9,6 +9,7 @@
 #include "platform/beep.h"
 #include "platform/deferred_requests.h"
 #include "platform/event_channel.h"
+#include "platform/event_channel_listener.h"
 #include "platform/file_kind.h"
 #include "platform/first_paint.h"
 #include "platform/menu_bar_view.h"
@@ -155,6 +156,17 @@ StartedVeltorine StartVeltorine(const QStringList &arguments, const MainWindowFa
         return started;
     case platform::HandOff::NotRunning:
         break;
+    }
+    // Without its channel this copy could not be found by a later start, and two copies would
+    // write one document: what another program put at the channel's path ends the start here,
+    // before any document is read or made.
+    const QString channel = platform::eventChannelPath(VeltorineCreatorCode());
+    QString why;
+    if (!channel.isEmpty() && !platform::mayListenAt(channel, &why)) {
+        std::fprintf(stderr, "veltorine: not started, as host applications could not reach it: %s\n",
+                     qPrintable(why));
+        started.exitCode = 1;
+        return started;
     }
 
     started.app = std::make_unique<App>();

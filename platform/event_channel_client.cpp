@@ -10,6 +10,10 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -32,6 +36,10 @@ SendResult exchange(const QString &creatorCode, const QByteArray &message, Wait 
     timer.setSingleShot(true);
     QByteArray buffer;
     bool connected = false;
+    // A peer with no room answers and closes at once, maybe before the event is written: the
+    // toolkit, failing to write, then drops the connection with the answer unread. A
+    // descriptor of its own on the connection keeps that answer for reading.
+    int kept = -1;
 
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
@@ -42,6 +50,7 @@ SendResult exchange(const QString &creatorCode, const QByteArray &message, Wait 
             loop.quit();
             return;
         }
+        kept = ::fcntl(int(socket.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
         // Out at once: the event is queued on the connection before the server can take it,
         // so a server with no room for it can only answer, never close on an event half sent.
         socket.write(channel_frames::frame(message));
@@ -49,8 +58,6 @@ SendResult exchange(const QString &creatorCode, const QByteArray &message, Wait 
     });
     // True once the buffer holds a whole reply, or one that cannot be taken.
     const auto replyComplete = [&] {
-        if (socket.isOpen())
-            buffer += socket.readAll();
         const std::optional<quint32> length = channel_frames::announcedLength(buffer);
         if (!length)
             return false;
@@ -63,6 +70,7 @@ SendResult exchange(const QString &creatorCode, const QByteArray &message, Wait 
         return true;
     };
     QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+        buffer += socket.readAll();
         if (replyComplete())
             loop.quit();
     });
@@ -73,9 +81,20 @@ SendResult exchange(const QString &creatorCode, const QByteArray &message, Wait 
     const bool done = socket.state() == QLocalSocket::UnconnectedState || (until == Wait::Connected && connected);
     if (!done)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // A reply that came with the closing of the connection.
-    if (until == Wait::Reply && result.status != SendStatus::Replied && connected)
-        replyComplete();
+    // A reply that came with the closing of the connection: what the toolkit still holds,
+    // then what it never read.
+    if (until == Wait::Reply && result.status != SendStatus::Replied && connected) {
+        // A toolkit socket that has given up is closed beneath the open local socket.
+        if (socket.bytesAvailable() > 0)
+            buffer += socket.readAll();
+        char chunk[4096];
+        ssize_t got = 0;
+        while (!replyComplete() && kept >= 0 && buffer.size() < 4 + kMaxEventMessageBytes &&
+               (got = ::recv(kept, chunk, sizeof chunk, MSG_DONTWAIT)) > 0)
+            buffer.append(chunk, qsizetype(got));
+    }
+    if (kept >= 0)
+        ::close(kept);
 
     if (result.status == SendStatus::Replied)
         return result;

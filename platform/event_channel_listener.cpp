@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -46,14 +47,76 @@ QString systemError(const char *what)
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-// A new socket listening at the path in place of whatever was there; -1 with the reason.
-int listeningSocket(const QByteArray &path, QString *why)
+bool listensAt(const QByteArray &path)
+{
+    sockaddr_un address;
+    if (!socketAddress(path, address))
+        return false;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const int connected = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    // A queue that is full still has its listener.
+    const bool listens = connected == 0 || errno == EAGAIN;
+    ::close(socket);
+    return listens;
+}
+
+struct FileId
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+QString kindOfFile(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return QStringLiteral("a regular file");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    return QStringLiteral("a special file");
+}
+
+// Another program's file at the path may be what it relies on, and a socket someone listens
+// at is another program's channel: only nothing, a socket file left behind, or the listener's
+// own socket file may give way. A link is judged as itself, never by what it points to.
+bool mayReplace(const QByteArray &path, const std::optional<FileId> &own, QString *why)
+{
+    struct stat info{};
+    if (::lstat(path.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return true;
+        *why = QStringLiteral("%1: %2").arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    if (S_ISSOCK(info.st_mode)) {
+        if ((own && info.st_dev == own->device && info.st_ino == own->inode) || !listensAt(path))
+            return true;
+        *why = QStringLiteral("another program listens at %1").arg(QFile::decodeName(path));
+        return false;
+    }
+    *why = QStringLiteral("%1 is %2, not a socket; it is left as it is")
+               .arg(QFile::decodeName(path), kindOfFile(info.st_mode));
+    return false;
+}
+
+// A new socket listening at the path, in place of a socket file that may be replaced; -1
+// with the reason.
+int listeningSocket(const QByteArray &path, const std::optional<FileId> &own, QString *why)
 {
     sockaddr_un address;
     if (!socketAddress(path, address)) {
         *why = QStringLiteral("the channel's path is too long");
         return -1;
     }
+    if (!mayReplace(path, own, why))
+        return -1;
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (socket < 0) {
         *why = systemError("socket");
@@ -112,19 +175,20 @@ struct EventChannelListener::Private
     bool ownsFile() const
     {
         struct stat info{};
-        return socket >= 0 && ::stat(path.constData(), &info) == 0 && S_ISSOCK(info.st_mode) &&
+        return socket >= 0 && ::lstat(path.constData(), &info) == 0 && S_ISSOCK(info.st_mode) &&
                info.st_dev == device && info.st_ino == inode;
     }
 
     // Listens anew at the path, in place of the old socket.
     bool takeUp(QString *why)
     {
-        const int fresh = listeningSocket(path, why);
+        const int fresh =
+            listeningSocket(path, socket >= 0 ? std::optional<FileId>(FileId{device, inode}) : std::nullopt, why);
         if (fresh < 0)
             return false;
         struct stat info{};
-        if (::stat(path.constData(), &info) != 0) {
-            *why = systemError("stat");
+        if (::lstat(path.constData(), &info) != 0) {
+            *why = systemError("lstat");
             ::close(fresh);
             return false;
         }
@@ -250,19 +314,20 @@ bool EventChannelListener::listen(const QString &posixPath, QString *why)
 
 bool EventChannelListener::isListening() const { return d->socket >= 0; }
 
-bool someoneListensAt(const QString &posixPath)
+bool someoneListensAt(const QString &posixPath) { return listensAt(QFile::encodeName(posixPath)); }
+
+bool mayListenAt(const QString &posixPath, QString *why)
 {
+    const QByteArray path = QFile::encodeName(posixPath);
+    QString reason;
     sockaddr_un address;
-    if (!socketAddress(QFile::encodeName(posixPath), address))
-        return false;
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    const int connected = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address);
-    // A queue that is full still has its listener.
-    const bool listens = connected == 0 || errno == EAGAIN;
-    ::close(socket);
-    return listens;
+    if (!socketAddress(path, address))
+        reason = QStringLiteral("the channel's path is too long");
+    else if (mayReplace(path, std::nullopt, &reason))
+        return true;
+    if (why)
+        *why = reason;
+    return false;
 }
 
 } // namespace platform

@@ -22,8 +22,8 @@ public:
     EventChannelListener(const EventChannelListener &) = delete;
     EventChannelListener &operator=(const EventChannelListener &) = delete;
 
-    // Listens at the path, replacing whatever is there. False, with the reason, when it
-    // cannot.
+    // Listens at the path, where there may be nothing or a socket file no one listens at.
+    // False, with the reason, when it cannot; whatever else is there is left as it is.
     bool listen(const QString &posixPath, QString *why);
     bool isListening() const;
 
@@ -35,5 +35,9 @@ private:
 // True when a program listens at that socket path. Connecting tells at once: it neither
 // waits nor sends anything.
 bool someoneListensAt(const QString &posixPath);
+
+// Whether a listener could take the path as it is now. False, with the reason naming the
+// path, when something there is not to be replaced.
+bool mayListenAt(const QString &posixPath, QString *why);
 
 } // namespace platform

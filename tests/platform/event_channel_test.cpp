@@ -7,14 +7,23 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -148,15 +157,93 @@ TEST_F(EventChannelTest, ASecondServerOfTheSameCodeIsRefused)
     EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).status, SendStatus::Replied);
 }
 
+// A socket file whose program has gone, no one listening at it.
+void leaveSocketBehind(const QString &posixPath)
+{
+    const QByteArray path = QFile::encodeName(posixPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(socket, 0);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    ::close(socket);
+}
+
 TEST_F(EventChannelTest, ASocketLeftBehindIsReplaced)
 {
     const QString path = platform::eventChannelPath(kCode);
-    QFile stale(path);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    leaveSocketBehind(path);
     EXPECT_FALSE(platform::isProgramRunning(kCode));
     ASSERT_TRUE(m_server.listen()) << m_server.errorString().toStdString();
     EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).status, SendStatus::Replied);
+}
+
+// Whatever else another program put at the path may be its own: it stays as it is, and the
+// channel is refused, naming it. A link counts as itself, whatever it points to.
+TEST_F(EventChannelTest, AnythingButASocketFileAtThePathIsLeftAndNamed)
+{
+    const QString path = platform::eventChannelPath(kCode);
+    const QString beside = QDir(m_folder.path()).filePath("beside");
+    const struct
+    {
+        const char *name;
+        std::function<void()> put;
+    } cases[] = {
+        {"regular file", [&] { QFile file(path); ASSERT_TRUE(file.open(QIODevice::WriteOnly)); file.write("kept"); }},
+        {"link to a file", [&] {
+             QFile file(beside);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(QFile::link(beside, path));
+         }},
+        {"dangling link", [&] { ASSERT_TRUE(QFile::link(QDir(m_folder.path()).filePath("nowhere"), path)); }},
+        {"link to a socket left behind", [&] {
+             leaveSocketBehind(beside);
+             ASSERT_TRUE(QFile::link(beside, path));
+         }},
+        {"folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }},
+        {"named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.put();
+        struct stat before{};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
+
+        platform::EventChannelServer server(kCode);
+        EXPECT_FALSE(server.listen());
+        EXPECT_TRUE(server.errorString().contains(path)) << server.errorString().toStdString();
+
+        struct stat after{};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (QFileInfo(path).isDir())
+            QDir().rmdir(path);
+        else
+            QFile::remove(path);
+        QFile::remove(beside);
+    }
+}
+
+// Another program moves the channel's socket aside and puts a link to it at the path: the
+// channel still serves through the link, but the link is not the channel's to remove.
+TEST_F(EventChannelTest, ALinkToTheChannelsSocketIsNotRemovedWithTheChannel)
+{
+    const QString path = platform::eventChannelPath(kCode);
+    const QString moved = path + QStringLiteral(".moved");
+    auto server = std::make_unique<platform::EventChannelServer>(kCode);
+    ASSERT_TRUE(server->listen());
+    ASSERT_TRUE(QFile::rename(path, moved));
+    ASSERT_TRUE(QFile::link(moved, path));
+    // Past the channel's check of its file, which leaves the link alone.
+    QDeadlineTimer checked(1500);
+    while (!checked.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(platform::sendAppEvent(kCode, kTopic).status, SendStatus::Replied);
+    server.reset();
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
 }
 
 TEST_F(EventChannelTest, AMalformedMessageGetsAnErrorReplyAndChangesNothing)
@@ -217,6 +304,55 @@ TEST_F(EventChannelTest, ASilentOrVanishingPeerEndsTheWait)
         EXPECT_EQ(result.status, SendStatus::NoReply) << (drop ? "dropped" : "silent");
         silent.close();
         QLocalServer::removeServer(platform::eventChannelPath(kCode));
+    }
+}
+
+// A program with no room answers each connection as soon as it takes it and closes it, while
+// the sender may still be writing its event: the answer reaches the sender every time. The
+// refusing end is a plain socket on a thread of its own, so it closes whenever it comes to.
+TEST_F(EventChannelTest, AnAnswerSentJustBeforeTheConnectionClosesIsRead)
+{
+    constexpr int kRounds = 300;
+    const platform::EventReply refusal{false, "too many connections at once"};
+    const QByteArray refusalBytes = platform::channel_frames::frame(platform::encodeReply(refusal));
+    for (const bool readsFirst : {true, false}) {
+        const QByteArray path = QFile::encodeName(platform::eventChannelPath(kCode));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(listening, 0);
+        ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(listening, 16), 0);
+        std::thread refuser([&] {
+            for (int round = 0; round < kRounds; ++round) {
+                const int taken = ::accept(listening, nullptr, nullptr);
+                if (taken < 0)
+                    return;
+                [[maybe_unused]] const ssize_t sent =
+                    ::send(taken, refusalBytes.constData(), size_t(refusalBytes.size()), MSG_NOSIGNAL);
+                // As the viewer does, what has come is read away first; or not at all.
+                char sink[4096];
+                while (readsFirst && ::recv(taken, sink, sizeof sink, MSG_DONTWAIT) > 0) {
+                }
+                ::close(taken);
+            }
+        });
+        int heard = 0;
+        QStringList other;
+        for (int round = 0; round < kRounds; ++round) {
+            const platform::SendResult result = platform::sendAppEvent(kCode, kTopic, 5000);
+            if (result.status == SendStatus::Replied && result.reply == refusal)
+                ++heard;
+            else if (other.size() < 5)
+                other << QStringLiteral("status %1, \"%2\"").arg(int(result.status)).arg(result.reply.text);
+        }
+        ::shutdown(listening, SHUT_RDWR);
+        refuser.join();
+        ::close(listening);
+        ::unlink(path.constData());
+        EXPECT_EQ(heard, kRounds) << (readsFirst ? "read first: " : "closed unread: ")
+                                  << other.join(QStringLiteral("; ")).toStdString();
     }
 }
 
