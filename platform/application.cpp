@@ -44,11 +44,25 @@ QWidget *focusedTextField()
     return nullptr;
 }
 
+// Undo, Cut, Paste and Clear change the field's text; Copy and Select All do not.
+bool changesText(const QString &name)
+{
+    return name != QStringLiteral("EditCopy") && name != QStringLiteral("EditSelectAll");
+}
+
+// Whether a command may act on the field: one that changes its text only while it takes
+// edits. The widget's own undo, cut and paste calls skip its read-only mark, which the
+// owner's mark and a field showing only part of its text both set.
+bool offeredOn(const QWidget *field, const QString &name)
+{
+    return field && (!changesText(name) || !field->property("readOnly").toBool());
+}
+
 // The framework's standard editing of the focused text field.
 bool standardEdit(const QString &name)
 {
     QWidget *field = focusedTextField();
-    if (!field)
+    if (!offeredOn(field, name))
         return false;
     if (name == QStringLiteral("EditClear")) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
@@ -132,11 +146,11 @@ void Application::updateMenuEnabling()
 {
     if (!m_menuBar)
         return;
-    const bool editing = focusedTextField() != nullptr;
+    const QWidget *field = focusedTextField();
     for (const Menu &menu : m_menuBar->menus())
         for (const MenuItem &entry : menu.items) {
             MenuItem *item = m_menuBar->item(entry.name);
-            item->enabled = item->autoEnable || (editing && isStandardEditItem(item->name));
+            item->enabled = item->autoEnable || (isStandardEditItem(item->name) && offeredOn(field, item->name));
         }
     if (onEnableMenuItems)
         onEnableMenuItems();
