@@ -72,7 +72,7 @@ protected:
                 return true;
         }
         if (m_field.showsPart() && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Cut) ||
-                                    key->matches(QKeySequence::Paste))) {
+                                    key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Delete))) {
             if (m_field.onEditRefused)
                 m_field.onEditRefused();
             return true;
@@ -246,6 +246,8 @@ void EditField::applyReadOnly()
     if (!widget())
         return;
     m_multiline ? memo()->setReadOnly(m_readOnly) : line()->setReadOnly(m_readOnly || m_showsPart);
+    // The Edit menu offers its editing commands on such a field, to be answered as its keys are.
+    widget()->setProperty(kAnswersEditsProperty, !m_multiline && m_showsPart && !m_readOnly);
 }
 
 bool EditField::acceptsTabs() const { return m_multiline && widget() && !memo()->tabChangesFocus(); }

@@ -106,9 +106,13 @@ public:
     // A key pressed in the field, as keyText names it, before the field takes it. True: the
     // key is consumed and does not reach the field.
     std::function<bool(const QString &key)> onKeyDown;
-    // The key of Undo, Cut or Paste pressed in a field that shows only part of its text (and
-    // so takes no edits), after onKeyDown: the field stays as it is.
+    // The key of Undo, Cut, Paste or Delete pressed in a field that shows only part of its
+    // text (and so takes no edits), after onKeyDown: the field stays as it is.
     std::function<void()> onEditRefused;
+    // Set on the widget of a field that shows only part of its text and is not marked
+    // read-only: it takes no edits, yet answers the Edit menu's Undo, Cut, Paste and Clear as
+    // it answers their keys.
+    static constexpr const char *kAnswersEditsProperty = "veltorineAnswersEdits";
     // A mouse button went down in the field at (x, y), before the field places the caret.
     // True: the press is consumed and does not reach the field.
     std::function<bool(int x, int y)> onMouseDown;

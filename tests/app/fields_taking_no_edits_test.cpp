@@ -1,7 +1,7 @@
 // The Edit menu and the editing keys on the Edit page's title when it takes no edits: a title
 // longer than the field shows, or the read-only field of no topic. Undo, Cut, Paste and Clear
-// leave it as it is, and the title written is the one stored; the keys in the long title say
-// why, as its typed keys do.
+// leave it as it is, and the title written is the one stored; in the long title the menu's
+// commands and their keys say why, as its typed keys do.
 #include "app/edit_page.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
@@ -141,7 +141,8 @@ TEST_P(EditCommandsOnFixedTitle, LeaveItAndTheWrittenTitleAsTheyWere)
     boxes.clear();
 
     if (c.road == CommandRoad::Menu) {
-        EXPECT_TRUE(shownRow(c.item).endsWith(QStringLiteral("(off)"))) << shownRow(c.item).toStdString();
+        EXPECT_EQ(shownRow(c.item).endsWith(QStringLiteral("(off)")), c.title == FixedTitle::ReadOnly)
+            << shownRow(c.item).toStdString();
         ASSERT_TRUE(clickMenuItem(form(), "Edit", c.item));
     } else {
         QKeyEvent press(QEvent::KeyPress, c.key, Qt::ControlModifier, QString(QChar(char16_t(c.key - Qt::Key_A + 1))));
@@ -149,7 +150,7 @@ TEST_P(EditCommandsOnFixedTitle, LeaveItAndTheWrittenTitleAsTheyWere)
     }
     EXPECT_TRUE(sameTitle(nameEdit().text(), before));
     EXPECT_EQ(QApplication::clipboard()->text(), "pasted");
-    if (c.title == FixedTitle::ShowsPart && c.road == CommandRoad::Key) {
+    if (c.title == FixedTitle::ShowsPart) {
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].contains(QStringLiteral("cannot edit"))) << boxes[0].toStdString();
     } else {

@@ -124,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Items, MenuBarEditing,
                          [](const auto &info) { return std::string(info.param.name); });
 
 // A field that takes no edits: its owner's read-only mark, or a text longer than it shows.
-// Undo, Cut, Paste and Clear leave it as it is, by the menu (which does not offer them) and by
-// their keys; only the keys in the field that shows part of its text are told to its owner.
+// Undo, Cut, Paste and Clear leave it as it is, by the menu and by their keys. The menu does
+// not offer them on the read-only field; the field that shows part of its text tells its owner
+// of each, by either road.
 enum class Fixed { ReadOnly, ShowsPart };
 enum class Road { Menu, Key };
 
@@ -207,7 +208,8 @@ TEST_P(MenuBarFixedField, KeepsItsText)
     QApplication::clipboard()->setText(QStringLiteral("XY"));
 
     if (c.road == Road::Menu) {
-        EXPECT_TRUE(shownRow(c.item).endsWith(QStringLiteral("(off)"))) << shownRow(c.item).toStdString();
+        EXPECT_EQ(shownRow(c.item).endsWith(QStringLiteral("(off)")), c.field == Fixed::ReadOnly)
+            << shownRow(c.item).toStdString();
         ASSERT_TRUE(clickMenuItem(window, "Edit", c.item));
     } else {
         QKeyEvent press(QEvent::KeyPress, c.key, Qt::ControlModifier, QString(QChar(char16_t(c.key - Qt::Key_A + 1))));
@@ -216,7 +218,7 @@ TEST_P(MenuBarFixedField, KeepsItsText)
     EXPECT_TRUE(sameText(field.text(), text));
     EXPECT_TRUE(sameText(line()->text(), shown));
     EXPECT_EQ(QApplication::clipboard()->text(), "XY");
-    EXPECT_EQ(told, c.field == Fixed::ShowsPart && c.road == Road::Key ? 1 : 0);
+    EXPECT_EQ(told, c.field == Fixed::ShowsPart ? 1 : 0);
     EXPECT_EQ(QApplication::focusWidget(), field.widget());
 }
 
