@@ -47,6 +47,14 @@ QString tooLongToEdit(qsizetype characters)
         .arg(characters);
 }
 
+// A field that shows only the start of its text takes no edit; the author is told why.
+void refuseEdit(const platform::EditField &field)
+{
+    GeneralConst::gErrorString = tooLongToEdit(field.text().size());
+    GeneralConst::gConflictType = -1;
+    GeneralLib::PoseInfoDialog();
+}
+
 template <class T, class... Args>
 T &onEditPage(platform::Window &window, platform::PagePanel &panel, const char *name, int left, int top, int width,
               int height, Args &&...args)
@@ -140,8 +148,10 @@ void EditPage::bindEvents()
     BodyLabelCheckBox.onAction = [this] { BodyLabelCheckBox_Action(); };
     TagsBtn.onMouseDown = [this](int x, int y) { return m_tags.TagsBtn_MouseDown(x, y); };
     m_tags.TagPopup.onAction = [this](const QString &item) { m_tags.TagPopup_Action(item); };
-    for (platform::EditField *field : {&NameEdit, &BodyMemo, &KeywordMemo, &ConditionEdit, &IDEdit})
+    for (platform::EditField *field : {&NameEdit, &BodyMemo, &KeywordMemo, &ConditionEdit, &IDEdit}) {
         field->onKeyDown = [this, field](const QString &key) { return ShortcutKeys(field, key); };
+        field->onEditRefused = [field] { refuseEdit(*field); };
+    }
     // A click gives the outline the focus, so forward delete can tell it from the fields.
     TopicView.setTakesFocus(true);
     // The outline draws on any page. Loading the clicked topic put the focus in its title;
@@ -349,7 +359,8 @@ void EditPage::BodyLabelCheckBox_Action() { m_host.FormResize(); }
 // Enter is the page's New wherever its focus is, a text field included. Forward delete is
 // its Delete only on the outline: in a field it deletes the character after the caret, as
 // in every text field here. A field is read-only while no topic is selected, or while it
-// shows only the start of a text too long for it; typing there says why.
+// shows only the start of a text too long for it; typing there says why, and so do Undo, Cut
+// and Paste by their keys in the second.
 bool EditPage::ShortcutKeys(platform::EditField *field, const QString &key)
 {
     const char16_t c = key.isEmpty() ? 0 : key.at(0).unicode();
@@ -364,9 +375,7 @@ bool EditPage::ShortcutKeys(platform::EditField *field, const QString &key)
     if (field && field->showsPart()) {
         if (!editsText(c))
             return false;
-        GeneralConst::gErrorString = tooLongToEdit(field->text().size());
-        GeneralConst::gConflictType = -1;
-        GeneralLib::PoseInfoDialog();
+        refuseEdit(*field);
         return true;
     }
     if (field && field->isReadOnly()) {

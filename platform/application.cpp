@@ -5,12 +5,14 @@
 #include "platform/application.h"
 
 #include "platform/deferred_requests.h"
+#include "platform/edit_field.h"
 #include "platform/event_channel.h"
 #include "platform/file_kind.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -44,14 +46,42 @@ QWidget *focusedTextField()
     return nullptr;
 }
 
+// Undo, Cut, Paste and Clear change the field's text; Copy and Select All do not.
+bool changesText(const QString &name)
+{
+    return name != QStringLiteral("EditCopy") && name != QStringLiteral("EditSelectAll");
+}
+
+// Whether a command may act on the field: one that changes its text only while it takes
+// edits, or while it answers them as their keys. The widget's own undo, cut and paste calls
+// skip its read-only mark, which the owner's mark and a field showing only part of its text
+// both set.
+bool offeredOn(const QWidget *field, const QString &name)
+{
+    return field && (!changesText(name) || !field->property("readOnly").toBool() ||
+                     field->property(EditField::kAnswersEditsProperty).toBool());
+}
+
+// The command's own key: what the field does on it, the menu's command does.
+QKeyEvent keyOf(const QString &name)
+{
+    if (name == QStringLiteral("EditClear"))
+        return QKeyEvent(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    const QKeySequence::StandardKey standard = name == QStringLiteral("EditUndo") ? QKeySequence::Undo
+                                               : name == QStringLiteral("EditCut")  ? QKeySequence::Cut
+                                                                                    : QKeySequence::Paste;
+    const QKeyCombination chord = QKeySequence(standard)[0];
+    return QKeyEvent(QEvent::KeyPress, chord.key(), chord.keyboardModifiers());
+}
+
 // The framework's standard editing of the focused text field.
 bool standardEdit(const QString &name)
 {
     QWidget *field = focusedTextField();
-    if (!field)
+    if (!offeredOn(field, name))
         return false;
-    if (name == QStringLiteral("EditClear")) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    if (name == QStringLiteral("EditClear") || (changesText(name) && field->property("readOnly").toBool())) {
+        QKeyEvent press = keyOf(name);
         QCoreApplication::sendEvent(field, &press);
         return true;
     }
@@ -132,11 +162,11 @@ void Application::updateMenuEnabling()
 {
     if (!m_menuBar)
         return;
-    const bool editing = focusedTextField() != nullptr;
+    const QWidget *field = focusedTextField();
     for (const Menu &menu : m_menuBar->menus())
         for (const MenuItem &entry : menu.items) {
             MenuItem *item = m_menuBar->item(entry.name);
-            item->enabled = item->autoEnable || (editing && isStandardEditItem(item->name));
+            item->enabled = item->autoEnable || (isStandardEditItem(item->name) && offeredOn(field, item->name));
         }
     if (onEnableMenuItems)
         onEnableMenuItems();

@@ -31,8 +31,9 @@ public:
     MenuBar *menuBar() const { return m_menuBar.get(); }
 
     // Brings the menus' enabled states up to date as before a menu is shown: items marked
-    // auto-enable are enabled, the standard edit items while a text field has the focus,
-    // everything else off; then onEnableMenuItems runs.
+    // auto-enable are enabled, the standard edit items while a text field has the focus
+    // (Undo, Cut, Paste and Clear only while it takes edits), everything else off; then
+    // onEnableMenuItems runs.
     void updateMenuEnabling();
     // Chooses the item as the user would: the enabling is brought up to date first; a
     // disabled item does nothing. False when nothing ran.

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -46,8 +47,9 @@ int linesOf(QTextDocument *doc, const QTextBlock &block)
     return std::max(1, laidOut(doc, block)->lineCount());
 }
 
-// Offers each key to the field's key-down event first, then refuses typed characters past
-// the field's limit; text set by code is not filtered. Focus changes reach the field's focus
+// Offers each key to the field's key-down event first, then refuses the editing keys of a
+// field that shows only part of its text and typed characters past the field's limit; text
+// set by code is not filtered. Focus changes reach the field's focus
 // events as they happen.
 class KeyFilter : public QObject
 {
@@ -68,6 +70,12 @@ protected:
             const QString text = keyText(*key);
             if (!text.isEmpty() && m_field.onKeyDown(text))
                 return true;
+        }
+        if (m_field.showsPart() && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Cut) ||
+                                    key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Delete))) {
+            if (m_field.onEditRefused)
+                m_field.onEditRefused();
+            return true;
         }
         if (m_field.maxLength() <= 0)
             return false;
@@ -163,6 +171,7 @@ EditField::~EditField()
     onTextChange = nullptr;
     onSelChange = nullptr;
     onKeyDown = nullptr;
+    onEditRefused = nullptr;
     onMouseDown = nullptr;
     onGotFocus = nullptr;
     onLostFocus = nullptr;
@@ -192,7 +201,8 @@ QString EditField::text() const
 {
     if (!widget())
         return {};
-    if (m_setting)
+    // Whatever changed the start a field shows of a longer text, it would drop the rest.
+    if (m_setting || m_showsPart)
         return m_given;
     const QString shown = shownText();
     if (shown == m_shown)
@@ -236,6 +246,8 @@ void EditField::applyReadOnly()
     if (!widget())
         return;
     m_multiline ? memo()->setReadOnly(m_readOnly) : line()->setReadOnly(m_readOnly || m_showsPart);
+    // The Edit menu offers its editing commands on such a field, to be answered as its keys are.
+    widget()->setProperty(kAnswersEditsProperty, !m_multiline && m_showsPart && !m_readOnly);
 }
 
 bool EditField::acceptsTabs() const { return m_multiline && widget() && !memo()->tabChangesFocus(); }

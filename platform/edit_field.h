@@ -33,7 +33,8 @@ public:
     // A single-line field lays out at most this many characters of a text set by code, so a
     // huge text costs no more than that. A longer text shows its start and the field takes no
     // edits, by the user or by code, until code sets a text it shows whole: an edit could only
-    // give back what the field shows, and would drop the rest. text() gives it whole.
+    // give back what the field shows, and would drop the rest. text() gives it whole, whatever
+    // changes the widget meanwhile.
     // Multi-line fields show every text whole.
     static constexpr qsizetype kLongestShownLine = 100000;
     // Whether the field shows only the start of its text, and so takes no edits.
@@ -105,6 +106,13 @@ public:
     // A key pressed in the field, as keyText names it, before the field takes it. True: the
     // key is consumed and does not reach the field.
     std::function<bool(const QString &key)> onKeyDown;
+    // The key of Undo, Cut, Paste or Delete pressed in a field that shows only part of its
+    // text (and so takes no edits), after onKeyDown: the field stays as it is.
+    std::function<void()> onEditRefused;
+    // Set on the widget of a field that shows only part of its text and is not marked
+    // read-only: it takes no edits, yet answers the Edit menu's Undo, Cut, Paste and Clear as
+    // it answers their keys.
+    static constexpr const char *kAnswersEditsProperty = "veltorineAnswersEdits";
     // A mouse button went down in the field at (x, y), before the field places the caret.
     // True: the press is consumed and does not reach the field.
     std::function<bool(int x, int y)> onMouseDown;

@@ -2,6 +2,8 @@
 #include "platform/window.h"
 #include "tests/support/field_keys.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -116,5 +118,42 @@ TEST(FieldLength, AHugeTextShowsItsStartAndComesBackWhole)
     field.setText(QStringLiteral("short"));
     EXPECT_TRUE(field.isReadOnly());
 }
+
+// The widget's own calls change its text whatever its read-only mark: whichever changes the
+// shown start of a huge text, the field still gives the text back whole, never the start.
+struct WidgetRoad
+{
+    const char *name;
+    void (*change)(QLineEdit &);
+};
+
+void PrintTo(const WidgetRoad &r, std::ostream *os) { *os << r.name; }
+
+class FieldShowingPart : public ::testing::TestWithParam<WidgetRoad>
+{
+};
+
+TEST_P(FieldShowingPart, GivesItsTextWholeAfterAnyChange)
+{
+    Window window(Window::Frame::Document, QStringLiteral("Fields"), 400, 300);
+    auto &field = window.add<EditField>(QStringLiteral("Field"), 10, 10, 300, 22);
+    const QString huge = QString(EditField::kLongestShownLine, u'x') + QStringLiteral("tail");
+    field.setText(huge);
+    auto *line = static_cast<QLineEdit *>(field.widget());
+    line->setSelection(2, 3);
+    QApplication::clipboard()->setText(QStringLiteral("XY"));
+    GetParam().change(*line);
+    ASSERT_NE(line->text().size(), EditField::kLongestShownLine) << "the road changed the shown text";
+    EXPECT_TRUE(field.text() == huge) << field.text().size() << " characters ending " << field.text().right(8).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, FieldShowingPart,
+    ::testing::Values(WidgetRoad{"Paste", [](QLineEdit &l) { l.paste(); }},
+                      WidgetRoad{"Cut", [](QLineEdit &l) { l.cut(); }},
+                      WidgetRoad{"Insert", [](QLineEdit &l) { l.insert(QStringLiteral("!")); }},
+                      WidgetRoad{"Clear", [](QLineEdit &l) { l.clear(); }},
+                      WidgetRoad{"SetText", [](QLineEdit &l) { l.setText(QStringLiteral("short")); }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

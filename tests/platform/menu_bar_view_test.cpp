@@ -123,6 +123,123 @@ INSTANTIATE_TEST_SUITE_P(Items, MenuBarEditing,
                                            EditCase{"Clear", "EditClear", "abef", "XY"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A field that takes no edits: its owner's read-only mark, or a text longer than it shows.
+// Undo, Cut, Paste and Clear leave it as it is, by the menu and by their keys. The menu does
+// not offer them on the read-only field; the field that shows part of its text tells its owner
+// of each, by either road.
+enum class Fixed { ReadOnly, ShowsPart };
+enum class Road { Menu, Key };
+
+struct FixedFieldCase
+{
+    Fixed field;
+    Road road;
+    const char *item;
+    Qt::Key key; // none for Clear
+};
+
+std::string fixedFieldCaseName(const FixedFieldCase &c)
+{
+    return std::string(c.field == Fixed::ReadOnly ? "ReadOnly" : "ShowsPart") + (c.road == Road::Menu ? "Menu" : "Key") +
+           std::string(c.item).substr(4);
+}
+
+// Texts of a hundred thousand characters, told apart by their lengths and ends.
+::testing::AssertionResult sameText(const QString &actual, const QString &expected)
+{
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual.size() << " characters ending \"" << actual.right(12).toStdString()
+                                         << "\", not " << expected.size() << " ending \""
+                                         << expected.right(12).toStdString() << '"';
+}
+
+void PrintTo(const FixedFieldCase &c, std::ostream *os) { *os << fixedFieldCaseName(c); }
+
+std::vector<FixedFieldCase> fixedFieldCases()
+{
+    const std::pair<const char *, Qt::Key> commands[] = {
+        {"EditUndo", Qt::Key_Z}, {"EditCut", Qt::Key_X}, {"EditPaste", Qt::Key_V}, {"EditClear", Qt::Key_unknown}};
+    std::vector<FixedFieldCase> cases;
+    for (const Fixed field : {Fixed::ReadOnly, Fixed::ShowsPart})
+        for (const Road road : {Road::Menu, Road::Key})
+            for (const auto &[item, key] : commands)
+                if (road == Road::Menu || key != Qt::Key_unknown)
+                    cases.push_back({field, road, item, key});
+    return cases;
+}
+
+class MenuBarFixedField : public MenuBarView, public ::testing::WithParamInterface<FixedFieldCase>
+{
+protected:
+    // The item's row as the opened menu shows it.
+    QString shownRow(const QString &item)
+    {
+        const QString caption = app.menuBar()->item(item)->text;
+        for (const QString &row : shownMenus(window))
+            if (row.startsWith(QStringLiteral("  ") + caption))
+                return row.trimmed();
+        return {};
+    }
+};
+
+TEST_P(MenuBarFixedField, KeepsItsText)
+{
+    const FixedFieldCase &c = GetParam();
+    QString text = QStringLiteral("abcdef");
+    if (c.field == Fixed::ShowsPart) {
+        text = QString(platform::EditField::kLongestShownLine, u'x') + QStringLiteral("tail");
+        field.setText(text);
+        focusField();
+    } else {
+        // An edit to undo, made before the owner marked the field.
+        field.setText(text);
+        focusField();
+        line()->end(false);
+        ASSERT_TRUE(UserInput::type(QStringLiteral("!")));
+        text = field.text();
+        ASSERT_EQ(text.right(1), "!");
+        field.setReadOnly(true);
+    }
+    const QString shown = line()->text();
+    line()->setSelection(2, 3);
+    int told = 0;
+    field.onEditRefused = [&told] { ++told; };
+    QApplication::clipboard()->setText(QStringLiteral("XY"));
+
+    if (c.road == Road::Menu) {
+        EXPECT_EQ(shownRow(c.item).endsWith(QStringLiteral("(off)")), c.field == Fixed::ReadOnly)
+            << shownRow(c.item).toStdString();
+        ASSERT_TRUE(clickMenuItem(window, "Edit", c.item));
+    } else {
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ControlModifier, QString(QChar(char16_t(c.key - Qt::Key_A + 1))));
+        UserInput::send(QApplication::focusWidget(), press);
+    }
+    EXPECT_TRUE(sameText(field.text(), text));
+    EXPECT_TRUE(sameText(line()->text(), shown));
+    EXPECT_EQ(QApplication::clipboard()->text(), "XY");
+    EXPECT_EQ(told, c.field == Fixed::ShowsPart ? 1 : 0);
+    EXPECT_EQ(QApplication::focusWidget(), field.widget());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, MenuBarFixedField, ::testing::ValuesIn(fixedFieldCases()),
+                         [](const auto &info) { return fixedFieldCaseName(info.param); });
+
+// Copy and the field's own select-all key still reach a field that takes no edits.
+TEST_F(MenuBarView, AFieldThatTakesNoEditsStillCopiesAndSelectsAll)
+{
+    const QString text = QString(platform::EditField::kLongestShownLine, u'x') + QStringLiteral("tail");
+    field.setText(text);
+    focusField();
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    UserInput::send(field.widget(), selectAll);
+    EXPECT_EQ(field.selLength(), platform::EditField::kLongestShownLine);
+    QApplication::clipboard()->setText(QStringLiteral("XY"));
+    ASSERT_TRUE(clickMenuItem(window, "Edit", "EditCopy"));
+    EXPECT_TRUE(sameText(QApplication::clipboard()->text(), text.left(platform::EditField::kLongestShownLine)));
+    EXPECT_TRUE(sameText(field.text(), text));
+}
+
 // A window the window system places keeps its frame where it is.
 TEST_F(MenuBarView, TheFrameKeepsItsPlaceAndGrowsByTheBar)
 {
