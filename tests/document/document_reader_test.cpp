@@ -176,7 +176,7 @@ TEST_F(DocumentTest, CountsAndPositionsBeyondTheModelAreIgnored)
     const QByteArray before = fileOf();
     doc->fTopicTitle[1] = "Changed";
     EXPECT_FALSE(doc->WriteHelpFile(m_host));
-    EXPECT_EQ(fileOf(), before);
+    EXPECT_TRUE(fileOf() == before) << "written over";
 }
 
 // Each kind beyond the model's ranges, by its count or by an item's position, is told with
@@ -261,7 +261,7 @@ TEST_F(DocumentTest, AFileBeyondTheModelsRangesIsToldAndNeverWrittenOver)
             continue;
         }
         EXPECT_EQ(writeBox.texts, QStringList{leftOutBox(posix, c.told) + kUseSaveAs});
-        EXPECT_EQ(fileOf(), c.file);
+        EXPECT_TRUE(fileOf() == c.file) << "written over";
 
         // Save As to another file takes what fits, which then reads whole.
         doc->fHelpFileName = "Disk:Other.vtrn";
@@ -275,7 +275,7 @@ TEST_F(DocumentTest, AFileBeyondTheModelsRangesIsToldAndNeverWrittenOver)
         // The file that went beyond stays refused under the name it is saved to again.
         doc->fHelpFileName = "Disk:Help.vtrn";
         EXPECT_FALSE(doc->WriteHelpFile(m_host));
-        EXPECT_EQ(fileOf(), c.file);
+        EXPECT_TRUE(fileOf() == c.file) << "written over";
     }
 }
 
