@@ -1,6 +1,7 @@
 // Reads a help document file of any version into the model. Elements are recognised by name
 // within their parent, in any order; unknown ones are skipped. Every count, position and
-// picture ID from the file is bounded by the model's ranges before it is used.
+// picture ID from the file is bounded by the model's ranges before it is used; a file that
+// goes beyond them is read as far as it fits, and what was left out is told.
 #include "document/document_host.h"
 #include "document/help_document.h"
 #include "document/tool_texts.h"
@@ -91,6 +92,7 @@ public:
         m_host.setIndexButtonVisible(true);
         d.fPreCompiledIndexMacOS9 = d.fPreCompiledIndexMacOSX = d.fPreCompiledIndexWindows =
             d.fPreCompiledIndexLinux = false;
+        d.m_leftOut = LeftOut();
 
         // The last tree any reader left is not kept beside this one.
         XMLModule::gRootNode = KvXML::create(TXMLNode::DocumentRoot);
@@ -118,6 +120,8 @@ public:
         m_host.SetReadWriteState(d);
 
         if (!sawDocument || !whole) {
+            // What did not fit is not told of a file that is no document.
+            d.m_leftOut = LeftOut();
             d.m_readFailed = true;
             d.m_failedReadPath = d.fHelpFileName;
             d.m_failedReadIdentity = platform::fileIdentity(GeneralLib::MyGetFolderItem(d.fHelpFileName));
@@ -126,6 +130,11 @@ public:
             GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + ViewConst::UserPath(d.fHelpFileName);
             GeneralConst::gConflictType = -1;
             GeneralLib::PoseConflictDialog();
+        } else if (!d.m_leftOut.empty()) {
+            d.m_failedReadPath = d.fHelpFileName;
+            d.m_failedReadIdentity = platform::fileIdentity(GeneralLib::MyGetFolderItem(d.fHelpFileName));
+            if (m_viewer)
+                GeneralLib::PoseConflictDialog(d.leftOutReport());
         }
     }
 
@@ -140,20 +149,23 @@ private:
             eachChild(e, [&](std::int32_t, const xml::Element &g) { readGeneral(g); });
         } else if (named("Topics")) {
             d.fTopicCount = boundedCount(e, HelpDocument::MaxTopics);
+            noteList(LeftOut::Kind::Topics, e, "Topic", HelpDocument::MaxTopics);
             std::vector<std::int32_t> read; // in file order
             eachChild(e, [&](std::int32_t i, const xml::Element &topic) {
                 if (i > HelpDocument::MaxTopics || !topic.nameIs(QLatin1String("Topic")))
                     return;
-                hexFrom(3) ? d.ReadTopicUnicode(i, topic) : d.ReadTopic(i, topic);
+                d.readTopicFromFile(i, topic, hexFrom(3));
                 if (!m_viewer)
                     d.fTopicCondition[i] = ToolTexts::TopicCondition(topic, d.fOldVersion, d.fTopicCondition[i]);
                 read.push_back(i);
             });
             holdBodiesDecoded(read);
         } else if (named("Actions")) {
+            noteList(LeftOut::Kind::Actions, e, "Action", ActionSlots::MaxAction);
             d.ReadActions(e, d.fOldVersion);
         } else if (named("Tables")) {
             d.fTableCount = boundedCount(e, HelpDocument::MaxTables);
+            noteList(LeftOut::Kind::Tables, e, "Table", HelpDocument::MaxTables);
             eachChild(e, [&](std::int32_t i, const xml::Element &table) {
                 if (i > HelpDocument::MaxTables || !table.nameIs(QLatin1String("Table")))
                     return;
@@ -162,6 +174,10 @@ private:
                 d.fTable[i]->Read(table);
             });
         } else if (named("CustomTags")) {
+            // The styles have no count: their list reaches as far as its last style.
+            constexpr std::int32_t styles = CustomTagSlots::LastCustomTag + 1;
+            d.m_leftOut.noteList(LeftOut::Kind::CustomStyles,
+                                 listReach(e, QLatin1String("CustomTag"), styles, false), styles);
             d.ReadCustomTags(e);
         } else if (const std::int32_t tool = controlBarTool(e)) {
             d.fControlBarBtns[tool] = e.GetBoolValue();
@@ -227,6 +243,7 @@ private:
             readImages(g);
         } else if (named("Conditionals")) {
             d.fConditionalCount = boundedCount(g, HelpDocument::MaxConditionals);
+            noteList(LeftOut::Kind::Conditionals, g, "Condition", HelpDocument::MaxConditionals);
             eachChild(g, [&](std::int32_t i, const xml::Element &c) {
                 if (i > HelpDocument::MaxConditionals || !c.nameIs(QLatin1String("Condition")))
                     return;
@@ -305,6 +322,11 @@ private:
         }
     }
 
+    void noteList(LeftOut::Kind kind, const xml::Element &list, const char *item, std::int32_t last)
+    {
+        m_doc.m_leftOut.noteList(kind, listReach(list, QLatin1String(item), last), last);
+    }
+
     void moveSplitter(DocumentHost::Splitter splitter, std::int32_t width)
     {
         m_host.adjustSplitter(splitter, std::int64_t(width) - m_host.splitterLeft(splitter));
@@ -314,6 +336,7 @@ private:
     {
         HelpDocument &d = m_doc;
         d.fGlobalLinkCount = boundedCount(g, HelpDocument::MaxGlobalLinks);
+        noteList(LeftOut::Kind::GlobalLinks, g, "TopicLink", HelpDocument::MaxGlobalLinks);
         eachChild(g, [&](std::int32_t i, const xml::Element &link) {
             if (i > HelpDocument::MaxGlobalLinks || !link.nameIs(QLatin1String("TopicLink")))
                 return;
@@ -337,7 +360,11 @@ private:
             if (!image.nameIs(QLatin1String("Image")))
                 return;
             const std::int32_t s = attributeNumber(image, "ID");
-            if (!BoundedArray<QImage, HelpDocument::MaxImages>::inRange(s))
+            const bool slot = BoundedArray<QImage, HelpDocument::MaxImages>::inRange(s);
+            // Slot 0 belongs to no picture: a picture without a number is not one to keep.
+            if (s != 0)
+                d.m_leftOut.notePicture(slot);
+            if (!slot)
                 return;
             d.fImageCount = std::max(d.fImageCount, s);
             d.fImageX[s] = attributeNumber(image, "X");

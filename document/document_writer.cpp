@@ -455,7 +455,7 @@ void HelpDocument::noteStored(DocumentHost &host)
 
 bool HelpDocument::isUnreadFile(const QString &path) const
 {
-    if (!m_readFailed)
+    if (!m_readFailed && m_leftOut.empty())
         return false;
     const platform::FolderItem item = GeneralLib::MyGetFolderItem(path);
     if (item.isSameFile(GeneralLib::MyGetFolderItem(m_failedReadPath)))
@@ -490,12 +490,14 @@ bool HelpDocument::WriteHelpFile(DocumentHost &host, FileForm form, Failure fail
     const std::optional<DocumentFingerprint> print =
         viewer ? std::optional(printOf(out.written(), *this)) : std::nullopt;
 
-    // What was read of an unreadable file is not the document: writing it there would lose
-    // the rest for good.
+    // What was read of an unreadable file, or of one beyond the model's ranges, is not the
+    // whole document: writing it there would lose the rest for good.
     if (isUnreadFile(fHelpFileName)) {
         if (!reported)
             return false;
-        GeneralConst::gErrorString = Strings::MyGetString(kUnreadableFile) + ViewConst::UserPath(fHelpFileName) +
+        GeneralConst::gErrorString = (m_readFailed ? Strings::MyGetString(kUnreadableFile) +
+                                                         ViewConst::UserPath(fHelpFileName)
+                                                   : leftOutReport()) +
                                      QStringLiteral("\r\rUse Save As to keep your changes in another file.");
         GeneralConst::gConflictType = -1;
         GeneralLib::PoseConflictDialog();

@@ -2,6 +2,7 @@
 
 #include "actions/action_slots.h"
 #include "document/document_writer.h"
+#include "document/left_out.h"
 #include "document/stored_text.h"
 #include "foundation/bounded_array.h"
 #include "foundation/lazy_cells.h"
@@ -111,8 +112,14 @@ public:
     // A document that failed to read is never written back over the file it came from;
     // writing it anywhere else (Save As) loses nothing and is allowed.
     bool readFailed() const { return m_readFailed; }
-    // Whether the path reaches the file this document failed to read: its path, or any path
-    // to that same file on disk.
+    // A file that goes beyond the model's ranges is read as far as it fits: the document holds
+    // less than its file, so, like a document that failed to read, it is never written back
+    // over that file.
+    bool beyondRanges() const { return !m_leftOut.empty(); }
+    // What was left out, each kind with the file's number and the number kept, and the path.
+    QString leftOutReport() const { return m_leftOut.report(m_failedReadPath); }
+    // Whether the path reaches the file this document failed to read, or read only in part:
+    // its path, or any path to that same file on disk.
     bool isUnreadFile(const QString &path) const;
     // While the file is being read into the model: the model is not yet the document.
     bool isBeingRead() const { return m_beingRead; }
@@ -211,7 +218,11 @@ public:
 private:
     friend class DocumentReader;
     bool m_beingRead = false;
+    // The reader's road to a topic, which also notes cell lists beyond the model's ranges.
+    void readTopicFromFile(std::int32_t i, const xml::Element &topic, bool isHex);
     bool m_readFailed = false;
+    LeftOut m_leftOut;
+    // The file that failed to read or was read only in part.
     QString m_failedReadPath;
     // Where the unread file lay on disk when the read failed; none when it could not be found.
     std::optional<platform::FileIdentity> m_failedReadIdentity;

@@ -10,6 +10,7 @@ void HelpDocument::InitHelpFile(DocumentHost &host)
     const platform::DocumentBusyScope busy;
     ++m_generation;
     m_readFailed = false;
+    m_leftOut = LeftOut();
     m_failedReadPath.clear();
     m_failedReadIdentity.reset();
     m_storedPrint.reset();

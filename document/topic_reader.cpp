@@ -8,10 +8,13 @@ namespace {
 
 // A cell list ("TopicLinks" or "Keywords"): the cell after the stated count is emptied as
 // the list's end, then each child fills the cell of its position. Cells beyond 50 are not
-// stored.
+// stored; a list that reaches further is noted in `leftOut` when given.
 template <class Fill>
-void readCells(const xml::Element &list, HelpDocument::CellRow<QString> &endCells, Fill fill)
+void readCells(const xml::Element &list, HelpDocument::CellRow<QString> &endCells, LeftOut *leftOut,
+               LeftOut::Kind kind, QLatin1String item, Fill fill)
 {
+    if (leftOut)
+        leftOut->noteCells(kind, listReach(list, item, HelpDocument::MaxTopicCells), HelpDocument::MaxTopicCells);
     const std::int32_t count = platform::leadingNumber(list.GetAttribute(QLatin1String("Count")));
     if (count >= 0 && count < HelpDocument::MaxTopicCells)
         endCells[count + 1].clear();
@@ -24,7 +27,7 @@ void readCells(const xml::Element &list, HelpDocument::CellRow<QString> &endCell
     }
 }
 
-void readTopic(HelpDocument &doc, std::int32_t i, const xml::Element &topic, bool isHex)
+void readTopic(HelpDocument &doc, std::int32_t i, const xml::Element &topic, bool isHex, LeftOut *leftOut = nullptr)
 {
     const auto text = [isHex](const xml::Element &node) { return xml::textOf(node, isHex); };
     doc.fTopicTitle[i].clear();
@@ -57,7 +60,8 @@ void readTopic(HelpDocument &doc, std::int32_t i, const xml::Element &topic, boo
             doc.fTopicBody[i] = StoredText::stored(isHex ? StoredText::Form::HexUnicode : StoredText::Form::MacRoman,
                                                    c.source(), c.valueOffset(), length);
         } else if (c.nameIs(QLatin1String("TopicLinks"))) {
-            readCells(c, doc.fTopicLinksMatchingWord[i], [&](std::int32_t k, const xml::Element &link) {
+            readCells(c, doc.fTopicLinksMatchingWord[i], leftOut, LeftOut::Kind::TopicLinks,
+                      QLatin1String("TopicLink"), [&](std::int32_t k, const xml::Element &link) {
                 if (!link.nameIs(QLatin1String("TopicLink")))
                     return;
                 std::int32_t inner = 0;
@@ -71,7 +75,8 @@ void readTopic(HelpDocument &doc, std::int32_t i, const xml::Element &topic, boo
                 }
             });
         } else if (c.nameIs(QLatin1String("Keywords"))) {
-            readCells(c, doc.fTopicKeywords[i], [&](std::int32_t k, const xml::Element &keyword) {
+            readCells(c, doc.fTopicKeywords[i], leftOut, LeftOut::Kind::Keywords, QLatin1String("Keyword"),
+                      [&](std::int32_t k, const xml::Element &keyword) {
                 if (keyword.nameIs(QLatin1String("Keyword")))
                     doc.fTopicKeywords[i][k] = text(keyword);
             });
@@ -85,3 +90,8 @@ void readTopic(HelpDocument &doc, std::int32_t i, const xml::Element &topic, boo
 void HelpDocument::ReadTopic(std::int32_t i, const xml::Element &topic) { readTopic(*this, i, topic, false); }
 
 void HelpDocument::ReadTopicUnicode(std::int32_t i, const xml::Element &topic) { readTopic(*this, i, topic, true); }
+
+void HelpDocument::readTopicFromFile(std::int32_t i, const xml::Element &topic, bool isHex)
+{
+    readTopic(*this, i, topic, isHex, &m_leftOut);
+}

@@ -118,6 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const HelpDocument &again = readModel(1, written, host);
     if (again.readFailed())
         fuzz::fail("a document the viewer wrote does not read");
+    if (again.beyondRanges())
+        fuzz::fail("a document the viewer wrote goes beyond the model's ranges");
     expectSameDocument(doc, again);
     return 0;
 }

@@ -265,4 +265,80 @@ TEST_F(AfterAFailedRead, SaveAsOntoItsFileIsRefused)
     }
 }
 
+// --- A document read from a file beyond the model's ranges -----------------------------------
+
+// The owner on "Wide.vtrn", whose conditionals go beyond the model's; a topic typed since.
+class AfterAReadBeyondTheRanges : public DocumentOwnerTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentOwnerTest::SetUp();
+        writeBytes(QStringLiteral("Wide.vtrn"), kWide);
+        {
+            AnsweredBoxes readBox;
+            ASSERT_TRUE(owner.switchDocument(DocumentRoad::StartUp, pathText(QStringLiteral("Wide")), QString()));
+            ASSERT_EQ(readBox.texts, QStringList{leftOut(QStringLiteral("Wide.vtrn"))});
+        }
+        ASSERT_FALSE(owner.doc().readFailed());
+        typeTopic(QStringLiteral("Typed after the read"));
+        host.calls.clear();
+    }
+
+    QString leftOut(const QString &name) const
+    {
+        return QStringLiteral("BEYOND RANGES.  This file holds more than a help document can: what did not fit was "
+                              "left out, and the file is not written over.\r\r") +
+               posix(name) + QStringLiteral("\r\rConditionals: 45 in the file, 40 kept");
+    }
+
+    static constexpr const char *kWide = "<Veltorine><General><Version>4</Version><Conditionals Count=\"45\"/>"
+                                         "</General><Topics Count=\"1\"><Topic><ID>Contents</ID></Topic></Topics>"
+                                         "</Veltorine>";
+};
+
+// Save, Save As onto it (also moved), quitting and going to another document all leave the
+// file as it was; Save says why.
+TEST_F(AfterAReadBeyondTheRanges, NoRoadWritesOverItsFile)
+{
+    {
+        AnsweredBoxes boxes;
+        EXPECT_FALSE(owner.writeOpenDocument());
+        EXPECT_EQ(boxes.texts, QStringList{leftOut(QStringLiteral("Wide.vtrn")) +
+                                           QStringLiteral("\r\rUse Save As to keep your changes in another file.")});
+    }
+    ASSERT_TRUE(QFile::rename(posix(QStringLiteral("Wide.vtrn")), posix(QStringLiteral("Moved.vtrn"))));
+    {
+        AnsweredBoxes boxes;
+        host.chosenFiles = {pathText(QStringLiteral("Moved.vtrn"))};
+        EXPECT_FALSE(owner.SaveAsFile());
+        EXPECT_EQ(boxes.texts.size(), 1);
+    }
+    ASSERT_TRUE(QFile::rename(posix(QStringLiteral("Moved.vtrn")), posix(QStringLiteral("Wide.vtrn"))));
+    {
+        AnsweredBoxes boxes;
+        host.cannotSaveAnswers = {DocumentOwnerHost::CannotSaveAnswer::Quit};
+        EXPECT_FALSE(owner.saveBeforeQuitting());
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(u'|').toStdString();
+    }
+    writeTopics(QStringLiteral("A.vtrn"), QStringLiteral("A"));
+    {
+        AnsweredBoxes boxes;
+        EXPECT_FALSE(owner.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString()));
+        EXPECT_EQ(boxes.texts.size(), 1);
+    }
+    EXPECT_EQ(bytesOf(QStringLiteral("Wide.vtrn")), QByteArray(kWide));
+}
+
+TEST_F(AfterAReadBeyondTheRanges, SaveAsToAnotherFileKeepsWhatFits)
+{
+    host.chosenFiles = {pathText(QStringLiteral("Kept.vtrn"))};
+    EXPECT_TRUE(owner.SaveAsFile());
+    EXPECT_EQ(firstTitleIn(QStringLiteral("Kept.vtrn")), QStringLiteral("Typed after the read"));
+    typeTopic(QStringLiteral("Typed after Save As"));
+    EXPECT_TRUE(owner.writeOpenDocument());
+    EXPECT_EQ(firstTitleIn(QStringLiteral("Kept.vtrn")), QStringLiteral("Typed after Save As"));
+    EXPECT_EQ(bytesOf(QStringLiteral("Wide.vtrn")), QByteArray(kWide));
+}
+
 } // namespace

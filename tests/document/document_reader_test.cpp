@@ -33,6 +33,29 @@ QByteArray document(const QByteArray &general, const QByteArray &rest = {})
     return "\r<Veltorine>\r\r<General>\r" + general + "</General>\r" + rest + "</Veltorine>\r";
 }
 
+// A list element with its Count (none when null) and children.
+QByteArray list(const char *name, const char *count, const QByteArray &children = {})
+{
+    QByteArray text = QByteArray("<") + name;
+    if (count)
+        text += QByteArray(" Count=\"") + count + "\"";
+    return text + ">" + children + "</" + name + ">\r";
+}
+
+// Children of another name, which take up positions.
+QByteArray others(int n) { return QByteArray("<Other/>").repeated(n); }
+
+QByteArray topicWith(const QByteArray &children) { return "<Topic><Title>" + hexOf("T") + "</Title>" + children + "</Topic>"; }
+
+// The box a file beyond the model's ranges is told with, naming what was left out.
+QString leftOutBox(const QString &posix, const QStringList &lines)
+{
+    return "BEYOND RANGES.  This file holds more than a help document can: what did not fit was left out, and the file "
+           "is not written over.\r\r" + posix + "\r\r" + lines.join(u'\r');
+}
+
+const QString kUseSaveAs = QStringLiteral("\r\rUse Save As to keep your changes in another file.");
+
 TEST_F(DocumentTest, OlderVersionsDecodeByTheirRules)
 {
     // The same texts stored in each version's way.
@@ -106,7 +129,10 @@ TEST_F(DocumentTest, PicturesFillTheSlotsTheirIdsName)
                  document("<Images Count=\"99\">\r<Image ID=\"30\" X=\"1\" Y=\"1\" Background=\"false\">FF0000</Image>\r"
                           "<Image ID=\"12\" X=\"1\" Y=\"1\" Background=\"TRUE\">00FF00</Image>\r"
                           "<Image ID=\"900\" X=\"1\" Y=\"1\">0000FF</Image>\r<Image ID=\"-3\">0000FF</Image>\r</Images>\r"));
+    AnsweredBoxes boxes;
     const auto doc = readDocument("Disk:Help.vtrn");
+    EXPECT_EQ(boxes.texts,
+              QStringList{leftOutBox(m_volume.posix("Disk/Help.vtrn"), {"Pictures: 4 in the file, 2 kept"})});
     EXPECT_EQ(doc->fImageCount, 30);
     EXPECT_FALSE(doc->picture(30).isNull());
     EXPECT_TRUE(doc->picture(12).isNull()); // marked: the loader's
@@ -119,6 +145,7 @@ TEST_F(DocumentTest, PicturesFillTheSlotsTheirIdsName)
 
 TEST_F(DocumentTest, CountsAndPositionsBeyondTheModelAreIgnored)
 {
+    AnsweredBoxes boxes;
     QByteArray topics = "<Topics Count=\"99999\">\r";
     for (int i = 1; i <= HelpDocument::MaxTopics + 2; ++i)
         topics += "<Topic>\r<Title>" + hexOf("T") + "</Title>\r</Topic>\r";
@@ -140,6 +167,116 @@ TEST_F(DocumentTest, CountsAndPositionsBeyondTheModelAreIgnored)
     EXPECT_EQ(doc->fGlobalLinkCount, HelpDocument::MaxGlobalLinks);
     EXPECT_EQ(doc->fActionCount, 1); // "1e9" counts by its leading number only
     EXPECT_EQ(doc->fTableCount, HelpDocument::MaxTables);
+    EXPECT_EQ(boxes.texts, QStringList{leftOutBox(m_volume.posix("Disk/Help.vtrn"),
+                                                  {"Topics: 99,999 in the file, 2,500 kept",
+                                                   "Global links: 5,000 in the file, 2,500 kept",
+                                                   "Tables: 2,000 in the file, 1,000 kept",
+                                                   "Keywords of 2,500 topics: up to 70 in the file, 50 kept in each"})});
+    // What did not fit would be lost for good: the file is not written over.
+    const QByteArray before = fileOf();
+    doc->fTopicTitle[1] = "Changed";
+    EXPECT_FALSE(doc->WriteHelpFile(m_host));
+    EXPECT_TRUE(fileOf() == before) << "written over";
+}
+
+// Each kind beyond the model's ranges, by its count or by an item's position, is told with
+// the file's number and the number kept, and the file is never written over; what fits may
+// go to another file. Lists that only look large are read as before.
+TEST_F(DocumentTest, AFileBeyondTheModelsRangesIsToldAndNeverWrittenOver)
+{
+    const auto image = [](const char *id) {
+        return (id ? QByteArray("<Image ID=\"") + id + "\"" : QByteArray("<Image")) + " X=\"1\" Y=\"1\">FF0000</Image>";
+    };
+    const auto general = [](const QByteArray &children) { return document("<Version>4</Version>" + children); };
+    const auto rest = [](const QByteArray &children) { return document("<Version>4</Version>", children); };
+    const auto oneTopic = [&](const QByteArray &children) { return rest(list("Topics", "1", topicWith(children))); };
+    const QByteArray keyword = "<Keyword>" + hexOf("k") + "</Keyword>";
+    struct Case
+    {
+        const char *name;
+        QByteArray file;
+        QStringList told; // empty: not beyond
+    };
+    const Case cases[] = {
+        {"topics by count", rest(list("Topics", "2501", topicWith({}))), {"Topics: 2,501 in the file, 2,500 kept"}},
+        {"a topic past the last slot", rest(list("Topics", "1", others(HelpDocument::MaxTopics) + topicWith({}))),
+         {"Topics: 2,501 in the file, 2,500 kept"}},
+        {"global links by count", general(list("GlobalTopicLinks", "2600")),
+         {"Global links: 2,600 in the file, 2,500 kept"}},
+        {"a global link past the last slot",
+         general(list("GlobalTopicLinks", "0", others(HelpDocument::MaxGlobalLinks) + "<TopicLink/>")),
+         {"Global links: 2,501 in the file, 2,500 kept"}},
+        {"conditionals by count", general(list("Conditionals", "45")), {"Conditionals: 45 in the file, 40 kept"}},
+        {"a conditional past the last slot", general(list("Conditionals", "2", QByteArray("<Condition/>").repeated(41))),
+         {"Conditionals: 41 in the file, 40 kept"}},
+        {"actions by count", rest(list("Actions", "1005")), {"Actions: 1,005 in the file, 1,000 kept"}},
+        {"an action past the last slot", rest(list("Actions", "0", others(ActionSlots::MaxAction) + "<Action/>")),
+         {"Actions: 1,001 in the file, 1,000 kept"}},
+        {"tables by count", rest(list("Tables", "1005")), {"Tables: 1,005 in the file, 1,000 kept"}},
+        {"a table past the last slot", rest(list("Tables", "0", others(HelpDocument::MaxTables) + "<Table/>")),
+         {"Tables: 1,001 in the file, 1,000 kept"}},
+        {"keywords by count", oneTopic(list("Keywords", "60", keyword)), {"Keywords of one topic: 60 in the file, 50 kept"}},
+        {"a local link past the last cell", oneTopic(list("TopicLinks", "0", others(50) + "<TopicLink/>")),
+         {"Local links of one topic: 51 in the file, 50 kept"}},
+        {"keywords of two topics",
+         rest(list("Topics", "2", topicWith(list("Keywords", "51")) + topicWith(list("Keywords", "60")))),
+         {"Keywords of 2 topics: up to 60 in the file, 50 kept in each"}},
+        {"a custom style past the last", rest(list("CustomTags", "10", QByteArray("<CustomTag/>").repeated(12))),
+         {"Custom styles: 12 in the file, 10 kept"}},
+        {"a picture numbered -1", general(list("Images", nullptr, image("1") + image("-1"))),
+         {"Pictures: 2 in the file, 1 kept"}},
+        {"a picture numbered 501", general(list("Images", nullptr, image("501"))), {"Pictures: 1 in the file, 0 kept"}},
+        {"several kinds at once",
+         document("<Version>4</Version>" + list("Conditionals", "41"), list("Tables", "1001") + list("Topics", "2501")),
+         {"Topics: 2,501 in the file, 2,500 kept", "Conditionals: 41 in the file, 40 kept",
+          "Tables: 1,001 in the file, 1,000 kept"}},
+        // Not beyond: what the model has a place for, or passes over as it always has.
+        {"a picture numbered 0", general(list("Images", nullptr, image("0"))), {}},
+        {"a picture without a number", general(list("Images", nullptr, image(nullptr))), {}},
+        {"a count below the items", rest(list("Topics", "1", topicWith({}).repeated(3))), {}},
+        {"a negative count", rest(list("Topics", "-5", topicWith({}))), {}},
+        {"every list full",
+         document("<Version>4</Version>" + list("Conditionals", "40", QByteArray("<Condition/>").repeated(40)),
+                  list("CustomTags", "10", QByteArray("<CustomTag/>").repeated(10)) + list("Actions", "1000") +
+                      list("Topics", "2500", topicWith(list("Keywords", "50", keyword.repeated(50))))),
+         {}},
+        {"other elements past the last slot", rest(list("Topics", "0", others(HelpDocument::MaxTopics + 1))), {}},
+    };
+    const QString posix = m_volume.posix("Disk/Help.vtrn");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_volume.put("Disk/Help.vtrn", c.file);
+        AnsweredBoxes readBox;
+        auto doc = readDocument("Disk:Help.vtrn");
+        ASSERT_FALSE(doc->readFailed());
+        const bool beyond = !c.told.isEmpty();
+        EXPECT_EQ(doc->beyondRanges(), beyond);
+        EXPECT_EQ(readBox.texts, beyond ? QStringList{leftOutBox(posix, c.told)} : QStringList());
+
+        AnsweredBoxes writeBox;
+        doc->fTopicTitle[1] = "Changed";
+        EXPECT_EQ(doc->WriteHelpFile(m_host), !beyond);
+        if (!beyond) {
+            EXPECT_TRUE(writeBox.texts.isEmpty()) << writeBox.texts.join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(writeBox.texts, QStringList{leftOutBox(posix, c.told) + kUseSaveAs});
+        EXPECT_TRUE(fileOf() == c.file) << "written over";
+
+        // Save As to another file takes what fits, which then reads whole.
+        doc->fHelpFileName = "Disk:Other.vtrn";
+        EXPECT_TRUE(doc->WriteHelpFile(m_host));
+        const auto other = readDocument("Disk:Other.vtrn");
+        EXPECT_FALSE(other->beyondRanges());
+        EXPECT_EQ(other->fTopicCount, doc->fTopicCount);
+        if (doc->fTopicCount > 0) {
+            EXPECT_EQ(other->fTopicTitle[1], "Changed");
+        }
+        // The file that went beyond stays refused under the name it is saved to again.
+        doc->fHelpFileName = "Disk:Help.vtrn";
+        EXPECT_FALSE(doc->WriteHelpFile(m_host));
+        EXPECT_TRUE(fileOf() == c.file) << "written over";
+    }
 }
 
 TEST_F(DocumentTest, TopicCellListsEndWhereTheCountSays)

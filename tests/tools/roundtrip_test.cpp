@@ -52,4 +52,25 @@ TEST(RoundTripCommand, FailsOnAnUnreadableDocumentOrBadArguments)
     EXPECT_EQ(runRoundTrip({"a.vtrn"}).exitCode, 2);
 }
 
+// Written as it stands, a document beyond the model's ranges would lose what did not fit.
+TEST(RoundTripCommand, RefusesADocumentBeyondTheModelsRanges)
+{
+    QTemporaryDir folder;
+    const QString in = folder.filePath("Wide.vtrn");
+    QFile file(in);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\r<Veltorine>\r<General>\r<Version>4</Version>\r<Conditionals Count=\"45\"/>\r</General>\r"
+               "<Topics Count=\"2720\"/>\r</Veltorine>\r");
+    file.close();
+    const RoundTrip run = runRoundTrip({in, folder.filePath("out.vtrn")});
+    EXPECT_EQ(run.exitCode, 1);
+    // The toolkit's own warnings may stand around it.
+    EXPECT_TRUE(run.errors.contains("Error Message: BEYOND RANGES.  This file holds more than a help document can: what "
+                                    "did not fit was left out, and the file is not written over.\n\n" + in.toUtf8() +
+                                    "\n\nTopics: 2,720 in the file, 2,500 kept\nConditionals: 45 in the file, 40 kept\n"))
+        << run.errors.constData();
+    EXPECT_TRUE(run.output.isEmpty()) << run.output.constData();
+    EXPECT_FALSE(QFile::exists(folder.filePath("out.vtrn")));
+}
+
 } // namespace

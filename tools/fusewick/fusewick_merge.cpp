@@ -40,6 +40,11 @@ Fusewick::MergeEnd Fusewick::MergeFiles()
         ToolCommon::showPathMessage(QStringLiteral("Main Help File Not Read"), mainPath);
         return MergeEnd::Stopped;
     }
+    // The merged document would lack what did not fit the model.
+    if (m_doc->beyondRanges()) {
+        ToolCommon::showMessage(QStringLiteral("Main Help File Beyond Ranges"), m_doc->leftOutReport());
+        return MergeEnd::Stopped;
+    }
     fHelpFileName = includePath;
     const IncludeResult included = ReadIncludeFile(*m_doc, fHelpFileName, TopicPopup.listIndex());
     if (included.unreadable) {

@@ -106,5 +106,11 @@ bool Glossmere::readDocumentForOperation()
         ToolCommon::showPathMessage(QStringLiteral("Help File Not Read"), path);
         return false;
     }
+    // What did not fit the model would be missing from the translation and from the document
+    // written back.
+    if (m_doc->beyondRanges()) {
+        ToolCommon::showMessage(QStringLiteral("Help File Beyond Ranges"), m_doc->leftOutReport());
+        return false;
+    }
     return true;
 }

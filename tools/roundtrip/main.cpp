@@ -62,7 +62,9 @@ int main(int argc, char **argv)
     const std::int64_t start = platform::monotonicMilliseconds();
     doc->ReadHelpFile(host);
     const std::int64_t readMs = platform::monotonicMilliseconds() - start;
-    if (doc->readFailed())
+    // A file beyond the model's ranges would come out with less than it holds: its box has
+    // said what, and nothing is written.
+    if (doc->readFailed() || doc->beyondRanges())
         return 1;
     doc->fHelpFileName = pathTextOf(args[1]);
     messages = 0;

@@ -170,6 +170,7 @@ TEST_P(StoppedMerge, SaysWhyAndWritesNothing)
     m_volume.put(QStringLiteral("Disk/Plain.txt"), "Some words, no document.");
     m_volume.put(QStringLiteral("Disk/Big.vtrn"), documentOfTopics(1300));
     m_volume.put(QStringLiteral("Disk/Bigger.vtrn"), documentOfTopics(1201));
+    m_volume.put(QStringLiteral("Disk/Wide.vtrn"), documentOfTopics(HelpDocument::MaxTopics + 1));
     const QByteArray mainBefore = m_volume.contentOf(QStringLiteral("Disk/Main.vtrn"));
     const QByteArray includedBefore = m_volume.contentOf(QStringLiteral("Disk/Included.vtrn"));
 
@@ -180,7 +181,7 @@ TEST_P(StoppedMerge, SaysWhyAndWritesNothing)
     EXPECT_EQ(window().isClosed(), !c.staysOpen);
     EXPECT_EQ(m_ends, c.staysOpen ? QList<int>() : QList<int>{0});
     EXPECT_EQ(m_volume.entries(QStringLiteral("Disk")),
-              QStringList({"Big.vtrn", "Bigger.vtrn", "Included.vtrn", "Main.vtrn", "Plain.txt"}));
+              QStringList({"Big.vtrn", "Bigger.vtrn", "Included.vtrn", "Main.vtrn", "Plain.txt", "Wide.vtrn"}));
     EXPECT_EQ(m_volume.contentOf(QStringLiteral("Disk/Main.vtrn")), mainBefore);
     EXPECT_EQ(m_volume.contentOf(QStringLiteral("Disk/Included.vtrn")), includedBefore);
 }
@@ -204,7 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"MainNoHelpDocument", "Disk:Plain.txt", kIncludedPath, kOutPath, "Main Help File Not Read\r\r@Disk/Plain.txt", false},
         StopCase{"IncludedNoHelpDocument", kMainPath, "Disk:Plain.txt", kOutPath, "Included Help File Not Read\r\r@Disk/Plain.txt", false},
         StopCase{"TooManyTopics", "Disk:Big.vtrn", "Disk:Bigger.vtrn", kOutPath,
-                 "Too Many Topics\r\rThe merged document would hold more than 2500 topics.", false}),
+                 "Too Many Topics\r\rThe merged document would hold more than 2500 topics.", false},
+        StopCase{"MainBeyondTheModelsRanges", "Disk:Wide.vtrn", kIncludedPath, kOutPath,
+                 "Main Help File Beyond Ranges\r\rBEYOND RANGES.  This file holds more than a help document can: "
+                 "what did not fit was left out, and the file is not written over.\r\r@Disk/Wide.vtrn\r\r"
+                 "Topics: 2,501 in the file, 2,500 kept", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, AStoppedMergeCanBeTriedAgain)

@@ -114,6 +114,26 @@ TEST_F(ExportTest, PathThatNamesNoPlaceIsReported)
     EXPECT_TRUE(windowOpen());
 }
 
+// Neither the translation nor the document written back could hold what did not fit.
+TEST_F(ExportTest, ADocumentBeyondTheModelsRangesIsRefusedByExportAndImport)
+{
+    m_volume.put(QStringLiteral("Disk/Help.vtrn"), "<Veltorine><General><Version>4</Version><Conditionals Count=\"45\"/>"
+                                                   "</General><Actions Count=\"1005\"/></Veltorine>");
+    m_volume.put(QStringLiteral("Disk/Import.lang"), "Veltorine Language Translation\r\r");
+    const QStringList before = file_kinds::snapshot(m_volume.posix(QStringLiteral("Disk")));
+    const QByteArray document = m_volume.contentOf(QStringLiteral("Disk/Help.vtrn"));
+    run(window().ExportBtn);
+    run(window().ImportBtn, QStringLiteral("Disk:Help.vtrn"), QStringLiteral("Disk:Import.lang"));
+    const QString refusal = m_volume.rooted(
+        "Help File Beyond Ranges\r\rBEYOND RANGES.  This file holds more than a help document can: what did not fit "
+        "was left out, and the file is not written over.\r\r@Disk/Help.vtrn\r\r"
+        "Conditionals: 45 in the file, 40 kept\rActions: 1,005 in the file, 1,000 kept");
+    EXPECT_EQ(m_messages, QStringList(2, refusal));
+    EXPECT_EQ(file_kinds::snapshot(m_volume.posix(QStringLiteral("Disk"))), before);
+    EXPECT_EQ(m_volume.contentOf(QStringLiteral("Disk/Help.vtrn")), document);
+    EXPECT_TRUE(windowOpen());
+}
+
 TEST_F(ExportTest, MissingOrUnreadableDocumentStopsWithItsPath)
 {
     run(window().ExportBtn, QStringLiteral("Disk:Missing.vtrn"));
