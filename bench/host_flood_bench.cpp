@@ -8,6 +8,7 @@
 //   host_flood_bench [program [other program]] [--rounds=n]
 // (default: the veltorine program built beside it; 3 rounds). With two programs the runs
 // alternate, so that both see the same machine; readings are medians.
+#include "bench_median.h"
 #include "platform/event_channel.h"
 #include "platform/event_channel_frames.h"
 
@@ -180,14 +181,6 @@ private:
     QProcess m_process;
     QByteArray m_path;
 };
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

@@ -12,6 +12,7 @@
 // Every reading stops where the program reports it, when its paint call has returned: the
 // window's pixels reach the screen after that, with the flush that follows (4-7 ms later for
 // the veltorine program on the largest document).
+#include "bench_median.h"
 #include "largest_document.h"
 #include "platform/event_channel.h"
 
@@ -128,14 +129,6 @@ HostLaunch launchToFirstAnswer(const QString &program, const QProcessEnvironment
     process.waitForFinished();
     platform::setEventChannelFolder(QString());
     return result;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

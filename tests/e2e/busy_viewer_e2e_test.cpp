@@ -7,6 +7,7 @@
 
 #include "platform/event_channel.h"
 #include "platform/event_channel_frames.h"
+#include "tests/support/raw_host.h"
 #include "tools/probelark/viewer_channel.h"
 
 #include <QFile>
@@ -16,74 +17,9 @@
 #include <memory>
 #include <ostream>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
-
-// A host as a plain program writes one: a socket of its own on the viewer's channel, one
-// request written at once, its reply read whenever it comes.
-class RawHost
-{
-public:
-    RawHost() = default;
-    RawHost(const RawHost &) = delete;
-    RawHost &operator=(const RawHost &) = delete;
-    ~RawHost()
-    {
-        if (m_socket >= 0)
-            ::close(m_socket);
-    }
-
-    // False when the channel takes no connection.
-    bool connectTo(const QString &path)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (size_t(name.size()) >= sizeof address.sun_path)
-            return false;
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (m_socket < 0 || ::connect(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
-            return false;
-        return ::fcntl(m_socket, F_SETFL, O_NONBLOCK) == 0;
-    }
-
-    // A server that has refused the connection may have closed it already: what it answered
-    // is read all the same.
-    void send(const platform::AppEvent &event)
-    {
-        const QByteArray bytes = platform::channel_frames::frame(platform::encodeEvent(event));
-        [[maybe_unused]] const ssize_t sent = ::send(m_socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
-    }
-
-    // The reply, once it has come whole.
-    const std::optional<platform::EventReply> &reply()
-    {
-        char chunk[4096];
-        while (!m_reply && m_socket >= 0) {
-            const ssize_t got = ::recv(m_socket, chunk, sizeof chunk, 0);
-            if (got <= 0)
-                break;
-            m_buffer.append(chunk, got);
-            const std::optional<quint32> length = platform::channel_frames::announcedLength(m_buffer);
-            if (length && m_buffer.size() >= 4 + qsizetype(*length))
-                m_reply = platform::decodeReply(QByteArrayView(m_buffer).sliced(4, *length));
-        }
-        return m_reply;
-    }
-
-private:
-    int m_socket = -1;
-    QByteArray m_buffer;
-    std::optional<platform::EventReply> m_reply;
-};
 
 // What a crowd of hosts heard.
 struct Heard

@@ -3,6 +3,7 @@
 // connection is taken, and a program whose descriptors have run out.
 #include "platform/event_channel.h"
 #include "platform/event_channel_frames.h"
+#include "tests/support/raw_host.h"
 #include "tests/support/wait_for.h"
 
 #include <QEventLoop>
@@ -20,10 +21,7 @@
 #include <vector>
 
 #include <cstring>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -47,70 +45,6 @@ QByteArray request(const QString &topic)
     return platform::channel_frames::frame(
         platform::encodeEvent(AppEvent{"Help", "TPID", {{platform::kDirectObject, platform::kTextType, topic}}, {}}));
 }
-
-// A host's end of one connection: a plain socket that writes a request and reads its reply.
-class Host
-{
-public:
-    Host() = default;
-    Host(const Host &) = delete;
-    Host &operator=(const Host &) = delete;
-    ~Host()
-    {
-        if (m_socket >= 0)
-            ::close(m_socket);
-    }
-
-    // A full queue holds the connection back for at most `timeoutMs`.
-    bool connectTo(const QString &path, int timeoutMs = 5000)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (size_t(name.size()) >= sizeof address.sun_path)
-            return false;
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const timeval wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
-        ::setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-        return m_socket >= 0 &&
-               ::connect(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    }
-
-    // A refused connection may be closed already: its reply is read all the same.
-    void send(const QByteArray &bytes)
-    {
-        [[maybe_unused]] const ssize_t sent = ::send(m_socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
-    }
-
-    // The reply once it has come whole; none when the connection closed or the time ran out
-    // first.
-    std::optional<EventReply> reply(int timeoutMs)
-    {
-        const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        char chunk[4096];
-        while (true) {
-            const std::optional<quint32> length = platform::channel_frames::announcedLength(m_buffer);
-            if (length && m_buffer.size() >= 4 + qsizetype(*length)) {
-                std::optional<EventReply> reply = platform::decodeReply(QByteArrayView(m_buffer).sliced(4, *length));
-                m_buffer.remove(0, 4 + *length);
-                return reply;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-            pollfd ready{m_socket, POLLIN, 0};
-            if (left <= 0 || ::poll(&ready, 1, int(left)) <= 0)
-                return std::nullopt;
-            const ssize_t got = ::recv(m_socket, chunk, sizeof chunk, MSG_DONTWAIT);
-            if (got <= 0)
-                return std::nullopt;
-            m_buffer.append(chunk, got);
-        }
-    }
-
-private:
-    int m_socket = -1;
-    QByteArray m_buffer;
-};
 
 class EventChannelLoadTest : public ::testing::Test
 {
@@ -138,7 +72,7 @@ protected:
 // pass of the event loop, before anything that pass did not bring.
 TEST_F(EventChannelLoadTest, ARequestWaitingOnANewConnectionIsServedInThePassThatTakesIt)
 {
-    Host host;
+    RawHost host;
     ASSERT_TRUE(host.connectTo(m_path));
     host.send(request(QStringLiteral("Intro")));
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -210,7 +144,7 @@ protected:
     void host(int requests, Heard &heard) const
     {
         for (int i = 0; i < requests; ++i) {
-            Host connection;
+            RawHost connection;
             if (!connection.connectTo(m_path)) {
                 ++heard.unanswered;
                 continue;
@@ -334,7 +268,7 @@ protected:
 
     std::optional<EventReply> ask(int timeoutMs = 5000)
     {
-        Host host;
+        RawHost host;
         if (!host.connectTo(m_path))
             return std::nullopt;
         host.send(request(QStringLiteral("Intro")));
@@ -353,13 +287,13 @@ TEST_F(ShortOfDescriptorsTest, HostsWaitingWhenAcceptingFailsAreToldWhyAndServed
 {
     ASSERT_EQ(tell("listen"), "listening");
     ASSERT_TRUE(tell("fill").startsWith("filled "));
-    std::vector<std::unique_ptr<Host>> waiting;
+    std::vector<std::unique_ptr<RawHost>> waiting;
     for (int i = 0; i < 3; ++i) {
-        waiting.push_back(std::make_unique<Host>());
+        waiting.push_back(std::make_unique<RawHost>());
         ASSERT_TRUE(waiting.back()->connectTo(m_path));
         waiting.back()->send(request(QStringLiteral("Intro")));
     }
-    for (const std::unique_ptr<Host> &host : waiting)
+    for (const std::unique_ptr<RawHost> &host : waiting)
         EXPECT_EQ(host->reply(5000), kTooMany);
     ASSERT_EQ(tell("free"), "freed");
     EXPECT_EQ(ask(), kServed);
@@ -371,7 +305,7 @@ TEST_F(ShortOfDescriptorsTest, HostsWaitingWhenAcceptingFailsAreToldWhyAndServed
 TEST_F(ShortOfDescriptorsTest, WithoutAReserveTheListenerWaitsForDescriptorsAndThenTakesItsReserveBack)
 {
     ASSERT_EQ(tell("listen-last"), "listening");
-    Host host;
+    RawHost host;
     ASSERT_TRUE(host.connectTo(m_path));
     host.send(request(QStringLiteral("Intro")));
     EXPECT_EQ(host.reply(300), std::nullopt);
