@@ -154,7 +154,7 @@ private:
             eachChild(e, [&](std::int32_t i, const xml::Element &topic) {
                 if (i > HelpDocument::MaxTopics || !topic.nameIs(QLatin1String("Topic")))
                     return;
-                d.readTopicFromFile(i, topic, hexFrom(3));
+                d.readTopicFromFile(i, topic, hexFrom(3), d.m_leftOut);
                 if (!m_viewer)
                     d.fTopicCondition[i] = ToolTexts::TopicCondition(topic, d.fOldVersion, d.fTopicCondition[i]);
                 read.push_back(i);

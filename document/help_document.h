@@ -83,6 +83,9 @@ public:
     void SaveRevisions();
     void ReadTopic(std::int32_t i, const xml::Element &topic);
     void ReadTopicUnicode(std::int32_t i, const xml::Element &topic);
+    // A topic as a reader of files takes it: a cell list that reaches beyond the model's
+    // ranges is noted in `leftOut`.
+    void readTopicFromFile(std::int32_t i, const xml::Element &topic, bool isHex, LeftOut &leftOut);
 
     // The values the main window gives the document settings when it opens, before the first
     // document is read; the window's geometry comes from the host.
@@ -218,8 +221,6 @@ public:
 private:
     friend class DocumentReader;
     bool m_beingRead = false;
-    // The reader's road to a topic, which also notes cell lists beyond the model's ranges.
-    void readTopicFromFile(std::int32_t i, const xml::Element &topic, bool isHex);
     bool m_readFailed = false;
     LeftOut m_leftOut;
     // The file that failed to read or was read only in part.

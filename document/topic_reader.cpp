@@ -91,7 +91,7 @@ void HelpDocument::ReadTopic(std::int32_t i, const xml::Element &topic) { readTo
 
 void HelpDocument::ReadTopicUnicode(std::int32_t i, const xml::Element &topic) { readTopic(*this, i, topic, true); }
 
-void HelpDocument::readTopicFromFile(std::int32_t i, const xml::Element &topic, bool isHex)
+void HelpDocument::readTopicFromFile(std::int32_t i, const xml::Element &topic, bool isHex, LeftOut &leftOut)
 {
-    readTopic(*this, i, topic, isHex, &m_leftOut);
+    readTopic(*this, i, topic, isHex, &leftOut);
 }

@@ -98,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     HelpDocument &back = readBack().emplace();
     back.fHelpFileName = output;
     back.ReadHelpFile(host, HelpDocument::FileForm::Tool);
+    if (back.beyondRanges())
+        fuzz::fail("the merged document goes beyond the model's ranges");
     if (back.readFailed() || back.fTopicCount != doc.fTopicCount || back.fActionCount != doc.fActionCount
         || back.fTableCount != doc.fTableCount)
         fuzz::fail("the merged document does not read back");

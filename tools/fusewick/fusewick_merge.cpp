@@ -51,8 +51,13 @@ Fusewick::MergeEnd Fusewick::MergeFiles()
         ToolCommon::showPathMessage(QStringLiteral("Included Help File Not Read"), includePath);
         return MergeEnd::Stopped;
     }
-    if (!included.merged()) {
+    if (included.overflow != IncludeResult::Overflow::None) {
         ToolCommon::showMessage(included.overflowTitle(), included.overflowText());
+        return MergeEnd::Stopped;
+    }
+    if (included.beyondRanges()) {
+        ToolCommon::showMessage(QStringLiteral("Included Help File Beyond Ranges"),
+                                included.leftOut.report(includePath));
         return MergeEnd::Stopped;
     }
 

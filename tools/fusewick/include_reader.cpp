@@ -59,7 +59,7 @@ public:
             m_result.unreadable = true;
             return m_result;
         }
-        if (stopped())
+        if (stopped() || m_result.beyondRanges())
             return m_result;
         for (std::int32_t t = m_topicBase + 1; t <= m_doc.fTopicCount; ++t)
             OffsetTopicReferences(m_doc, t, m_imageBase, m_actionBase, m_tableBase);
@@ -108,6 +108,8 @@ private:
             readActions(e);
         else if (e.nameIs(QLatin1String("Tables")))
             readTables(e);
+        else if (e.nameIs(QLatin1String("CustomTags")))
+            noteList(LeftOut::Kind::CustomStyles, e, "CustomTag", CustomTagSlots::LastCustomTag + 1, false);
     }
 
     void readGeneral(const xml::Element &g)
@@ -120,6 +122,17 @@ private:
             readGlobalLinks(g);
         else if (g.nameIs(QLatin1String("Images")))
             readImages(g);
+        else if (g.nameIs(QLatin1String("Conditionals")))
+            noteList(LeftOut::Kind::Conditionals, g, "Condition", HelpDocument::MaxConditionals, true);
+    }
+
+    // A list that reaches past the model's slots, by its Count when `counted` or by the
+    // position of an item. The merge takes neither conditionals nor custom styles, but a file
+    // beyond the ranges is refused whole, as the main file is. Topics, actions and tables
+    // are noted by position only: a Count above their range is cut or refused by this reader.
+    void noteList(LeftOut::Kind kind, const xml::Element &list, const char *item, std::int32_t last, bool counted)
+    {
+        m_result.leftOut.noteList(kind, listReach(list, QLatin1String(item), last, counted), last);
     }
 
     // One new-link flag runs across all links: a title belongs to the word read last, and
@@ -127,6 +140,7 @@ private:
     void readGlobalLinks(const xml::Element &links)
     {
         HelpDocument &d = m_doc;
+        noteList(LeftOut::Kind::GlobalLinks, links, "TopicLink", HelpDocument::MaxGlobalLinks, true);
         eachChild(links, [&](std::int32_t, const xml::Element &link) {
             if (!link.nameIs(QLatin1String("TopicLink")))
                 return;
@@ -204,6 +218,7 @@ private:
     void readTopics(const xml::Element &list)
     {
         HelpDocument &d = m_doc;
+        noteList(LeftOut::Kind::Topics, list, "Topic", HelpDocument::MaxTopics, false);
         const std::int32_t count = listCount(list);
         if (!fits(m_topicBase, count, HelpDocument::MaxTopics, IncludeResult::Overflow::Topics))
             return;
@@ -215,7 +230,7 @@ private:
             clearTopic(d, slot);
             if (!topic.nameIs(QLatin1String("Topic")))
                 return;
-            hexFrom(3) ? d.ReadTopicUnicode(slot, topic) : d.ReadTopic(slot, topic);
+            d.readTopicFromFile(slot, topic, hexFrom(3), m_result.leftOut);
             d.fTopicCondition[slot] = ToolTexts::TopicCondition(topic, d.fOldVersion, d.fTopicCondition[slot]);
         });
     }
@@ -223,6 +238,7 @@ private:
     void readActions(const xml::Element &list)
     {
         HelpDocument &d = m_doc;
+        noteList(LeftOut::Kind::Actions, list, "Action", ActionSlots::MaxAction, false);
         const std::int32_t count = listCount(list);
         if (!fits(m_actionBase, count, ActionSlots::MaxAction, IncludeResult::Overflow::Actions))
             return;
@@ -245,6 +261,7 @@ private:
     void readTables(const xml::Element &list)
     {
         HelpDocument &d = m_doc;
+        noteList(LeftOut::Kind::Tables, list, "Table", HelpDocument::MaxTables, false);
         const std::int32_t count = listCount(list);
         if (!fits(m_tableBase, count, HelpDocument::MaxTables, IncludeResult::Overflow::Tables))
             return;

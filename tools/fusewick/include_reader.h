@@ -20,5 +20,6 @@ class HelpDocument;
 // or below or past the last picture slot is left out, and a table place that holds no table
 // becomes a free table slot; each is counted in the result. A kind that would not fit in the
 // model stops the reading at once and is named in the result, as is a file that is no
-// complete help document: the model is then no merged document and must not be written.
+// complete help document, and a file beyond the model's ranges has what it holds beyond them
+// in the result: the model is then no merged document and must not be written.
 IncludeResult ReadIncludeFile(HelpDocument &doc, const QString &path, std::int32_t chosenRow);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/left_out.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -20,7 +22,12 @@ struct IncludeResult
     std::int32_t countsAboveChildren = 0; // a list's Count larger than the list
     std::int32_t tablesWithoutRecords = 0; // a table slot whose list entry is no table
 
-    bool merged() const { return !unreadable && overflow == Overflow::None; }
+    // What the file holds beyond the model's ranges where this reader neither refuses nor
+    // mends it: the viewer would leave it out, so the merge is refused as the main file's is.
+    LeftOut leftOut;
+
+    bool beyondRanges() const { return !leftOut.empty(); }
+    bool merged() const { return !unreadable && overflow == Overflow::None && !beyondRanges(); }
     bool repaired() const { return picturesOutOfRange + countsAboveChildren + tablesWithoutRecords > 0; }
 
     // The refusal's message title ("Too Many Topics") and sentence; empty without overflow.

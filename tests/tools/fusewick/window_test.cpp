@@ -20,6 +20,34 @@ QByteArray documentOfTopics(int count)
     return xml + "</Topics></Veltorine>";
 }
 
+// `count` empty elements that are no item of any list: they push the next child's position.
+QByteArray fillers(int count) { return QByteArray("<x/>").repeated(count); }
+
+// Two topics whose cell lists reach past the model's 50 cells: one by its Count, one by a
+// link at position 51.
+QByteArray documentOfWideCells()
+{
+    return "<Veltorine><General><Version>2</Version></General><Topics Count=\"2\">"
+           "<Topic><Title>A</Title><Keywords Count=\"60\"><Keyword>k</Keyword></Keywords></Topic>"
+           "<Topic><Title>B</Title><TopicLinks Count=\"1\"><TopicLink><MatchingWord>w</MatchingWord></TopicLink>" +
+           fillers(49) + "<TopicLink><MatchingWord>v</MatchingWord></TopicLink></TopicLinks></Topic>"
+                         "</Topics></Veltorine>";
+}
+
+// Every other list past the model's ranges where the merge itself neither cuts nor refuses
+// it: global links and conditionals by their Count, the rest by an item past their Count.
+QByteArray documentOfWideLists()
+{
+    return "<Veltorine><General><Version>2</Version>"
+           "<GlobalTopicLinks Count=\"2600\"><TopicLink><MatchingWord>g</MatchingWord></TopicLink></GlobalTopicLinks>"
+           "<Conditionals Count=\"45\"><Condition>c</Condition></Conditionals></General>"
+           "<Topics Count=\"1\"><Topic><Title>A</Title></Topic>" + fillers(2499) +
+           "<Topic><Title>Z</Title></Topic></Topics>"
+           "<Actions Count=\"1\"><Action/>" + fillers(999) + "<Action/></Actions>"
+           "<Tables Count=\"1\"><Table/>" + fillers(999) + "<Table/></Tables>"
+           "<CustomTags>" + fillers(10) + "<CustomTag/></CustomTags></Veltorine>";
+}
+
 TEST_F(WindowTest, OpensEmptyWithItsControlsInPlace)
 {
     Fusewick &w = window();
@@ -171,6 +199,8 @@ TEST_P(StoppedMerge, SaysWhyAndWritesNothing)
     m_volume.put(QStringLiteral("Disk/Big.vtrn"), documentOfTopics(1300));
     m_volume.put(QStringLiteral("Disk/Bigger.vtrn"), documentOfTopics(1201));
     m_volume.put(QStringLiteral("Disk/Wide.vtrn"), documentOfTopics(HelpDocument::MaxTopics + 1));
+    m_volume.put(QStringLiteral("Disk/WideCells.vtrn"), documentOfWideCells());
+    m_volume.put(QStringLiteral("Disk/WideLists.vtrn"), documentOfWideLists());
     const QByteArray mainBefore = m_volume.contentOf(QStringLiteral("Disk/Main.vtrn"));
     const QByteArray includedBefore = m_volume.contentOf(QStringLiteral("Disk/Included.vtrn"));
 
@@ -181,7 +211,8 @@ TEST_P(StoppedMerge, SaysWhyAndWritesNothing)
     EXPECT_EQ(window().isClosed(), !c.staysOpen);
     EXPECT_EQ(m_ends, c.staysOpen ? QList<int>() : QList<int>{0});
     EXPECT_EQ(m_volume.entries(QStringLiteral("Disk")),
-              QStringList({"Big.vtrn", "Bigger.vtrn", "Included.vtrn", "Main.vtrn", "Plain.txt", "Wide.vtrn"}));
+              QStringList({"Big.vtrn", "Bigger.vtrn", "Included.vtrn", "Main.vtrn", "Plain.txt", "Wide.vtrn",
+                           "WideCells.vtrn", "WideLists.vtrn"}));
     EXPECT_EQ(m_volume.contentOf(QStringLiteral("Disk/Main.vtrn")), mainBefore);
     EXPECT_EQ(m_volume.contentOf(QStringLiteral("Disk/Included.vtrn")), includedBefore);
 }
@@ -209,7 +240,18 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"MainBeyondTheModelsRanges", "Disk:Wide.vtrn", kIncludedPath, kOutPath,
                  "Main Help File Beyond Ranges\r\rBEYOND RANGES.  This file holds more than a help document can: "
                  "what did not fit was left out, and the file is not written over.\r\r@Disk/Wide.vtrn\r\r"
-                 "Topics: 2,501 in the file, 2,500 kept", false}),
+                 "Topics: 2,501 in the file, 2,500 kept", false},
+        StopCase{"IncludedCellsBeyondTheModelsRanges", kMainPath, "Disk:WideCells.vtrn", kOutPath,
+                 "Included Help File Beyond Ranges\r\rBEYOND RANGES.  This file holds more than a help document can: "
+                 "what did not fit was left out, and the file is not written over.\r\r@Disk/WideCells.vtrn\r\r"
+                 "Keywords of one topic: 60 in the file, 50 kept\r"
+                 "Local links of one topic: 51 in the file, 50 kept", false},
+        StopCase{"IncludedListsBeyondTheModelsRanges", kMainPath, "Disk:WideLists.vtrn", kOutPath,
+                 "Included Help File Beyond Ranges\r\rBEYOND RANGES.  This file holds more than a help document can: "
+                 "what did not fit was left out, and the file is not written over.\r\r@Disk/WideLists.vtrn\r\r"
+                 "Topics: 2,501 in the file, 2,500 kept\rGlobal links: 2,600 in the file, 2,500 kept\r"
+                 "Conditionals: 45 in the file, 40 kept\rActions: 1,001 in the file, 1,000 kept\r"
+                 "Tables: 1,001 in the file, 1,000 kept\rCustom styles: 11 in the file, 10 kept", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, AStoppedMergeCanBeTriedAgain)
