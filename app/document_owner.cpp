@@ -3,9 +3,7 @@
 #include "document/document_host.h"
 #include "document/help_document.h"
 #include "foundation/path_helpers.h"
-#include "platform/deferred_requests.h"
 #include "platform/file_kind.h"
-#include "platform/input_gate.h"
 
 namespace {
 
@@ -84,15 +82,10 @@ bool DocumentOwner::mayWriteOpenDocument() const
     return !m_doc->fReadOnly && !m_doc->fHelpFileName.isEmpty();
 }
 
-bool DocumentOwner::writeOpenDocument()
-{
-    dropPendingPrint();
-    return mayWriteOpenDocument() && m_doc->WriteHelpFile(m_documentHost);
-}
+bool DocumentOwner::writeOpenDocument() { return mayWriteOpenDocument() && m_doc->WriteHelpFile(m_documentHost); }
 
 bool DocumentOwner::writeChanges(bool reported)
 {
-    dropPendingPrint();
     return m_doc->WriteHelpFile(m_documentHost, HelpDocument::FileForm::Viewer,
                                 reported ? HelpDocument::Failure::Reported : HelpDocument::Failure::Silent,
                                 HelpDocument::Unchanged::Skipped);
@@ -158,37 +151,10 @@ void DocumentOwner::OpenHelpFile(const QString &basePath, const QString &topicID
         readOpenDocument();
     }
     m_host.showOpenedDocument(topicID, reads);
+    // Once shown: the window's splits and the parameter file's switches are the document's
+    // as read too.
     if (reads)
-        noteStoredOnceShown();
-}
-
-void DocumentOwner::noteStoredOnceShown()
-{
-    // Once shown, the window's splits and the parameter file's switches are the document's as
-    // read too. Taking the print is work on the whole document: the first topic is painted
-    // and the hosts' queries answered before it, and nothing that could change the document
-    // comes before it. Until then the print is unknown, and a write is never skipped.
-    const std::uint64_t generation = m_doc->generation();
-    const auto take = [this, generation, alive = std::weak_ptr<bool>(m_alive)] {
-        if (!alive.lock() || !m_printPending || m_doc->generation() != generation)
-            return;
-        m_printPending = false;
-        m_printGate->disarm();
         m_doc->noteStored(m_documentHost);
-    };
-    m_printPending = true;
-    m_printGate = std::make_unique<platform::InputGate>(take);
-    platform::deferRequest(take);
-}
-
-void DocumentOwner::dropPendingPrint()
-{
-    // A write that comes first, by a road no key, click or request took, settles what the
-    // file holds: a print taken after it could take in a change it did not write.
-    if (!m_printPending)
-        return;
-    m_printPending = false;
-    m_printGate->disarm();
 }
 
 bool DocumentOwner::createDocument(const QString &path)
@@ -223,7 +189,6 @@ bool DocumentOwner::SaveAsFile()
     const QString path = m_host.chooseDocumentFile();
     if (path.isEmpty())
         return false;
-    dropPendingPrint();
     const QString previous = m_doc->fHelpFileName;
     m_doc->fHelpFileName = path;
     // A write that fails leaves the document where it was: its name, title and label.

@@ -3,12 +3,7 @@
 #include "app/host_query_answers.h"
 
 #include <QString>
-#include <cstdint>
 #include <memory>
-
-namespace platform {
-class InputGate;
-}
 
 class DocumentHost;
 class HelpDocument;
@@ -130,19 +125,9 @@ private:
     // holds, another program's change to it among them, is written over for nothing; a file
     // that failed to read is not even refused then. A failure is reported or silent.
     bool writeChanges(bool reported);
-    // Notes the document just read and shown as the one its file holds, once the window has
-    // painted it: first in the queue every road that could change or leave the document waits
-    // in, and before any key or click.
-    void noteStoredOnceShown();
-    // The print not yet taken is not taken: until a write, none is known.
-    void dropPendingPrint();
 
     DocumentOwnerHost &m_host;
     DocumentHost &m_documentHost;
     std::unique_ptr<HelpDocument> m_doc;
     HostQueryAnswers m_hostAnswers;
-    std::unique_ptr<platform::InputGate> m_printGate;
-    bool m_printPending = false;
-    // What was queued for this owner does nothing once it is gone.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
