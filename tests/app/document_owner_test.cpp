@@ -9,11 +9,16 @@
 #include "document/help_document.h"
 #include "foundation/path_helpers.h"
 #include "platform/app_folders.h"
+#include "platform/deferred_requests.h"
+#include "tests/support/wait_for.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -340,5 +345,68 @@ TEST_F(AfterAReadBeyondTheRanges, SaveAsToAnotherFileKeepsWhatFits)
     EXPECT_EQ(firstTitleIn(QStringLiteral("Kept.vtrn")), QStringLiteral("Typed after Save As"));
     EXPECT_EQ(bytesOf(QStringLiteral("Wide.vtrn")), QByteArray(kWide));
 }
+
+// A document just read and shown: the change a key makes, or a road queued after the show,
+// is written on leaving; a document nothing changed is left to what another program wrote
+// there.
+enum class FirstTurn { Nothing, KeyThatChangesIt, RoadQueuedAfterTheShow };
+
+struct FirstTurnCase
+{
+    const char *name;
+    FirstTurn what;
+};
+
+void PrintTo(const FirstTurnCase &c, std::ostream *os) { *os << c.name; }
+
+// A window whose key changes the document.
+class ChangingWindow : public QWidget
+{
+public:
+    std::function<void()> onKey;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { onKey(); }
+};
+
+class DocumentJustShown : public DocumentOwnerTest, public ::testing::WithParamInterface<FirstTurnCase>
+{
+};
+
+TEST_P(DocumentJustShown, AChangeInItsFirstTurnIsWrittenAndNoneWritesNothing)
+{
+    writeTopics(QStringLiteral("A.vtrn"), QStringLiteral("A"));
+    ASSERT_TRUE(owner.switchDocument(DocumentRoad::Open, pathText(QStringLiteral("A")), QString()));
+    const QString typed = QStringLiteral("Typed in the first turn");
+    ChangingWindow window;
+    window.onKey = [&] { typeTopic(typed); };
+    switch (GetParam().what) {
+    case FirstTurn::Nothing:
+        break;
+    case FirstTurn::KeyThatChangesIt: {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::sendEvent(&window, &key);
+        break;
+    }
+    case FirstTurn::RoadQueuedAfterTheShow:
+        platform::runWhenFree([&] { typeTopic(typed); });
+        break;
+    }
+    ASSERT_TRUE(waitFor([] { return platform::deferredRequestCount() == 0; }));
+    // Another program's document in the file now: what leaving writes over it shows.
+    writeTopics(QStringLiteral("Theirs.vtrn"), QStringLiteral("Theirs"));
+    ASSERT_TRUE(QFile::remove(posix(QStringLiteral("A.vtrn"))));
+    ASSERT_TRUE(QFile::rename(posix(QStringLiteral("Theirs.vtrn")), posix(QStringLiteral("A.vtrn"))));
+
+    EXPECT_TRUE(owner.writeBeforeReplacing());
+    EXPECT_EQ(firstTitleIn(QStringLiteral("A.vtrn")),
+              GetParam().what == FirstTurn::Nothing ? QStringLiteral("Theirs one") : typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, DocumentJustShown,
+                         ::testing::Values(FirstTurnCase{"Nothing", FirstTurn::Nothing},
+                                           FirstTurnCase{"KeyThatChangesIt", FirstTurn::KeyThatChangesIt},
+                                           FirstTurnCase{"RoadQueuedAfterTheShow", FirstTurn::RoadQueuedAfterTheShow}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
