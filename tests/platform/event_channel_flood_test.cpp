@@ -239,6 +239,10 @@ class ShortOfDescriptorsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the sanitizers' own memory probe needs a descriptor, and reports a false invalid vptr "
+                        "in a program that has none left";
+#endif
         ASSERT_TRUE(m_folder.isValid());
         platform::setEventChannelFolder(m_folder.path());
         m_path = platform::eventChannelPath(kCode);
